@@ -1,0 +1,10 @@
+#include "app/bilder.h"
+
+#include "app/glyphe.xpm"
+#include "app/schaltbild.xpm"
+
+QImage schaltbild() { return QImage(schaltbild_xpm).convertToFormat(QImage::Format_RGB32); }
+
+QImage glyphe() { return QImage(glyphe_xpm); }
+
+QIcon programmsymbol() { return QIcon(QStringLiteral(":/phasenlauf.png")); }

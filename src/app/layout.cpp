@@ -1,0 +1,116 @@
+// The window as it is built, before FormCreate: every control at its design place,
+// size, colour and font. The loader changes captions, ranges, heights and visibility.
+#include "app/bilder.h"
+#include "app/uphasenlauf.h"
+#include "platform/schrift.h"
+
+namespace {
+const QColor weiss(255, 255, 255);
+const QColor hellgrau(240, 240, 240);
+const QColor marine(0, 0, 128);
+
+void schriftfarbe(QWidget* w, QColor farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    p.setColor(QPalette::Text, farbe);
+    w->setPalette(p);
+}
+
+Panel* gruppe(QWidget* eltern, int hoehe) {
+    return new Panel(eltern, Ausrichtung::oben, QRect(0, 0, 175, hoehe), hellgrau);
+}
+
+// A parameter group: track bar, caption label, value label, spin button.
+void parameterGruppe(Panel* p, TrackBar*& tb, Label*& caption, Label*& wert, SpinButton*& spin) {
+    tb = new TrackBar(p);
+    tb->setGeometry(12, 16, 128, 30);
+    caption = new Label(p, QPoint(16, 2));
+    wert = new Label(p, QPoint(112, 2));
+    spin = new SpinButton(p, QPoint(140, 18));
+}
+}  // namespace
+
+void TFInter::aufbauen() {
+    setFont(schrift(12));
+    QPalette fensterfarbe = palette();
+    fensterfarbe.setColor(QPalette::Window, weiss);
+    setPalette(fensterfarbe);
+    setAutoFillBackground(true);
+    HelpContext = 101;
+
+    P5 = new Panel(this, Ausrichtung::fuellen, QRect(0, 0, 1001, 701), weiss);
+    P5->setFont(schrift(11));
+    P7 = new Panel(P5, Ausrichtung::fuellen, QRect(0, 0, 1001, 701), weiss);
+    P14 = new Panel(P7, Ausrichtung::oben, QRect(0, 0, 1001, 27), hellgrau);
+    P14->setFont(schrift(16, true, true));
+    schriftfarbe(P14, marine);
+    P11 = new Panel(P7, Ausrichtung::unten, QRect(0, 699, 1001, 2), weiss);
+    P17 = new Panel(P7, Ausrichtung::rechts, QRect(826, 27, 175, 672), hellgrau);
+    P12 = new Panel(P7, Ausrichtung::fuellen, QRect(0, 27, 826, 672), weiss);
+    PaintBox1 = new PaintBox(P12);
+    setzeAusrichtung(PaintBox1, Ausrichtung::fuellen);
+
+    ListBox1 = new ListBox(P14, QRect(672, 8, 121, 97));
+    i2 = new Image(P14, QRect(248, 8, 105, 105), schaltbild());
+    S14 = new SpeedButton(P14, QRect(1001, 2, 24, 24), glyphe());
+
+    P22 = gruppe(P17, 8);
+    P23 = gruppe(P17, 48);
+    parameterGruppe(P23, TB1, L2, L7, s13);
+    P24 = gruppe(P17, 48);
+    parameterGruppe(P24, TB2, L3, L8, s15);
+    P21 = gruppe(P17, 48);
+    parameterGruppe(P21, TB3, L9, L10, Rx3);
+    P20 = gruppe(P17, 57);
+    parameterGruppe(P20, TB4, L11, L12, Rx4);
+    L14 = new Label(P20, QPoint(16, 50));
+    L15 = new Label(P20, QPoint(112, 50));
+    L17 = new Label(P20, QPoint(16, 98));
+    L18 = new Label(P20, QPoint(112, 98));
+    tb8x = new Label(P20, QPoint(16, 146));
+    tb8y = new Label(P20, QPoint(112, 146));
+    for (Panel* p : {P23, P24, P21, P20}) p->setFont(schrift(12));
+
+    P28 = gruppe(P17, 80);
+    P28->setFont(schrift(12));
+    Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), 1, 50, 1);
+    rx2 = new SpinEdit(P28, QRect(104, 8, 40, 19), 0, 20, 1);
+    L6 = new Label(P28, QPoint(8, 32));
+    L6->setFont(schrift(11));
+    L6->setCaption(QStringLiteral("Verzögerung    Schrittweite"));
+    D2 = new Button(P28, QRect(34, 50, 105, 25), QStringLiteral("Simulation"));
+
+    P13 = gruppe(P17, 39);
+    P13->setFont(schrift(12));
+    RadioButton** radios[] = {&r1, &R2, &R3, &R4, &R5, &R6, &r7};
+    for (int i = 0; i < 7; ++i)
+        *radios[i] = new RadioButton(P13, QRect(12, 8 + 16 * i, i < 6 ? 150 : 130, 17));
+    P13->setVisible(false);
+
+    P19 = gruppe(P17, 63);
+    P19->setFont(schrift(12));
+    CheckBox** boxen[] = {&CB1, &CB2, &CB3, &CB4, &CB5, &CB6};
+    for (int i = 0; i < 6; ++i)
+        *boxen[i] = new CheckBox(P19, QRect(16, 1 + 19 * i, i == 3 || i == 4 ? 161 : 153, 17));
+
+    P30 = new Panel(P17, Ausrichtung::fuellen, QRect(0, 0, 175, 281), weiss);
+    P16 = new Panel(P30, Ausrichtung::oben, QRect(0, 0, 175, 24), hellgrau);
+    P16->setCaption(QStringLiteral("Beschreibung"));
+    P16->setFont(schrift(12));
+    schriftfarbe(P16, marine);
+    P10 = new Panel(P30, Ausrichtung::links, QRect(0, 24, 7, 257), hellgrau);
+    P30rechts = new Panel(P30, Ausrichtung::rechts, QRect(167, 24, 8, 257), hellgrau);
+    M2 = new Memo(P30, QRect(7, 24, 160, 257));
+    M2->setFont(schrift(11));
+    setzeAusrichtung(M2, Ausrichtung::fuellen);
+
+    Timer1 = new Timer(this);
+
+    // The Tab key: the track bars, the simulation controls, the radio group, the boxes.
+    QWidget* reihe[] = {TB1, TB2, TB3, TB4, Rx1, rx2, D2, r1, R2, R3, R4, R5, R6, r7,
+                        CB1, CB2, CB3, CB4, CB5, CB6};
+    for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
+        setTabOrder(reihe[i], reihe[i + 1]);
+
+    P5->ausrichten();
+}

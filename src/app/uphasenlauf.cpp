@@ -1,0 +1,88 @@
+// The window's life: built, configured by FormCreate, shown, and torn down.
+#include "app/uphasenlauf.h"
+
+#include "script/eingebautes_skript.h"
+
+TFInter* FInter = nullptr;
+
+QStringList TFInter::eingebauteZeilen() {
+    QStringList zeilen;
+    for (std::string_view z : eingebautesSkript)
+        zeilen.append(QString::fromUtf8(z.data(), qsizetype(z.size())));
+    return zeilen;
+}
+
+TFInter::TFInter(const QStringList& skriptzeilen)
+    : Form(QStringLiteral("Phasenlauf"), QSize(1001, 701)) {
+    aufbauen();
+    for (const QString& z : skriptzeilen) ListBox1->Items.Add(z);
+    binden();
+    erzeugt();
+}
+
+TFInter::~TFInter() { zerstoeren(); }
+
+// No handler runs once the window's teardown has begun.
+template <class Handler>
+Ereignis TFInter::handler(Handler h) {
+    return [this, h](QObject* sender) {
+        if (!wirdZerstoert()) (this->*h)(sender);
+    };
+}
+
+void TFInter::binden() {
+    OnCreate = handler(&TFInter::FormCreate);
+    OnShow = handler(&TFInter::FormShow);
+    OnDestroy = [this](QObject* sender) { FormDestroy(sender); };
+    P12->OnResize = handler(&TFInter::Neuwert);
+    PaintBox1->zeige(nullptr);  // shows puffer once FormCreate has made it
+    TB1->OnChange = handler(&TFInter::TB1C);
+    TB2->OnChange = handler(&TFInter::TB2C);
+    TB3->OnChange = handler(&TFInter::TB3C);
+    TB4->OnChange = handler(&TFInter::TB4C);
+    s13->OnClick = handler(&TFInter::S13C);
+    s15->OnClick = handler(&TFInter::S15C);
+    Rx3->OnClick = handler(&TFInter::S17C);
+    Rx4->OnClick = handler(&TFInter::S22C);
+    // A click on the resistor's box redraws at once, like the other two components'.
+    for (CheckBox* cb : {CB1, CB2, CB3, CB4, CB5, CB6}) cb->OnClick = handler(&TFInter::Darstellung);
+    for (RadioButton* r : {r1, R2, R3, R4, R5, R6, r7}) r->OnClick = handler(&TFInter::r1Click);
+    D2->OnClick = handler(&TFInter::S2C);
+    Rx1->OnChange = handler(&TFInter::Rx1C);
+    rx2->OnChange = handler(&TFInter::Rx2C);
+    Timer1->OnTimer = handler(&TFInter::Timer1Timer);
+}
+
+void TFInter::FormCreate(QObject* Sender) {
+    puffer = std::make_unique<QImage>(0, 0, QImage::Format_RGB32);
+    PaintBox1->zeige(puffer.get());
+    titelliste = std::make_unique<Zeilenliste>();
+    titelliste->setSorted(true);
+    sperre = true;
+    geladen.clear();
+    skript = std::make_unique<Zeilenliste>();
+    skript->Assign(ListBox1->Items);
+    listeerstellen();
+    schritt = 1;
+    variante = 11;
+    Neuwert(Sender);
+    Darstellung(Sender);
+    sperre = false;
+}
+
+// Qt paints every widget through an off-screen buffer already, so P17 repaints its
+// labels and track bars without flicker from the first show on.
+void TFInter::FormShow(QObject* Sender) {
+    Darstellung(Sender);
+    sperre = false;
+}
+
+void TFInter::FormDestroy(QObject*) {
+    delete i2;
+    i2 = nullptr;
+    titelliste.reset();
+    skript.reset();
+    PaintBox1->zeige(nullptr);
+    puffer.reset();
+    geladen.clear();
+}

@@ -1,0 +1,110 @@
+// The one window of Phasenlauf: its controls under their layout names, the state all
+// parts share, and every handler as a method.
+#pragma once
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "platform/bildleinwand.h"
+#include "platform/form.h"
+#include "platform/panel.h"
+#include "platform/spinbutton.h"
+#include "platform/steuerelemente.h"
+#include "platform/trackbar.h"
+#include "platform/zeilenliste.h"
+#include "platform/zeitgeber.h"
+
+// The shared state, in one place. Values are those before the window exists.
+struct Zustand {
+    std::int32_t wertR = 0;  // resistance R [ohm]: TB1's position last taken over
+    std::int32_t wertC = 0;  // capacitance C [µF]: TB2's
+    std::int32_t wertL = 0;  // inductance L [mH]: TB3's
+    std::int32_t wertF = 0;  // frequency f [Hz]: TB4's
+    bool sperre = false;     // start-up or the loader is configuring the controls
+    std::unique_ptr<Zeilenliste> skript;  // the lesson, a copy of ListBox1's lines
+    std::int32_t skriptpos = 0;           // index of the next line of skript to read
+    std::int32_t variante = 0;            // number of the variant to load
+    QString geladen;                      // key of the variant applied last
+    bool simlauf = false;                 // the sweep runs
+    bool richtung = true;                 // the sweep moves towards the maximum
+    std::int32_t schritt = 0;             // the sweep's step in track-bar units
+};
+
+class TFInter : public Form, public Zustand {
+public:
+    // The lines are the items of ListBox1: the built-in lesson unless a test gives one.
+    explicit TFInter(const QStringList& skriptzeilen = eingebauteZeilen());
+    ~TFInter() override;
+
+    static QStringList eingebauteZeilen();
+
+    void Darstellung(QObject* Sender);
+    void Darstellungx(Leinwand& canvas);
+    void Neuwert(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void TB1C(QObject* Sender);
+    void TB2C(QObject* Sender);
+    void TB3C(QObject* Sender);
+    void TB4C(QObject* Sender);
+    void S2C(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void listeerstellen();
+    void FormDestroy(QObject* Sender);
+    void r1Click(QObject* Sender);
+    void S13C(QObject* Sender);
+    void S15C(QObject* Sender);
+    void S17C(QObject* Sender);
+    void S22C(QObject* Sender);
+    void Rx1C(QObject* Sender);
+    void Rx2C(QObject* Sender);
+    void FormShow(QObject* Sender);
+
+    // The layout's controls; the window owns them all.
+    Panel *P5, *P7, *P14, *P11, *P17, *P12;
+    PaintBox* PaintBox1;
+    ListBox* ListBox1;
+    Image* i2;
+    SpeedButton* S14;
+    Panel *P22, *P23, *P24, *P21, *P20, *P28, *P13, *P19, *P30;
+    TrackBar *TB1, *TB2, *TB3, *TB4;
+    Label *L2, *L7, *L3, *L8, *L9, *L10, *L11, *L12;
+    Label *L14, *L15, *L17, *L18, *tb8x, *tb8y, *L6;
+    SpinButton *s13, *s15, *Rx3, *Rx4;
+    SpinEdit *Rx1, *rx2;
+    Button* D2;
+    RadioButton *r1, *R2, *R3, *R4, *R5, *R6, *r7;
+    CheckBox *CB1, *CB2, *CB3, *CB4, *CB5, *CB6;
+    Panel *P16, *P10, *P30rechts;
+    Memo* M2;
+    Timer* Timer1;
+
+    std::unique_ptr<QImage> puffer;           // the diagram drawn off screen, 32 bits per pixel
+    std::unique_ptr<Zeilenliste> titelliste;  // the lesson's titles, sorted
+    std::int32_t titelnr = 0;                 // the title the header shows
+
+    int darstellungen = 0;  // redraws so far; tests count them
+
+private:
+    void aufbauen();
+    void binden();
+    template <class Handler>
+    Ereignis handler(Handler h);
+
+    std::int32_t holezahl();
+    QString holetext();
+    void variantenLaden(const QString& key);
+    bool tag(const char* name) const { return zeile == QLatin1String(name); }
+    void parameterTag(TrackBar* tb, std::int32_t& wert, Label* wertLabel, Label* caption);
+    void tagTesten();
+
+    void schieben(TrackBar* T);
+    void parameterNehmen(TrackBar* tb, std::int32_t& wert, Label* wertLabel);
+    void spinnen(SpinButton* s, TrackBar* tb);
+
+    QString zeile;  // the loader's current line
+    BildLeinwand leinwand;
+};
+
+extern TFInter* FInter;

@@ -1,0 +1,32 @@
+// The learner's controls of R, C, L and f: track bars, their spin buttons, the radio
+// buttons. Every real change stores the value first, then redraws once.
+#include "app/uphasenlauf.h"
+
+void TFInter::parameterNehmen(TrackBar* tb, std::int32_t& wert, Label* wertLabel) {
+    if (sperre) return;
+    const std::int32_t alt = wert;
+    wert = tb->Position();
+    if (wert == alt) return;
+    wertLabel->setCaption(QString::number(wert));
+    Darstellung(tb);
+}
+
+void TFInter::TB1C(QObject*) { parameterNehmen(TB1, wertR, L7); }
+void TFInter::TB2C(QObject*) { parameterNehmen(TB2, wertC, L8); }
+void TFInter::TB3C(QObject*) { parameterNehmen(TB3, wertL, L10); }
+void TFInter::TB4C(QObject*) { parameterNehmen(TB4, wertF, L12); }
+
+// One unit per click; the track bar clamps and its change handler does the rest.
+void TFInter::spinnen(SpinButton* s, TrackBar* tb) {
+    if (s->gedrueckt() == SpinButton::unten) tb->setPosition(tb->Position() - 1);
+    if (s->gedrueckt() == SpinButton::oben) tb->setPosition(tb->Position() + 1);
+}
+
+void TFInter::S13C(QObject*) { spinnen(s13, TB1); }
+void TFInter::S15C(QObject*) { spinnen(s15, TB2); }
+void TFInter::S17C(QObject*) { spinnen(Rx3, TB3); }
+void TFInter::S22C(QObject*) { spinnen(Rx4, TB4); }
+
+void TFInter::r1Click(QObject* Sender) {
+    if (!sperre) Darstellung(Sender);
+}

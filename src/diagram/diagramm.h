@@ -1,0 +1,47 @@
+// The drawing body: circle and phasors, time axis and sine curves, legend, value
+// table and the circuit picture, for one redraw onto one surface.
+#pragma once
+#include <string_view>
+
+#include "diagram/kreis.h"
+#include "diagram/leinwand.h"
+
+struct Schaltung {
+    int R = 0, C = 0, L = 0, f = 0;  // ohm, microfarad, millihenry, hertz
+    bool widerstand = false, kondensator = false, spule = false;
+};
+
+class Diagramm {
+public:
+    // All coordinates derive from the drawing's size W × H, here and nowhere else.
+    Diagramm(Leinwand& leinwand, int W, int H);
+
+    const int W, H;
+    const int a;   // width of the phasor area; x of the value axis and of every curve's start
+    const int cx;  // centre of the circle, where every phasor starts
+    const int cy;  // and the height of the time axis
+    const int r;   // radius of the circle: length of the voltage phasor
+
+    // The whole picture but the background; the circuit picture's left edge is `bildX`.
+    void diagramm(const Schaltung& s, const Bild& schaltbild, int bildX);
+
+    void linie(int x1, int y1, int x2, int y2);
+    void pfeil(Leinwand& c, int x1, int y1, int x2, int y2);
+    void kreis(int x, int y, int radius);
+    void sinuskurve(double phase, double amplitude);
+    void zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert);
+
+    int zeilenpos = 0;  // y of the next table row
+
+private:
+    void einzelAnzeige(const Schaltung& s, const Kreisgroessen& k);
+    void kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k);
+    void zeiger(Farbe farbe, int x, int y, double amplitude, double phase);
+    void schlusszeilen(const Kreisgroessen& k);
+
+    Leinwand& c;
+};
+
+// Background, fonts and pens as every redraw starts, then the drawing body.
+void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
+                     int bildX);

@@ -1,0 +1,46 @@
+#include "diagram/geometrie.h"
+
+#include <cmath>
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+constexpr double kopfwinkel = 0.264346095279206;  // half the opening of a head [rad]
+constexpr double schenkel = 14;                   // leg length of a head [pixel]
+
+Punkt kopfecke(int x1, int x2, int spitzeX, int spitzeY, double winkel) {
+    int dx = runden(schenkel * std::cos(winkel));
+    int dy = runden(schenkel * std::sin(winkel));
+    if (x1 > x2) {
+        dx = -dx;
+        dy = -dy;
+    }
+    return {spitzeX + dx, spitzeY - dy};
+}
+}  // namespace
+
+int runden(double wert) {
+    if (std::isnan(wert) || wert < -100000) return -100000;
+    if (wert > 100000) return 100000;
+    return int(std::nearbyint(wert));
+}
+
+int rundeGanz(double wert) {
+    constexpr double grenze = 1 << 30;
+    if (std::isnan(wert)) return 0;
+    if (wert < -grenze) return -(1 << 30);
+    if (wert > grenze) return 1 << 30;
+    return int(std::nearbyint(wert));
+}
+
+bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter) {
+    if (x1 == x2 && y1 == y2) return false;
+    // Angle of the shaft seen from the tip, measured with y upwards.
+    double theta;
+    if (x2 != x1)
+        theta = pi - std::atan(double(y2 - y1) / double(x2 - x1));
+    else
+        theta = y2 < y1 ? -pi / 2 : pi / 2;
+    erster = kopfecke(x1, x2, x2, y2, theta - kopfwinkel);
+    dritter = kopfecke(x1, x2, x2, y2, theta + kopfwinkel);
+    return true;
+}

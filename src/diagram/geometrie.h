@@ -1,0 +1,18 @@
+// Rounding and arrow-head geometry of the diagram, in pixels (y grows downwards).
+#pragma once
+
+struct Punkt {
+    int x = 0, y = 0;
+    bool operator==(const Punkt& o) const { return x == o.x && y == o.y; }
+};
+
+// Nearest integer, halves to even, clamped to ±100000; NaN gives -100000.
+int runden(double wert);
+
+// Nearest integer, halves to even, for end points and curve points. Saturates far
+// outside any picture instead of overflowing; the drawing clips.
+int rundeGanz(double wert);
+
+// The two outer corners of an arrow head at (x2, y2) for the shaft from (x1, y1):
+// legs of 14 pixels that open 15.146° to each side. False for an arrow of zero length.
+bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter);

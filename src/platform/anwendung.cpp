@@ -1,0 +1,36 @@
+#include "platform/anwendung.h"
+
+#include <QMessageBox>
+
+std::function<void(const QString&, const QString&)> Anwendung::fehlerbox =
+    [](const QString& titel, const QString& text) {
+        QMessageBox::critical(nullptr, titel, text);
+    };
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void Anwendung::setTitle(const QString& titel) {
+    setApplicationName(titel);
+    setApplicationDisplayName(titel);
+}
+
+bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (const std::exception& fehler) {
+        zeigeFehler(fehler);
+        return true;
+    }
+}
+
+QString Anwendung::fehlertext(const QString& meldung) {
+    if (!meldung.isEmpty() && meldung.back() > QChar('.')) return meldung + '.';
+    return meldung;
+}
+
+void Anwendung::zeigeFehler(const std::exception& fehler) {
+    const QString titel = QCoreApplication::instance()
+                              ? QCoreApplication::applicationName()
+                              : QStringLiteral("Phasenlauf");
+    fehlerbox(titel, fehlertext(QString::fromUtf8(fehler.what())));
+}

@@ -1,0 +1,252 @@
+#include "platform/bildleinwand.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/schrift.h"
+
+namespace {
+constexpr std::uint32_t deckend = 0xFF000000u;
+constexpr int luecke = 2;  // room left of a glyph for overhangs
+
+// Rounds a / n to the nearest integer, halves up; n > 0.
+std::int64_t teileGerundet(std::int64_t a, std::int64_t n) {
+    const std::int64_t z = 2 * a + n, d = 2 * n;
+    return z >= 0 ? z / d : -((-z + d - 1) / d);
+}
+
+// Next code point of UTF-8 text; malformed bytes pass as themselves.
+char32_t naechstes(std::string_view t, std::size_t& i) {
+    const unsigned char c = t[i++];
+    if (c < 0x80 || i >= t.size()) return c;
+    if ((c & 0xE0) == 0xC0) return char32_t((c & 0x1F) << 6 | (t[i++] & 0x3F));
+    if ((c & 0xF0) == 0xE0 && i + 1 < t.size()) {
+        const char32_t z = (c & 0x0F) << 12 | (t[i] & 0x3F) << 6 | (t[i + 1] & 0x3F);
+        i += 2;
+        return z;
+    }
+    return c;
+}
+}  // namespace
+
+// One font's glyphs for the Latin-1 range, which holds every character of the
+// program's texts: coverage masks, rendered on first use.
+struct BildLeinwand::Glyphen {
+    const char* name;
+    int groesse;
+    unsigned stil;
+    QFont font;
+    int hoehe, oberlaenge;
+    struct Glyphe {
+        bool fertig = false;
+        int breite = 0;
+        double vorschub = 0;
+        std::vector<std::uint8_t> deckung;  // breite × hoehe
+    };
+    std::array<Glyphe, 256> zeichen;
+
+    const Glyphe& zu(char32_t code) {
+        Glyphe& g = zeichen[code < 256 ? code : '?'];
+        if (g.fertig) return g;
+        const QChar qc(char16_t(code < 256 ? code : '?'));
+        g.vorschub = QFontMetricsF(font).horizontalAdvance(qc);
+        g.breite = int(std::ceil(g.vorschub)) + 2 * luecke;
+        QImage maske(g.breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+        maske.fill(Qt::transparent);
+        QPainter p(&maske);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(luecke, oberlaenge), QString(qc));
+        p.end();
+        g.deckung.resize(std::size_t(g.breite) * hoehe);
+        for (int y = 0; y < hoehe; ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(maske.constScanLine(y));
+            for (int x = 0; x < g.breite; ++x) g.deckung[y * g.breite + x] = qAlpha(zeile[x]);
+        }
+        g.fertig = true;
+        return g;
+    }
+};
+
+BildLeinwand::BildLeinwand() = default;
+BildLeinwand::~BildLeinwand() = default;
+
+void BildLeinwand::ziel(QImage& bild) {
+    pixel = reinterpret_cast<std::uint32_t*>(bild.bits());
+    breite = bild.width();
+    hoehe = bild.height();
+    zeilenlaenge = int(bild.bytesPerLine() / 4);
+}
+
+void BildLeinwand::punkt(int x, int y, Farbe farbe) {
+    if (x >= 0 && y >= 0 && x < breite && y < hoehe) pixel[y * zeilenlaenge + x] = deckend | farbe;
+}
+
+void BildLeinwand::waagerecht(int y, int xa, int xb, Farbe farbe) {
+    if (y < 0 || y >= hoehe) return;
+    xa = std::max(xa, 0);
+    xb = std::min(xb, breite - 1);
+    if (xa <= xb) std::fill_n(pixel + y * zeilenlaenge + xa, xb - xa + 1, deckend | farbe);
+}
+
+// Steps along the longer axis; the other coordinate is the rounded exact one. Only the
+// steps that fall inside the image are visited, so far-off points cost nothing.
+void BildLeinwand::strecke(int x1, int y1, int x2, int y2) {
+    const std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
+    const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+    if (n == 0) return;
+    const bool xLaeuft = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t haupt0 = xLaeuft ? x1 : y1;
+    const std::int64_t schritt = (xLaeuft ? dx : dy) > 0 ? 1 : -1;
+    const std::int64_t grenze = xLaeuft ? breite : hoehe;
+    // t with 0 <= haupt0 + schritt·t < grenze
+    std::int64_t t0 = schritt > 0 ? -haupt0 : haupt0 - (grenze - 1);
+    std::int64_t t1 = schritt > 0 ? grenze - haupt0 : haupt0 + 1;
+    t0 = std::max<std::int64_t>(t0, 0);
+    t1 = std::min(t1, n);
+    const Farbe farbe = Pen.Color;
+    for (std::int64_t t = t0; t < t1; ++t) {
+        const std::int64_t h = haupt0 + schritt * t;
+        if (xLaeuft)
+            punkt(int(h), int(y1 + teileGerundet(t * dy, n)), farbe);
+        else
+            punkt(int(x1 + teileGerundet(t * dx, n)), int(h), farbe);
+    }
+}
+
+void BildLeinwand::LineTo(int x, int y) {
+    strecke(pos.x, pos.y, x, y);
+    pos = {x, y};
+}
+
+void BildLeinwand::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    if (Brush.Style == Pinselstil::solid)
+        for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, hoehe); ++y)
+            waagerecht(y, x1 + 1, x2 - 2, Brush.Color);
+    waagerecht(y1, x1, x2 - 1, Pen.Color);
+    waagerecht(y2 - 1, x1, x2 - 1, Pen.Color);
+    for (int y = y1; y < y2; ++y) {
+        punkt(x1, y, Pen.Color);
+        punkt(x2 - 1, y, Pen.Color);
+    }
+}
+
+// The figure fills x1..x2-1 and y1..y2-1 and is mirror-symmetric in both axes.
+void BildLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
+    const int w = x2 - x1, h = y2 - y1;
+    if (w < 1 || h < 1) return;
+    const double xm = (x1 + x2 - 1) / 2.0, ym = (y1 + y2 - 1) / 2.0;
+    const double ra = (w - 1) / 2.0, rb = (h - 1) / 2.0;
+    // Left end of the span at offset d from the centre along the other axis.
+    auto ende = [](double mitte, double radius, double d, double r2) {
+        const double q = r2 > 0 ? d / r2 : 0;
+        return int(std::floor(mitte - radius * std::sqrt(std::max(0.0, 1 - q * q)) + 0.5));
+    };
+    for (int y = y1; y < y2; ++y) {
+        const int xl = ende(xm, ra, y - ym, rb), xr = x1 + x2 - 1 - xl;
+        if (Brush.Style == Pinselstil::solid) waagerecht(y, xl + 1, xr - 1, Brush.Color);
+        punkt(xl, y, Pen.Color);
+        punkt(xr, y, Pen.Color);
+    }
+    for (int x = x1; x < x2; ++x) {
+        const int yo = ende(ym, rb, x - xm, ra), yu = y1 + y2 - 1 - yo;
+        punkt(x, yo, Pen.Color);
+        punkt(x, yu, Pen.Color);
+    }
+}
+
+void BildLeinwand::Polygon(const Punkt* p, int n) {
+    if (n < 2) return;
+    if (Brush.Style == Pinselstil::solid && n >= 3) {
+        int ymin = p[0].y, ymax = p[0].y;
+        for (int i = 1; i < n; ++i) {
+            ymin = std::min(ymin, p[i].y);
+            ymax = std::max(ymax, p[i].y);
+        }
+        ymin = std::max(ymin, 0);
+        ymax = std::min(ymax, hoehe - 1);
+        constexpr int maxSchnitte = 64;
+        double schnitte[maxSchnitte];
+        for (int y = ymin; y <= ymax; ++y) {
+            int k = 0;
+            for (int i = 0; i < n && k < maxSchnitte; ++i) {
+                const Punkt& a = p[i];
+                const Punkt& b = p[(i + 1) % n];
+                if (a.y == b.y || y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) continue;
+                schnitte[k++] = a.x + double(y - a.y) * (b.x - a.x) / (b.y - a.y);
+            }
+            std::sort(schnitte, schnitte + k);
+            for (int i = 0; i + 1 < k; i += 2)
+                waagerecht(y, int(std::ceil(schnitte[i])), int(std::floor(schnitte[i + 1])),
+                           Brush.Color);
+        }
+    }
+    for (int i = 0; i < n; ++i) strecke(p[i].x, p[i].y, p[(i + 1) % n].x, p[(i + 1) % n].y);
+    pos = p[0];
+}
+
+BildLeinwand::Glyphen& BildLeinwand::glyphen() {
+    for (auto& g : schriften)
+        if (std::strcmp(g->name, Font.Name) == 0 && g->groesse == Font.Size &&
+            g->stil == Font.Style)
+            return *g;
+    auto g = std::make_unique<Glyphen>();
+    g->name = Font.Name;
+    g->groesse = Font.Size;
+    g->stil = Font.Style;
+    g->font = schrift(punktZuPixel(Font.Size), Font.Style & fett, Font.Style & kursiv);
+    g->font.setUnderline(Font.Style & unterstrichen);
+    g->font.setStrikeOut(Font.Style & durchgestrichen);
+    const QFontMetrics m(g->font);
+    g->hoehe = m.height();
+    g->oberlaenge = m.ascent();
+    schriften.push_back(std::move(g));
+    return *schriften.back();
+}
+
+void BildLeinwand::TextOut(int x, int y, std::string_view text) {
+    Glyphen& s = glyphen();
+    if (Brush.Style == Pinselstil::solid) {
+        double laenge = 0;
+        for (std::size_t i = 0; i < text.size();) laenge += s.zu(naechstes(text, i)).vorschub;
+        for (int zy = y; zy < y + s.hoehe; ++zy)
+            waagerecht(zy, x, x + int(std::lround(laenge)) - 1, Brush.Color);
+    }
+    const Farbe f = Font.Color;
+    const int fr = (f >> 16) & 0xFF, fg = (f >> 8) & 0xFF, fb = f & 0xFF;
+    double stift = x;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto& g = s.zu(naechstes(text, i));
+        const int gx = int(std::lround(stift)) - luecke;
+        for (int gy = 0; gy < s.hoehe; ++gy) {
+            const int py = y + gy;
+            if (py < 0 || py >= hoehe) continue;
+            const std::uint8_t* deckung = &g.deckung[gy * g.breite];
+            std::uint32_t* zeile = pixel + py * zeilenlaenge;
+            for (int k = 0; k < g.breite; ++k) {
+                const int a = deckung[k], px = gx + k;
+                if (a == 0 || px < 0 || px >= breite) continue;
+                const std::uint32_t d = zeile[px];
+                const int r = ((d >> 16 & 0xFF) * (255 - a) + fr * a) / 255;
+                const int gg = ((d >> 8 & 0xFF) * (255 - a) + fg * a) / 255;
+                const int b = ((d & 0xFF) * (255 - a) + fb * a) / 255;
+                zeile[px] = deckend | std::uint32_t(r) << 16 | std::uint32_t(gg) << 8 | b;
+            }
+        }
+        stift += g.vorschub;
+    }
+}
+
+void BildLeinwand::Draw(int x, int y, const Bild& bild) {
+    for (int by = 0; by < bild.hoehe; ++by) {
+        const int py = y + by;
+        if (py < 0 || py >= hoehe) continue;
+        const int xa = std::max(0, -x), xb = std::min(bild.breite, breite - x);
+        for (int bx = xa; bx < xb; ++bx)
+            pixel[py * zeilenlaenge + x + bx] = deckend | bild.pixel[by * bild.zeilenlaenge + bx];
+    }
+}

@@ -1,0 +1,37 @@
+// The diagram's surface on a 32-bit image. Lines are aliased and one pixel wide, so
+// every pixel lands where the diagram puts it; text comes from a glyph cache filled
+// once per font, so a redraw lays out nothing and allocates nothing.
+#pragma once
+#include <QImage>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "diagram/leinwand.h"
+
+class BildLeinwand : public Leinwand {
+public:
+    BildLeinwand();
+    ~BildLeinwand() override;
+
+    // Draw into this image (Format_RGB32) from now on; call again after it was resized.
+    void ziel(QImage& bild);
+
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Polygon(const Punkt* punkte, int anzahl) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void Draw(int x, int y, const Bild& bild) override;
+
+private:
+    struct Glyphen;
+    Glyphen& glyphen();
+    void punkt(int x, int y, Farbe farbe);
+    void strecke(int x1, int y1, int x2, int y2);  // without its end point
+    void waagerecht(int y, int xa, int xb, Farbe farbe);
+
+    std::uint32_t* pixel = nullptr;
+    int breite = 0, hoehe = 0, zeilenlaenge = 0;
+    std::vector<std::unique_ptr<Glyphen>> schriften;
+};

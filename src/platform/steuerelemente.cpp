@@ -1,0 +1,109 @@
+#include "platform/steuerelemente.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/schrift.h"
+
+namespace {
+const QColor hellgrau(240, 240, 240);
+
+void grundfarbe(QWidget* w, QPalette::ColorRole rolle, QColor farbe) {
+    QPalette p = w->palette();
+    p.setColor(rolle, farbe);
+    w->setPalette(p);
+}
+}  // namespace
+
+Label::Label(QWidget* eltern, QPoint ort) : QLabel(eltern) {
+    setTextFormat(Qt::PlainText);
+    move(ort);
+    resize(0, 0);
+}
+
+void Label::setCaption(const QString& text) {
+    setText(text);
+    adjustSize();
+}
+
+CheckBox::CheckBox(QWidget* eltern, QRect ort) : QCheckBox(eltern) {
+    setGeometry(ort);
+    connect(this, &QCheckBox::toggled, this, [this] { ausloesen(OnClick, this); });
+}
+
+RadioButton::RadioButton(QWidget* eltern, QRect ort) : QRadioButton(eltern) {
+    setGeometry(ort);
+    connect(this, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) ausloesen(OnClick, this);
+    });
+}
+
+Button::Button(QWidget* eltern, QRect ort, const QString& caption) : QPushButton(caption, eltern) {
+    setGeometry(ort);
+    connect(this, &QPushButton::clicked, this, [this] { ausloesen(OnClick, this); });
+}
+
+SpinEdit::SpinEdit(QWidget* eltern, QRect ort, int minimum, int maximum, int wert)
+    : QDoubleSpinBox(eltern) {
+    setGeometry(ort);
+    setDecimals(0);
+    setRange(minimum, maximum);
+    setSingleStep(1);
+    setValue(wert);
+    setFrame(false);
+    lineEdit()->setReadOnly(true);  // typing refused; arrows and Up/Down still step
+    grundfarbe(this, QPalette::Base, hellgrau);
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this] { ausloesen(OnChange, this); });
+}
+
+Memo::Memo(QWidget* eltern, QRect ort) : QPlainTextEdit(eltern) {
+    setGeometry(ort);
+    setReadOnly(true);
+    setFrameShape(QFrame::NoFrame);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    grundfarbe(this, QPalette::Base, hellgrau);
+    document()->setDocumentMargin(0);
+}
+
+void Memo::Clear() {
+    zeilen.clear();
+    clear();
+}
+
+void Memo::Add(const QString& zeile) {
+    zeilen.append(zeile);
+    appendPlainText(zeile);
+}
+
+ListBox::ListBox(QWidget* eltern, QRect ort) : QWidget(eltern) {
+    setGeometry(ort);
+    hide();
+}
+
+Image::Image(QWidget* eltern, QRect ort, const QImage& b) : QWidget(eltern), bild(b) {
+    setGeometry(ort);
+    hide();
+}
+
+PaintBox::PaintBox(QWidget* eltern) : QWidget(eltern) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    if (!gezeigt) return;
+    QPainter p(this);
+    p.drawImage(0, 0, *gezeigt);
+}
+
+SpeedButton::SpeedButton(QWidget* eltern, QRect ort, const QImage& glyphe) : QToolButton(eltern) {
+    setGeometry(ort);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setIcon(QPixmap::fromImage(glyphe));
+    setIconSize(glyphe.size());
+}

@@ -1,0 +1,106 @@
+// The simple controls of the window, each with the few properties and events the
+// program uses under the names it uses.
+#pragma once
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "platform/ereignis.h"
+#include "platform/zeilenliste.h"
+
+// A label sized to its text, drawn on its parent's colour.
+class Label : public QLabel {
+public:
+    Label(QWidget* eltern, QPoint ort);
+    void setCaption(const QString& text);
+    QString Caption() const { return text(); }
+};
+
+// OnClick on every change of the check mark, by a click or from code.
+class CheckBox : public QCheckBox {
+public:
+    CheckBox(QWidget* eltern, QRect ort);
+    bool Checked() const { return isChecked(); }
+    void setCaption(const QString& t) { setText(t); }
+    Ereignis OnClick;
+};
+
+// The buttons of one parent exclude each other. OnClick only for the button that
+// becomes checked, not for those unchecked thereby nor for a click on the checked one.
+class RadioButton : public QRadioButton {
+public:
+    RadioButton(QWidget* eltern, QRect ort);
+    bool Checked() const { return isChecked(); }
+    void setCaption(const QString& t) { setText(t); }
+    Ereignis OnClick;
+};
+
+class Button : public QPushButton {
+public:
+    Button(QWidget* eltern, QRect ort, const QString& caption);
+    void setCaption(const QString& t) { setText(t); }
+    QString Caption() const { return text(); }
+    Ereignis OnClick;
+};
+
+// A number field changed only by its arrows and the Up and Down keys, by 1 within
+// MinValue..MaxValue; OnChange when the shown value changes.
+class SpinEdit : public QDoubleSpinBox {
+public:
+    SpinEdit(QWidget* eltern, QRect ort, int minimum, int maximum, int wert);
+    double Value() const { return value(); }
+    Ereignis OnChange;
+};
+
+// Read-only, word-wrapped text without scroll bars, skipped by the Tab key.
+class Memo : public QPlainTextEdit {
+public:
+    Memo(QWidget* eltern, QRect ort);
+    void Clear();
+    void Add(const QString& zeile);
+    const QStringList& Lines() const { return zeilen; }
+
+private:
+    QStringList zeilen;
+};
+
+// Hidden holder of text lines.
+class ListBox : public QWidget {
+public:
+    ListBox(QWidget* eltern, QRect ort);
+    Zeilenliste Items;
+};
+
+// Hidden holder of a picture.
+class Image : public QWidget {
+public:
+    Image(QWidget* eltern, QRect ort, const QImage& bild);
+    const QImage& Picture() const { return bild; }
+
+private:
+    QImage bild;
+};
+
+// Shows a finished image; the program draws only into that image.
+class PaintBox : public QWidget {
+public:
+    explicit PaintBox(QWidget* eltern);
+    void zeige(const QImage* bild) { gezeigt = bild; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const QImage* gezeigt = nullptr;
+};
+
+// A flat button with a glyph.
+class SpeedButton : public QToolButton {
+public:
+    SpeedButton(QWidget* eltern, QRect ort, const QImage& glyphe);
+};

@@ -1,0 +1,6 @@
+// The lesson the program carries: one title and variant 11, the series circuit.
+#pragma once
+#include <array>
+#include <string_view>
+
+extern const std::array<std::string_view, 54> eingebautesSkript;
