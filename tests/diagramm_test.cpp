@@ -1,1 +1,231 @@
+#include "diagram/diagramm.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "aufzeichnung.h"
+
+namespace {
+constexpr int W = 826, H = 672;  // the drawing area at the window's design size
+const Bild keinBild;
+
+struct Zeile {
+    int y;
+    std::string label, zahl;
+    Farbe farbe;
+};
+
+// The table rows as drawn: label at x = 20, number text at x = 120, same row and colour.
+std::vector<Zeile> tabelle(const Aufzeichnung& a) {
+    std::vector<Zeile> z;
+    for (std::size_t i = 0; i + 1 < a.texte.size(); ++i) {
+        const auto &l = a.texte[i], &n = a.texte[i + 1];
+        if (l.x == 20 && n.x == 120 && l.y == n.y && l.farbe == n.farbe) {
+            z.push_back({l.y, l.text, n.text, l.farbe});
+            ++i;
+        }
+    }
+    return z;
+}
+
+void vergleiche(const std::vector<Zeile>& ist, const std::vector<Zeile>& soll) {
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        SCOPED_TRACE(soll[i].label);
+        EXPECT_EQ(ist[i].y, soll[i].y);
+        EXPECT_EQ(ist[i].label, soll[i].label);
+        EXPECT_EQ(ist[i].zahl, soll[i].zahl);
+        EXPECT_EQ(ist[i].farbe, soll[i].farbe);
+    }
+}
+
+Aufzeichnung zeichne(const Schaltung& s, int w = W, int h = H) {
+    Aufzeichnung a;
+    zeichneDiagramm(a, w, h, s, keinBild, w - 105 - 16);
+    return a;
+}
+
+const Schaltung alleDrei{100, 50, 60, 50, true, true, true};
+
+TEST(Diagramm, KoordinatenBeiEntwurfsgroesse) {
+    Aufzeichnung a;
+    Diagramm d(a, W, H);
+    EXPECT_EQ(d.a, 275);
+    EXPECT_EQ(d.cx, 137);
+    EXPECT_EQ(d.cy, 336);
+    EXPECT_EQ(d.r, 127);
+}
+
+TEST(Diagramm, GeruestLegendeUndBild) {
+    const Aufzeichnung a = zeichne(alleDrei);
+    ASSERT_EQ(a.rechtecke.size(), 1u);  // the white background, outline outside the picture
+    EXPECT_EQ(a.rechtecke[0], (std::vector<int>{-1, -1, W + 1, H + 1}));
+    ASSERT_EQ(a.ellipsen.size(), 1u);
+    EXPECT_EQ(a.ellipsen[0], (std::vector<int>{10, 209, 265, 464}));
+    const auto spitzen = a.spitzen();
+    // Time axis and value axis are the two black arrows.
+    EXPECT_EQ(spitzen.at(clBlack), (std::vector<Punkt>{{806, 336}, {275, 20}}));
+    const auto* t = a.text("t");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::make_pair(t->x, t->y), std::make_pair(801, 346));
+    EXPECT_EQ(t->groesse, 9);
+    EXPECT_TRUE(t->klar);
+    struct Legende {
+        const char* text;
+        int y;
+        Farbe farbe;
+    } legende[] = {{"Ug", 25, clBlue}, {"Ur", 40, clRed}, {"Uk", 55, clGreen}, {"Us", 70, clFuchsia}};
+    for (const auto& l : legende) {
+        SCOPED_TRACE(l.text);
+        const auto* x = a.text(l.text);
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(x->x, 283);
+        EXPECT_EQ(x->y, l.y);
+        EXPECT_EQ(x->farbe, l.farbe);
+    }
+    EXPECT_EQ(a.bilder, (std::vector<Punkt>{{705, 16}}));
+}
+
+// The current is the reference: U_C lags it (down), U_L leads it (up), and the total
+// voltage lies at the angle φ, here -24.138°, below the axis.
+TEST(Diagramm, ZeigerDerKombiniertenAnzeige) {
+    const auto spitzen = zeichne(alleDrei).spitzen();
+    EXPECT_EQ(spitzen.at(clRed), (std::vector<Punkt>{{253, 336}}));
+    EXPECT_EQ(spitzen.at(clGreen), (std::vector<Punkt>{{137, 410}}));
+    EXPECT_EQ(spitzen.at(clFuchsia), (std::vector<Punkt>{{137, 314}}));
+    EXPECT_EQ(spitzen.at(clBlue), (std::vector<Punkt>{{253, 388}}));
+    const double winkel = std::atan2(336 - 388, 253 - 137) * 180 / 3.14159265358979;
+    EXPECT_NEAR(winkel, -24.138, 0.3);
+
+    // Resistor + capacitor: 8.436 V along, 5.37 V down; resistor + coil: 9.827 V, 1.852 V up.
+    const auto rc = zeichne({100, 50, 60, 50, true, true, false}).spitzen();
+    EXPECT_EQ(rc.at(clBlue), (std::vector<Punkt>{{244, 404}}));
+    EXPECT_EQ(rc.count(clFuchsia), 0u);
+    const auto rl = zeichne({100, 50, 60, 50, true, false, true}).spitzen();
+    EXPECT_EQ(rl.at(clBlue), (std::vector<Punkt>{{262, 312}}));
+    EXPECT_EQ(rl.at(clFuchsia), (std::vector<Punkt>{{137, 312}}));
+}
+
+// Pixel column by pixel column the total voltage is the sum of the partial voltages.
+TEST(Diagramm, GesamtkurveIstSummeDerTeilkurven) {
+    for (const Schaltung& s : {alleDrei, Schaltung{100, 50, 60, 50, true, true, false},
+                               Schaltung{300, 20, 900, 120, true, false, true},
+                               Schaltung{20, 400, 700, 500, true, true, true}}) {
+        const Aufzeichnung a = zeichne(s);
+        for (int x = 276; x <= W + 2; ++x) {
+            SCOPED_TRACE(x);
+            int summe = 0;
+            for (Farbe f : {clRed, clGreen, clFuchsia}) {
+                const auto ys = a.kurvenBei(f, x);
+                ASSERT_LE(ys.size(), 1u);
+                if (!ys.empty()) summe += ys[0] - 336;
+            }
+            const auto blau = a.kurvenBei(clBlue, x);
+            ASSERT_EQ(blau.size(), 1u);
+            EXPECT_NEAR(blau[0] - 336, summe, 2);
+        }
+    }
+}
+
+TEST(Diagramm, KurvenLaufenVonDerWerteachseBisUeberDenRand) {
+    const Aufzeichnung a = zeichne(alleDrei);
+    EXPECT_TRUE(a.kurvenBei(clBlue, 275).empty());  // the first point is a MoveTo
+    EXPECT_EQ(a.kurvenBei(clBlue, 276).size(), 1u);
+    EXPECT_EQ(a.kurvenBei(clBlue, W + 2).size(), 1u);
+    EXPECT_TRUE(a.kurvenBei(clBlue, W + 3).empty());
+    // The resistor's curve starts at zero with phase 0 and peaks 50 columns later.
+    EXPECT_EQ(a.kurvenBei(clRed, 325), (std::vector<int>{336 - 116}));
+}
+
+TEST(Diagramm, TabelleAlleDreiBeiStartwerten) {
+    vergleiche(tabelle(zeichne(alleDrei)), {
+                                              {503, "Spannung Ug", "10 V", clBlue},
+                                              {519, "Widerstand R", "100 V/A", clBlack},
+                                              {535, "Kapazität C", "50 µF", clBlack},
+                                              {551, "Induktivität L", "60 mH", clBlack},
+                                              {567, "Frequenz", "50 Hz", clBlack},
+                                              {16, "Widerstand XC", "63,662 V/A", clBlack},
+                                              {32, "Widerstand XL", "18,85 V/A", clBlack},
+                                              {48, "Spannung UC", "5,81 V", clGreen},
+                                              {64, "Spannung UL", "1,72 V", clFuchsia},
+                                              {80, "Spannung UR", "9,126 V", clRed},
+                                              {96, "Stromstärke I", "0,091 A", clBlack},
+                                              {112, "Phasenwinkel", "-24,138 °", clGray},
+                                              {128, "Scheinwiderst.", "109,582 V/A", clBlack},
+                                              {144, "Blindwiderst.", "-44,812 V/A", clBlack},
+                                          });
+}
+
+TEST(Diagramm, TabelleWiderstandUndKondensator) {
+    const auto z = tabelle(zeichne({100, 50, 60, 50, true, true, false}));
+    ASSERT_EQ(z.size(), 11u);
+    EXPECT_EQ(z[3].label, "Frequenz");  // four input rows
+    EXPECT_EQ(z[4].y, 16);
+    EXPECT_EQ(z[10].y, 112);
+    EXPECT_EQ(z[10].zahl, "-63,662 V/A");
+}
+
+TEST(Diagramm, EinzelanzeigeWiderstand) {
+    const Aufzeichnung a = zeichne({100, 50, 60, 50, true, false, false});
+    vergleiche(tabelle(a), {{16, "Spannung", "10 V", clBlue},
+                            {32, "Widerstand", "100 V/A", clBlack},
+                            {48, "Stromstärke", "0,1 A", clRed},
+                            {64, "Phasenwinkel", "0 °", clGray},
+                            {80, "Frequenz f", "50 Hz", clBlack}});
+    const auto spitzen = a.spitzen();
+    EXPECT_EQ(spitzen.at(clBlue), (std::vector<Punkt>{{264, 336}}));  // on the circle
+    EXPECT_EQ(spitzen.at(clRed), (std::vector<Punkt>{{142, 336}}));   // 50 px per ampere
+    EXPECT_EQ(a.text("U")->farbe, clBlue);
+    EXPECT_EQ(a.text("I")->y, 40);
+}
+
+TEST(Diagramm, EinzelanzeigeKondensatorUndSpule) {
+    const Aufzeichnung c = zeichne({100, 50, 60, 50, false, true, false});
+    vergleiche(tabelle(c), {{16, "Spannung", "10 V", clBlue},
+                            {32, "Widerstand XC", "63,662 V/A", clBlack},
+                            {48, "Stromstärke IC", "0,157 A", clRed},
+                            {64, "Kapazität C", "50 µF", clBlack},
+                            {80, "Phasenwinkel", "90 °", clGray},
+                            {96, "Scheinwiderst.", "63,662 V/A", clBlack},
+                            {112, "Blindwiderst.", "-63,662 V/A", clBlack},
+                            {128, "Frequenz f", "50 Hz", clBlack}});
+    // The capacitor's current leads: its arrow points up, its curve starts at its top.
+    EXPECT_EQ(c.spitzen().at(clGreen), (std::vector<Punkt>{{137, 328}}));
+    const Aufzeichnung l = zeichne({100, 50, 60, 50, false, false, true});
+    EXPECT_EQ(l.spitzen().at(clFuchsia), (std::vector<Punkt>{{137, 363}}));
+    EXPECT_EQ(tabelle(l)[4].zahl, "-90 °");
+    EXPECT_EQ(tabelle(l)[1].zahl, "18,85 V/A");
+}
+
+// The first load passes through these states before the values are set.
+TEST(Diagramm, ZustaendeDesErstenLadens) {
+    const Aufzeichnung c = zeichne({100, 0, 0, 0, false, true, false});
+    vergleiche(tabelle(c), {{16, "Spannung", "10 V", clBlue}, {32, "Frequenz f", "0 Hz", clBlack}});
+    const auto spitzen = c.spitzen();
+    EXPECT_EQ(spitzen.count(clGreen), 0u);
+    EXPECT_EQ(spitzen.at(clBlue), (std::vector<Punkt>{{264, 336}}));
+
+    const Aufzeichnung cl = zeichne({100, 0, 0, 0, false, true, true});
+    vergleiche(tabelle(cl), {{16, "Spannung UR", "0 V", clRed},
+                             {32, "Stromstärke I", "0 A", clBlack},
+                             {48, "Phasenwinkel", "0 °", clGray},
+                             {64, "Scheinwiderst.", "100 V/A", clBlack},
+                             {80, "Blindwiderst.", "0 V/A", clBlack}});
+    EXPECT_EQ(cl.vielecke.size(), 2u);  // only the axes' heads
+    EXPECT_NE(cl.text("Uk"), nullptr);
+    EXPECT_NE(cl.text("Us"), nullptr);
+    EXPECT_EQ(cl.text("Ur"), nullptr);
+}
+
+TEST(Diagramm, GroesseSkaliertAllesAusserDenTabellenabstaenden) {
+    const Aufzeichnung a = zeichne(alleDrei, 1919, 1050);
+    Aufzeichnung leer;
+    EXPECT_EQ(Diagramm(leer, 1919, 1050).r, 309);
+    EXPECT_EQ(a.text("t")->x, 1919 - 25);
+    EXPECT_EQ(a.text("Spannung Ug")->y, 525 + 309 + 40);
+    EXPECT_EQ(a.text("Widerstand XC")->y, 16);
+    const Aufzeichnung winzig = zeichne(alleDrei, 3, 2);  // must not fault
+    EXPECT_FALSE(winzig.striche.empty());
+}
+}  // namespace

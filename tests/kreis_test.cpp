@@ -1,1 +1,125 @@
+#include <gtest/gtest.h>
 
+#include <cmath>
+#include <complex>
+
+#include "diagram/kreis.h"
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+
+struct Erwartet {
+    const char* name;
+    bool R, C, L;
+    bool einzeln;
+    double XC, XL, Zs, I, UR, UC, UL, grad, Xb;
+};
+
+// The worked values at R = 100 Ω, C = 50 µF, L = 60 mH, f = 50 Hz, to the shown digits.
+const Erwartet startwerte[] = {
+    {"alle drei", true, true, true, false, 63.662, 18.850, 109.582, 0.091256, 9.126, 5.810, 1.720,
+     -24.138, -44.812},
+    {"R und C", true, true, false, false, 63.662, 0, 118.545, 0.084356, 8.436, 5.370, 0, -32.482,
+     -63.662},
+    {"R und L", true, false, true, false, 0, 18.850, 101.761, 0.098269, 9.827, 0, 1.852, 10.675,
+     18.850},
+    {"nur R", true, false, false, true, 0, 0, 0, 0.1, 0, 0, 0, 0, 0},
+    {"nur C", false, true, false, true, 63.662, 0, 63.662, 0.157080, 0, 0, 0, 90, -63.662},
+    {"nur L", false, false, true, true, 0, 18.850, 0, 0.530516, 0, 0, 0, -90, 0},
+    {"C und L", false, true, true, false, 0, 0, 100, 0, 0, 0, 0, 0, 0},
+    {"keins", false, false, false, false, 0, 0, 100, 0, 0, 0, 0, 0, 0},
+};
+
+TEST(Kreis, StartwerteJeSchaltung) {
+    for (const auto& e : startwerte) {
+        SCOPED_TRACE(e.name);
+        const Kreisgroessen k = berechneKreis(100, 50, 60, 50, e.R, e.C, e.L);
+        EXPECT_EQ(k.einzeln, e.einzeln);
+        EXPECT_NEAR(k.XC, e.XC, 5e-4);
+        EXPECT_NEAR(k.XL, e.XL, 5e-4);
+        EXPECT_NEAR(k.I, e.I, 5e-7);
+        EXPECT_NEAR(k.UR, e.UR, 5e-4);
+        EXPECT_NEAR(k.winkelGrad, e.grad, 5e-4);
+        EXPECT_NEAR(k.Xb, e.Xb, 5e-4);
+        if (e.C && !e.L && e.R) EXPECT_NEAR(k.UC, e.UC, 5e-4);
+        if (e.C && e.L && e.R) {
+            EXPECT_NEAR(k.UC, e.UC, 5e-4);
+            EXPECT_NEAR(k.UL, e.UL, 5e-4);
+        }
+        if (e.L && !e.C && e.R) EXPECT_NEAR(k.UL, e.UL, 5e-4);
+        if (!e.einzeln || e.C) EXPECT_NEAR(k.Zs, e.Zs, 5e-4);
+    }
+}
+
+// An independent model: the series impedance as a complex number.
+TEST(Kreis, StimmtMitKomplexerImpedanzUeberein) {
+    for (int R : {5, 37, 100, 450, 1000})
+        for (int C : {1, 13, 50, 333, 1000})
+            for (int L : {1, 60, 271, 1000})
+                for (int f : {10, 50, 199, 1000}) {
+                    SCOPED_TRACE(testing::Message() << R << " " << C << " " << L << " " << f);
+                    const double w = 2 * pi * f;
+                    const std::complex<double> zR(R, 0), zC(0, -1 / (w * C * 1e-6)),
+                        zL(0, w * L * 1e-3);
+                    struct Fall {
+                        bool c, l;
+                        std::complex<double> z;
+                    } faelle[] = {{true, true, zR + zC + zL}, {true, false, zR + zC},
+                                  {false, true, zR + zL}};
+                    for (const auto& fall : faelle) {
+                        const Kreisgroessen k = berechneKreis(R, C, L, f, true, fall.c, fall.l);
+                        const double I = 10 / std::abs(fall.z);
+                        EXPECT_NEAR(k.I, I, 1e-9 * I);
+                        EXPECT_NEAR(k.phi, std::arg(fall.z), 1e-9);
+                        EXPECT_NEAR(k.Zs, std::abs(fall.z), 1e-9 * std::abs(fall.z));
+                        EXPECT_NEAR(k.UR, I * R, 1e-9);
+                        if (fall.c) EXPECT_NEAR(k.UC, I * std::abs(zC), 1e-9 * (1 + k.UC));
+                        if (fall.l) EXPECT_NEAR(k.UL, I * std::abs(zL), 1e-9 * (1 + k.UL));
+                        EXPECT_NEAR(k.Xb, std::imag(fall.z), 1e-9 * (1 + std::abs(k.Xb)));
+                    }
+                    // Resistor and coil form XL as π·f·L/500; it agrees with 2π·f·L/1000.
+                    const double xl2 = berechneKreis(R, C, L, f, true, false, true).XL;
+                    const double xl3 = berechneKreis(R, C, L, f, true, true, true).XL;
+                    EXPECT_NEAR(xl2, xl3, 1e-12 * xl3);
+                    // A single component carries the whole voltage.
+                    EXPECT_NEAR(berechneKreis(R, C, L, f, false, true, false).I,
+                                10 * w * C * 1e-6, 1e-9);
+                    EXPECT_NEAR(berechneKreis(R, C, L, f, false, false, true).I,
+                                10 / (w * L * 1e-3), 1e-9 * (10 / (w * L * 1e-3)));
+                }
+}
+
+TEST(Kreis, ResonanzGibtPhaseNullUndStromZehnDurchR) {
+    // f = 1000/(2π·√(L·C)) with L = 100 mH and C = 100 µF lands near 50.33 Hz.
+    const Kreisgroessen k = berechneKreis(100, 100, 100, 50, true, true, true);
+    EXPECT_NEAR(k.winkelGrad, 0, 1.0);
+    EXPECT_NEAR(k.I, 0.1, 1e-3);
+    EXPECT_NEAR(k.Xb, 0, 1.0);
+}
+
+// Divisors that the lesson's ranges rule out still give finite numbers and no current.
+TEST(Kreis, NullteilerBleibenEndlich) {
+    struct Fall {
+        const char* name;
+        int R, C, L, f;
+        bool r, c, l;
+    } faelle[] = {
+        {"nur R mit R = 0", 0, 50, 60, 50, true, false, false},
+        {"nur C mit C = 0 und f = 0 (erster Ladezustand)", 100, 0, 0, 0, false, true, false},
+        {"nur C mit f = 0", 100, 50, 60, 0, false, true, false},
+        {"nur L mit L = 0", 100, 50, 0, 50, false, false, true},
+        {"nur L mit f = 0", 100, 50, 60, 0, false, false, true},
+        {"R und C mit f = 0", 100, 50, 60, 0, true, true, false},
+        {"alle mit C = 0", 100, 0, 60, 50, true, true, true},
+        {"R und L mit R = 0 und L = 0", 0, 50, 0, 50, true, false, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Kreisgroessen k = berechneKreis(fall.R, fall.C, fall.L, fall.f, fall.r, fall.c, fall.l);
+        for (double v : {k.XC, k.XL, k.Z, k.I, k.UR, k.UC, k.UL, k.phi, k.winkelGrad, k.Zs, k.Xb})
+            EXPECT_TRUE(std::isfinite(v));
+        EXPECT_FALSE(k.berechnet);
+        EXPECT_EQ(k.I, 0);
+    }
+}
+}  // namespace
