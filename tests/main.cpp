@@ -1,1 +1,33 @@
+// One application object for all widget tests, offscreen, with the error box recorded
+// instead of shown so that nothing modal blocks a test.
+#include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "fenster_hilfe.h"
+#include "platform/anwendung.h"
+
+std::vector<std::pair<QString, QString>>& fehlerboxen() {
+    static std::vector<std::pair<QString, QString>> boxen;
+    return boxen;
+}
+
+std::unique_ptr<TFInter> neuesFenster(const QStringList& zeilen, bool zeigen) {
+    auto f = std::make_unique<TFInter>(zeilen);
+    if (zeigen) {
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    return f;
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Anwendung anwendung(argc, argv);
+    anwendung.setTitle(QStringLiteral("Phasenlauf"));
+    Anwendung::fehlerbox = [](const QString& titel, const QString& text) {
+        fehlerboxen().emplace_back(titel, text);
+    };
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

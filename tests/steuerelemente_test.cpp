@@ -1,1 +1,212 @@
+// The controls' event rules: how many events each action raises.
+#include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "platform/spinbutton.h"
+#include "platform/steuerelemente.h"
+#include "platform/trackbar.h"
+#include "platform/zeitgeber.h"
+
+namespace {
+struct Zaehler {
+    int n = 0;
+    Ereignis ereignis() {
+        return [this](QObject*) { ++n; };
+    }
+};
+
+struct Regler : testing::Test {
+    QWidget fenster;
+    TrackBar* tb = new TrackBar(&fenster);
+    Zaehler z;
+    void SetUp() override {
+        tb->setGeometry(0, 0, 128, 30);
+        tb->setMax(1000);
+        tb->setMin(5);
+        tb->setPosition(100);
+        tb->OnChange = z.ereignis();
+        fenster.show();
+        tb->setFocus();
+    }
+};
+
+TEST_F(Regler, AenderungenVomCodeMeldenNurEchteBewegung) {
+    struct Fall {
+        const char* name;
+        std::function<void(TrackBar*)> tun;
+        int position, min, max, ereignisse;
+    } faelle[] = {
+        {"gleiche Position", [](TrackBar* t) { t->setPosition(100); }, 100, 5, 1000, 0},
+        {"neue Position", [](TrackBar* t) { t->setPosition(101); }, 101, 5, 1000, 1},
+        {"ueber dem Maximum", [](TrackBar* t) { t->setPosition(5000); }, 1000, 5, 1000, 1},
+        {"unter dem Minimum", [](TrackBar* t) { t->setPosition(-3); }, 5, 5, 1000, 1},
+        {"Minimum ueber Maximum", [](TrackBar* t) { t->setMin(2000); }, 100, 5, 1000, 0},
+        {"Maximum unter Minimum", [](TrackBar* t) { t->setMax(-1); }, 100, 5, 1000, 0},
+        {"Minimum schiebt", [](TrackBar* t) { t->setMin(200); }, 200, 200, 1000, 1},
+        {"Maximum schiebt", [](TrackBar* t) { t->setMax(50); }, 50, 5, 50, 1},
+        {"Maximum ohne Folgen", [](TrackBar* t) { t->setMax(500); }, 100, 5, 500, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        tb->OnChange = nullptr;
+        tb->setMin(0);
+        tb->setMax(1000);
+        tb->setMin(5);
+        tb->setPosition(100);
+        z.n = 0;
+        tb->OnChange = z.ereignis();
+        f.tun(tb);
+        EXPECT_EQ(tb->Position(), f.position);
+        EXPECT_EQ(tb->Min(), f.min);
+        EXPECT_EQ(tb->Max(), f.max);
+        EXPECT_EQ(z.n, f.ereignisse);
+    }
+}
+
+TEST_F(Regler, JedeBewegungDesLernendenMeldetSich) {
+    struct Fall {
+        const char* name;
+        int start;
+        Qt::Key taste;
+        int position;
+    } faelle[] = {{"Pfeil", 100, Qt::Key_Right, 101},
+                  {"Pfeil am Maximum", 1000, Qt::Key_Right, 1000},
+                  {"Bild auf", 100, Qt::Key_PageUp, 105},
+                  {"Pfeil links am Minimum", 5, Qt::Key_Left, 5}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        tb->setPosition(f.start);
+        z.n = 0;
+        QTest::keyClick(tb, f.taste);
+        EXPECT_EQ(tb->Position(), f.position);
+        EXPECT_EQ(z.n, 1);
+    }
+    // A press on the thumb and its release without a move: the end notification.
+    tb->setPosition(5);
+    z.n = 0;
+    const QPoint griff(9, 8);  // the 18-pixel thumb at the minimum
+    QTest::mousePress(tb, Qt::LeftButton, {}, griff);
+    QTest::mouseRelease(tb, Qt::LeftButton, {}, griff);
+    EXPECT_EQ(tb->Position(), 5);
+    EXPECT_GE(z.n, 1);
+}
+
+TEST(Kontrollkaestchen, JedeAenderungDesHakens) {
+    QWidget w;
+    auto* cb = new CheckBox(&w, QRect(0, 0, 100, 17));
+    Zaehler z;
+    cb->OnClick = z.ereignis();
+    w.show();
+    cb->setChecked(true);
+    cb->setChecked(true);
+    EXPECT_EQ(z.n, 1);
+    QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_FALSE(cb->Checked());
+    EXPECT_EQ(z.n, 2);
+}
+
+TEST(Optionsfeld, NurDasNeuGewaehlteMeldetSich) {
+    QWidget w;
+    auto* a = new RadioButton(&w, QRect(0, 0, 100, 17));
+    auto* b = new RadioButton(&w, QRect(0, 20, 100, 17));
+    Zaehler za, zb;
+    a->OnClick = za.ereignis();
+    b->OnClick = zb.ereignis();
+    w.show();
+    a->setChecked(true);
+    EXPECT_EQ(za.n, 1);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(b->Checked());
+    EXPECT_FALSE(a->Checked());
+    EXPECT_EQ(za.n, 1);
+    EXPECT_EQ(zb.n, 1);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_EQ(zb.n, 1);
+}
+
+TEST(Drehknopf, DiagonaleTeiltDieHaelften) {
+    QWidget w;
+    SpinButton s(&w, QPoint(0, 0));
+    struct Fall {
+        int x, y;
+        SpinButton::Haelfte h;
+    } faelle[] = {{5, 5, SpinButton::oben},  {15, 15, SpinButton::unten}, {10, 10, SpinButton::oben},
+                  {19, 0, SpinButton::oben}, {19, 2, SpinButton::unten}, {2, 19, SpinButton::unten},  {0, 19, SpinButton::oben},
+                  {19, 19, SpinButton::unten}, {25, 5, SpinButton::keine}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.x << "," << f.y);
+        EXPECT_EQ(s.haelfteBei({f.x, f.y}), f.h);
+    }
+}
+
+TEST(Drehknopf, WiederholungNach400UndAlle100ms) {
+    QWidget w;
+    auto* s = new SpinButton(&w, QPoint(0, 0));
+    std::vector<SpinButton::Haelfte> klicks;
+    s->OnClick = [&](QObject*) { klicks.push_back(s->gedrueckt()); };
+    w.show();
+    QTest::mousePress(s, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(klicks, std::vector{SpinButton::oben});
+    EXPECT_TRUE(s->wiederholung().isActive());
+    EXPECT_EQ(s->wiederholung().interval(), 400);
+    s->wiederholen();
+    EXPECT_EQ(s->wiederholung().interval(), 100);
+    EXPECT_EQ(klicks.size(), 2u);
+    QTest::mouseMove(s, QPoint(16, 16));  // onto the other half: the repeat pauses
+    s->wiederholen();
+    EXPECT_EQ(klicks.size(), 2u);
+    EXPECT_EQ(s->gedrueckt(), SpinButton::keine);
+    QTest::mouseMove(s, QPoint(3, 3));
+    s->wiederholen();
+    EXPECT_EQ(klicks.size(), 3u);
+    QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(s->wiederholung().isActive());
+    EXPECT_EQ(klicks.back(), SpinButton::oben);
+
+    // In real time: at once, at 400 ms, at 500 and 600 ms.
+    klicks.clear();
+    QTest::mousePress(s, Qt::LeftButton, {}, QPoint(15, 17));
+    QTest::qWait(650);
+    QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(15, 17));
+    EXPECT_GE(klicks.size(), 3u);
+    EXPECT_LE(klicks.size(), 5u);
+    EXPECT_EQ(klicks.front(), SpinButton::unten);
+    QTest::qWait(150);
+    const auto danach = klicks.size();
+    QTest::qWait(150);
+    EXPECT_EQ(klicks.size(), danach);
+}
+
+TEST(Zahlenfeld, NurPfeileUndTastenAendern) {
+    QWidget w;
+    auto* e = new SpinEdit(&w, QRect(0, 0, 40, 19), 1, 3, 2);
+    Zaehler z;
+    e->OnChange = z.ereignis();
+    w.show();
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Up);
+    EXPECT_EQ(e->Value(), 3);
+    QTest::keyClick(e, Qt::Key_Up);  // at the bound
+    EXPECT_EQ(z.n, 1);
+    QTest::keyClicks(e, "1");  // typing is refused
+    EXPECT_EQ(e->Value(), 3);
+    QTest::keyClick(e, Qt::Key_Down);
+    EXPECT_EQ(e->Value(), 2);
+    EXPECT_EQ(z.n, 2);
+}
+
+TEST(Zeitgeber, IntervallSteuertDieTicks) {
+    Timer t(nullptr);
+    Zaehler z;
+    t.OnTimer = z.ereignis();
+    t.setInterval(5);
+    QTest::qWait(100);
+    EXPECT_GT(z.n, 3);
+    t.setInterval(0);
+    const int gestoppt = z.n;
+    QTest::qWait(50);
+    EXPECT_EQ(z.n, gestoppt);
+    EXPECT_EQ(t.Interval(), 0);
+}
+}  // namespace

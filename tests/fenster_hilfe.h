@@ -1,0 +1,15 @@
+// Shared by the widget tests: the error box's recorder and a freshly built window.
+#pragma once
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/uphasenlauf.h"
+
+// (caption, text) of every error box shown since the last clear.
+std::vector<std::pair<QString, QString>>& fehlerboxen();
+
+// A new window on the built-in lesson (or the given lines), shown offscreen.
+std::unique_ptr<TFInter> neuesFenster(const QStringList& zeilen = TFInter::eingebauteZeilen(),
+                                      bool zeigen = true);
