@@ -1,1 +1,159 @@
+// The window as built and configured: geometry, the right-hand stack, keyboard order,
+// fonts and the two pictures.
+#include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
+#include "app/bilder.h"
+#include "fenster_hilfe.h"
+
+namespace {
+TEST(Layout, GeometrieBeiEntwurfsgroesse) {
+    auto f = neuesFenster();
+    EXPECT_EQ(f->size(), QSize(1001, 701));
+    EXPECT_EQ(f->P14->geometry(), QRect(0, 0, 1001, 27));
+    EXPECT_EQ(f->P12->geometry(), QRect(0, 27, 826, 672));
+    EXPECT_EQ(f->P17->geometry(), QRect(826, 27, 175, 672));
+    EXPECT_EQ(f->P11->geometry(), QRect(0, 699, 1001, 2));
+    EXPECT_EQ(f->PaintBox1->geometry(), f->P12->rect());
+    EXPECT_EQ(f->S14->geometry(), QRect(1001, 2, 24, 24));
+    EXPECT_TRUE(f->ListBox1->isHidden());
+    EXPECT_TRUE(f->i2->isHidden());
+    EXPECT_EQ(f->i2->size(), QSize(105, 105));
+    EXPECT_EQ(f->P16->geometry(), QRect(0, 0, 175, 24));
+    EXPECT_EQ(f->P10->geometry(), QRect(0, 24, 7, 235));
+    EXPECT_EQ(f->P30rechts->geometry(), QRect(167, 24, 8, 235));
+    EXPECT_EQ(f->M2->geometry(), QRect(7, 24, 160, 235));
+    EXPECT_EQ(f->TB1->geometry(), QRect(12, 16, 128, 30));
+    EXPECT_EQ(f->s13->geometry(), QRect(140, 18, 20, 20));
+    EXPECT_EQ(f->D2->geometry(), QRect(34, 50, 105, 25));
+}
+
+std::vector<int> stapel(TFInter& f) {
+    std::vector<int> oben;
+    for (Panel* p : {f.P22, f.P23, f.P24, f.P21, f.P20, f.P28, f.P13, f.P19, f.P30})
+        oben.push_back(p->isHidden() ? -1 : p->y());
+    return oben;
+}
+
+TEST(Layout, RechterStapel) {
+    auto f = neuesFenster();
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, 56, 104, 152, 200, 280, 354, 413}));
+    EXPECT_EQ(f->P30->height(), 672 - 413);
+    f->P24->setVisible(false);
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, -1, 56, 104, 152, 232, 306, 365}));
+    f->P13->setVisible(false);
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, -1, 56, 104, 152, -1, 232, 291}));
+    f->P24->setVisible(true);
+    f->P13->setVisible(true);
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, 56, 104, 152, 200, 280, 354, 413}));
+    f->P20->setHeight(96);
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, 56, 104, 152, 248, 328, 402, 461}));
+}
+
+TEST(Layout, MaximiertUndWiederhergestellt) {
+    auto f = neuesFenster();
+    f->showMaximized();
+    QTest::qWait(50);
+    ASSERT_GT(f->width(), 1001);
+    EXPECT_EQ(f->P17->width(), 175);
+    EXPECT_EQ(f->P17->x(), f->width() - 175);
+    EXPECT_EQ(f->P11->height(), 2);
+    EXPECT_EQ(f->P11->y(), f->height() - 2);
+    EXPECT_EQ(f->P14->width(), f->width());
+    EXPECT_EQ(f->P12->size(), QSize(f->width() - 175, f->height() - 29));
+    EXPECT_EQ(f->puffer->size(), f->P12->size());
+    EXPECT_TRUE(f->S14->isVisibleTo(f.get()));
+    EXPECT_EQ(f->S14->pos(), QPoint(1001, 2));
+    f->showNormal();
+    QTest::qWait(50);
+    EXPECT_EQ(f->size(), QSize(1001, 701));
+    EXPECT_EQ(f->P12->size(), QSize(826, 672));
+    EXPECT_EQ(f->puffer->size(), QSize(826, 672));
+}
+
+QWidget* fokusInhaber() {
+    QWidget* w = QApplication::focusWidget();
+    while (w && !dynamic_cast<SpinEdit*>(w) && w->parentWidget() &&
+           dynamic_cast<SpinEdit*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+TEST(Layout, TabReihenfolge) {
+    auto f = neuesFenster();
+    f->activateWindow();
+    f->TB1->setFocus();
+    std::vector<QWidget*> besucht{fokusInhaber()};
+    for (int i = 0; i < 13; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        besucht.push_back(fokusInhaber());
+    }
+    const std::vector<QWidget*> erwartet{f->TB1, f->TB2, f->TB3, f->TB4, f->Rx1, f->rx2, f->D2,
+                                         f->r1,  f->CB1, f->CB2, f->CB3, f->CB4, f->CB5, f->CB6};
+    EXPECT_EQ(besucht, erwartet);
+}
+
+TEST(Layout, Schriften) {
+    auto f = neuesFenster();
+    const QString familie = f->font().family();
+    EXPECT_TRUE(familie == "Verdana" || familie == "DejaVu Sans") << familie.toStdString();
+    EXPECT_EQ(f->font().pixelSize(), 12);
+    EXPECT_EQ(f->P5->font().pixelSize(), 11);
+    EXPECT_EQ(f->P14->font().pixelSize(), 16);
+    EXPECT_TRUE(f->P14->font().bold() && f->P14->font().italic());
+    EXPECT_EQ(f->P14->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(f->L2->font().pixelSize(), 12);
+    EXPECT_EQ(f->L6->font().pixelSize(), 11);
+    EXPECT_EQ(f->M2->font().pixelSize(), 11);
+    EXPECT_EQ(f->P17->palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(f->L6->Caption(), "Verzögerung    Schrittweite");
+    EXPECT_EQ(f->P16->Caption(), "Beschreibung");
+}
+
+TEST(Bilder, Schaltbild) {
+    const QImage b = schaltbild();
+    ASSERT_EQ(b.size(), QSize(108, 72));
+    const QRgb w = 0xFFFFFFFF, s = 0xFF000000, blau = 0xFF0000FF;
+    struct Fall {
+        const char* was;
+        int x, y;
+        QRgb farbe;
+    } faelle[] = {
+        {"linker Draht", 6, 20, s},           {"Klemme oben", 6, 31, s},
+        {"in der Klemme", 6, 33, w},           {"Klemme links", 4, 33, s},
+        {"Ecke der Klemme", 4, 31, w},         {"Klemme unten", 8, 40, s},
+        {"oberer Draht", 20, 16, s},           {"Kondensatorluecke", 46, 16, w},
+        {"Platte links", 39, 7, s},            {"Platte rechts", 53, 24, s},
+        {"Widerstandsrand", 82, 29, s},        {"Widerstand ungerade", 83, 30, 0xFF668066},
+        {"Widerstand gerade", 84, 30, 0xFF998099}, {"rechter Draht", 88, 20, s},
+        {"unterer Draht", 16, 66, s},          {"Spulenluecke", 17, 66, w},
+        {"Spulenende", 72, 66, s},             {"Bogen oben", 25, 54, s},
+        {"ueber dem Bogen", 25, 53, w},        {"Fuesse beruehren sich", 34, 65, s},
+        {"Fuesse beruehren sich", 35, 65, s},  {"U ungerade", 13, 26, 0xFF000066},
+        {"U gerade", 14, 26, 0xFF000099},      {"C", 57, 2, blau},
+        {"R", 97, 38, blau},                   {"L", 42, 62, blau},
+        {"L unten", 48, 71, blau},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.was << " " << f.x << "," << f.y);
+        EXPECT_EQ(b.pixel(f.x, f.y), f.farbe);
+    }
+}
+
+TEST(Bilder, GlypheUndSymbol) {
+    const QImage g = glyphe();
+    ASSERT_EQ(g.size(), QSize(20, 20));
+    EXPECT_EQ(qAlpha(g.pixel(0, 0)), 0);  // silver stays transparent
+    EXPECT_EQ(g.pixel(9, 2), 0xFF000000);
+    EXPECT_EQ(g.pixel(18, 10), 0xFF000000);
+    EXPECT_EQ(g.pixel(15, 4), 0xFF0000FF);  // crest upper right
+    EXPECT_EQ(g.pixel(3, 16), 0xFF0000FF);  // trough lower left
+    const QImage symbol = programmsymbol().pixmap(64, 64).toImage();
+    EXPECT_EQ(symbol.size(), QSize(64, 64));
+    EXPECT_EQ(qAlpha(symbol.pixel(0, 0)), 0);
+    const QRgb mitte = symbol.pixel(32, 20);
+    EXPECT_GT(qRed(mitte), qBlue(mitte));  // orange and brown
+}
+}  // namespace

@@ -2,6 +2,7 @@
 // instead of shown so that nothing modal blocks a test.
 #include <gtest/gtest.h>
 
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "fenster_hilfe.h"
@@ -22,7 +23,13 @@ std::unique_ptr<TFInter> neuesFenster(const QStringList& zeilen, bool zeigen) {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on a screen of 1920 × 1080, so that a maximised window grows.
+    QTemporaryFile bildschirm;
+    bildschirm.open();
+    bildschirm.write(R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": 1920,
+                         "height": 1080, "logicalDpi": 96, "dpr": 1}]})");
+    bildschirm.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toUtf8());
     Anwendung anwendung(argc, argv);
     anwendung.setTitle(QStringLiteral("Phasenlauf"));
     Anwendung::fehlerbox = [](const QString& titel, const QString& text) {

@@ -1,1 +1,111 @@
+// Start-up, shared state, the busy flag, the error box and the window's end.
+#include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "fenster_hilfe.h"
+#include "platform/anwendung.h"
+#include "platform/fehler.h"
+
+namespace {
+TEST(Rahmen, ZustandVorDemFenster) {
+    const Zustand z;
+    EXPECT_EQ(z.wertR + z.wertC + z.wertL + z.wertF, 0);
+    EXPECT_FALSE(z.sperre);
+    EXPECT_EQ(z.skript, nullptr);
+    EXPECT_EQ(z.skriptpos, 0);
+    EXPECT_EQ(z.variante, 0);
+    EXPECT_TRUE(z.geladen.isEmpty());
+    EXPECT_FALSE(z.simlauf);
+    EXPECT_TRUE(z.richtung);
+    EXPECT_EQ(z.schritt, 0);
+}
+
+TEST(Rahmen, ZustandNachDemStart) {
+    fehlerboxen().clear();
+    auto f = neuesFenster();
+    EXPECT_TRUE(fehlerboxen().empty());
+    EXPECT_FALSE(f->sperre);
+    EXPECT_EQ(f->variante, 11);
+    EXPECT_EQ(f->geladen, "11");
+    EXPECT_EQ(f->schritt, 1);
+    EXPECT_TRUE(f->richtung);
+    EXPECT_FALSE(f->simlauf);
+    EXPECT_EQ(f->titelnr, 0);
+    EXPECT_EQ(f->titelliste->alle(), QStringList{"Phasenlauf"});
+    EXPECT_TRUE(f->titelliste->Sorted());
+    EXPECT_EQ(f->P14->Caption(), "Phasenlauf");
+    EXPECT_EQ(f->windowTitle(), "Phasenlauf");
+    EXPECT_EQ(f->skript->alle(), f->ListBox1->Items.alle());
+    EXPECT_EQ(f->puffer->size(), QSize(826, 672));
+    EXPECT_EQ(f->puffer->depth(), 32);
+    EXPECT_EQ(f->Timer1->Interval(), 0);
+}
+
+// The title block never closes: listeerstellen reads past the end, FormCreate stops
+// with sperre still set, the error box shows it, and the first show frees the controls.
+TEST(Rahmen, FehlerImFormCreateUndFormShowGibtFrei) {
+    fehlerboxen().clear();
+    auto f = neuesFenster({"[", "Titel"}, false);
+    ASSERT_EQ(fehlerboxen().size(), 1u);
+    EXPECT_EQ(fehlerboxen()[0].first, "Phasenlauf");
+    EXPECT_EQ(fehlerboxen()[0].second, "Listenindex überschreitet das Maximum (2)");
+    EXPECT_TRUE(f->sperre);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    EXPECT_FALSE(f->sperre);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST(Rahmen, Fehlertext) {
+    struct Fall {
+        const char* meldung;
+        const char* text;
+    } faelle[] = {{"Kaputt", "Kaputt."},  {"Wert 9", "Wert 9."}, {"Ende.", "Ende."},
+                  {"Maximum (3)", "Maximum (3)"}, {"Halt!", "Halt!"}, {"", ""},
+                  {"Größe ß", "Größe ß."}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        EXPECT_EQ(Anwendung::fehlertext(QString::fromUtf8(f.meldung)), QString::fromUtf8(f.text));
+    }
+}
+
+TEST(Rahmen, FehlerImHandlerErreichtDieBoxUndEsGehtWeiter) {
+    fehlerboxen().clear();
+    QWidget w;
+    auto* kaputt = new Button(&w, QRect(0, 0, 80, 25), "kaputt");
+    auto* heil = new Button(&w, QRect(0, 30, 80, 25), "heil");
+    kaputt->OnClick = [](QObject*) { throw Fehler("Etwas ging schief"); };
+    int geklickt = 0;
+    heil->OnClick = [&](QObject*) { ++geklickt; };
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(kaputt, Qt::LeftButton);
+    ASSERT_EQ(fehlerboxen().size(), 1u);
+    EXPECT_EQ(fehlerboxen()[0], std::make_pair(QString("Phasenlauf"), QString("Etwas ging schief.")));
+    QTest::mouseClick(heil, Qt::LeftButton);
+    EXPECT_EQ(geklickt, 1);
+}
+
+TEST(Rahmen, FormDestroyGibtFreiUndLeert) {
+    auto f = neuesFenster();
+    f->FormDestroy(f.get());
+    EXPECT_EQ(f->i2, nullptr);
+    EXPECT_EQ(f->titelliste, nullptr);
+    EXPECT_EQ(f->skript, nullptr);
+    EXPECT_EQ(f->puffer, nullptr);
+    EXPECT_TRUE(f->geladen.isEmpty());
+}
+
+// Closing during a running sweep: the window goes away and no tick follows.
+TEST(Rahmen, SchliessenWaehrendDerSimulation) {
+    auto f = neuesFenster();
+    f->D2->click();
+    ASSERT_TRUE(f->simlauf);
+    QTest::qWait(30);
+    EXPECT_GT(f->wertR, 100);
+    f->close();
+    f.reset();
+    QTest::qWait(30);  // a tick now would touch freed memory
+}
+}  // namespace

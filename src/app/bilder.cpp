@@ -7,4 +7,7 @@ QImage schaltbild() { return QImage(schaltbild_xpm).convertToFormat(QImage::Form
 
 QImage glyphe() { return QImage(glyphe_xpm); }
 
-QIcon programmsymbol() { return QIcon(QStringLiteral(":/phasenlauf.png")); }
+QIcon programmsymbol() {
+    Q_INIT_RESOURCE(bilder);  // the resource lives in a static library
+    return QIcon(QStringLiteral(":/phasenlauf.png"));
+}
