@@ -1,1 +1,83 @@
+// The redraw on the pixels of the finished image.
+#include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "app/bilder.h"
+#include "fenster_hilfe.h"
+
+namespace {
+constexpr QRgb weiss = 0xFFFFFFFF, schwarz = 0xFF000000, rot = 0xFFFF0000, gruen = 0xFF008000,
+               fuchsia = 0xFFFF00FF, blau = 0xFF0000FF;
+
+// Whether a colour lies within one pixel of (x, y).
+bool nahe(const QImage& b, int x, int y, QRgb farbe) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (b.pixel(x + dx, y + dy) == farbe) return true;
+    return false;
+}
+
+int anzahl(const QImage& b, QRect bereich, QRgb farbe) {
+    int n = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x) n += b.pixel(x, y) == farbe;
+    return n;
+}
+
+TEST(Darstellung, StartbildAufDenPixeln) {
+    auto f = neuesFenster();
+    const QImage& b = *f->puffer;
+    ASSERT_EQ(b.size(), QSize(826, 672));
+    EXPECT_EQ(b.pixel(0, 0), weiss);
+    EXPECT_EQ(b.pixel(600, 660), weiss);
+    // The circle: r = 127 around (137, 336), white inside.
+    for (auto [x, y] : {std::pair{10, 336}, {227, 246}, {137, 209}, {137, 463}})
+        EXPECT_TRUE(nahe(b, x, y, schwarz)) << x << "," << y;
+    EXPECT_EQ(b.pixel(60, 280), weiss);
+    EXPECT_EQ(b.pixel(9, 300), weiss);
+    // The phasors along their shafts, over the cross.
+    EXPECT_EQ(b.pixel(200, 336), rot);
+    EXPECT_EQ(b.pixel(137, 380), gruen);
+    EXPECT_EQ(b.pixel(137, 322), fuchsia);
+    EXPECT_TRUE(nahe(b, 195, 362, blau));
+    // Filled heads at the corrected tips: inside each triangle.
+    EXPECT_EQ(b.pixel(245, 384), blau);
+    EXPECT_EQ(b.pixel(248, 336), rot);
+    EXPECT_EQ(b.pixel(137, 405), gruen);
+    EXPECT_EQ(b.pixel(137, 318), fuchsia);
+    EXPECT_EQ(b.pixel(800, 336), schwarz);  // time axis head
+    EXPECT_EQ(b.pixel(275, 25), schwarz);   // value axis head
+    // The circuit picture, opaque, at (705, 16) and at its own size.
+    const QImage bild = schaltbild();
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            ASSERT_EQ(b.pixel(705 + x, 16 + y), bild.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), b);
+}
+
+TEST(Darstellung, KondensatorAbgewaehlt) {
+    auto f = neuesFenster();
+    const QRect kreis(10, 209, 255, 255);
+    EXPECT_GT(anzahl(*f->puffer, kreis, gruen), 70);
+    const int vorher = f->darstellungen;
+    f->CB2->click();
+    EXPECT_EQ(f->darstellungen, vorher + 1);
+    EXPECT_EQ(anzahl(*f->puffer, kreis, gruen), 0);
+    EXPECT_EQ(anzahl(*f->puffer, QRect(0, 0, 826, 672), gruen), 0);  // nor its curve or row
+}
+
+TEST(Darstellung, GrosseUndWinzigeFlaechen) {
+    auto f = neuesFenster();
+    for (QSize groesse : {QSize(1920, 1080), QSize(3, 2), QSize(0, 0), QSize(826, 672)}) {
+        SCOPED_TRACE(groesse.width());
+        f->P12->resize(groesse);  // runs the loader's early exit, which redraws
+        EXPECT_EQ(f->puffer->size(), groesse);
+    }
+    f->P12->resize(1920, 1080);
+    // a = 640, cx = 320, cy = 540, r = 310; the picture keeps its margin of 16.
+    EXPECT_TRUE(nahe(*f->puffer, 10, 540, schwarz));
+    EXPECT_EQ(f->puffer->pixel(9, 540), weiss);
+    EXPECT_EQ(f->puffer->pixel(1920 - 105 - 16 + 6, 16 + 20), schwarz);
+}
+}  // namespace
