@@ -85,6 +85,7 @@ public:
     std::int32_t titelnr = 0;                 // the title the header shows
 
     int darstellungen = 0;  // redraws so far; tests count them
+    int tagpaesse = 0;      // passes of the loader's tag loop so far; tests count them
 
 private:
     void aufbauen();

@@ -136,6 +136,7 @@ void TFInter::variantenLaden(const QString& key) {
     do {
         zeile = (*skript)[skriptpos];
         ++skriptpos;
+        ++tagpaesse;
         tagTesten();
     } while (zeile != QLatin1String("["));
 
