@@ -35,10 +35,23 @@ void Diagramm::kreis(int x, int y, int radius) {
     c.Ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1);
 }
 
+// sin(π·k/100 + phase) = sin(π·k/100)·cos(phase) + cos(π·k/100)·sin(phase): one period of
+// 200 columns from a table, so a curve costs two sines instead of one per column.
 void Diagramm::sinuskurve(double phase, double amplitude) {
-    c.MoveTo(a, rundeGanz(cy - amplitude * std::sin(phase)));
-    for (int x = a + 1; x <= W + 2; ++x)
-        c.LineTo(x, rundeGanz(cy - amplitude * std::sin(pi * (x - a) / 100 + phase)));
+    struct Periode {
+        double sinus[200], kosinus[200];
+        Periode() {
+            for (int k = 0; k < 200; ++k) {
+                sinus[k] = std::sin(pi * k / 100);
+                kosinus[k] = std::cos(pi * k / 100);
+            }
+        }
+    };
+    static const Periode periode;
+    const double s = amplitude * std::cos(phase), k = amplitude * std::sin(phase);
+    c.MoveTo(a, rundeGanz(cy - k));
+    for (int x = a + 1, i = 1; x <= W + 2; ++x, i = i == 199 ? 0 : i + 1)
+        c.LineTo(x, rundeGanz(cy - (s * periode.sinus[i] + k * periode.kosinus[i])));
 }
 
 void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert) {

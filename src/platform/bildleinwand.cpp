@@ -12,10 +12,10 @@ namespace {
 constexpr std::uint32_t deckend = 0xFF000000u;
 constexpr int luecke = 2;  // room left of a glyph for overhangs
 
-// Rounds a / n to the nearest integer, halves up; n > 0.
-std::int64_t teileGerundet(std::int64_t a, std::int64_t n) {
-    const std::int64_t z = 2 * a + n, d = 2 * n;
-    return z >= 0 ? z / d : -((-z + d - 1) / d);
+// (hinten·(255 − a) + vorne·a) / 255, rounded, without a division.
+inline int mische(int hinten, int vorne, int a) {
+    const int t = hinten * (255 - a) + vorne * a + 128;
+    return (t + (t >> 8)) >> 8;
 }
 
 // Next code point of UTF-8 text; malformed bytes pass as themselves.
@@ -44,6 +44,7 @@ struct BildLeinwand::Glyphen {
         bool fertig = false;
         int breite = 0;
         double vorschub = 0;
+        int oben = 0, unten = 0, links = 0, rechts = 0;  // the inked box, rows and columns [ , )
         std::vector<std::uint8_t> deckung;  // breite × hoehe
     };
     std::array<Glyphe, 256> zeichen;
@@ -66,6 +67,16 @@ struct BildLeinwand::Glyphen {
             const auto* zeile = reinterpret_cast<const QRgb*>(maske.constScanLine(y));
             for (int x = 0; x < g.breite; ++x) g.deckung[y * g.breite + x] = qAlpha(zeile[x]);
         }
+        g.oben = hoehe;
+        g.links = g.breite;
+        for (int y = 0; y < hoehe; ++y)
+            for (int x = 0; x < g.breite; ++x)
+                if (g.deckung[y * g.breite + x]) {
+                    g.oben = std::min(g.oben, y);
+                    g.unten = y + 1;
+                    g.links = std::min(g.links, x);
+                    g.rechts = std::max(g.rechts, x + 1);
+                }
         g.fertig = true;
         return g;
     }
@@ -74,11 +85,12 @@ struct BildLeinwand::Glyphen {
 BildLeinwand::BildLeinwand() = default;
 BildLeinwand::~BildLeinwand() = default;
 
-void BildLeinwand::ziel(QImage& bild) {
-    pixel = reinterpret_cast<std::uint32_t*>(bild.bits());
-    breite = bild.width();
-    hoehe = bild.height();
-    zeilenlaenge = int(bild.bytesPerLine() / 4);
+void BildLeinwand::ziel(QImage& b) {
+    bild = &b;
+    pixel = reinterpret_cast<std::uint32_t*>(b.bits());
+    breite = b.width();
+    hoehe = b.height();
+    zeilenlaenge = int(b.bytesPerLine() / 4);
 }
 
 void BildLeinwand::punkt(int x, int y, Farbe farbe) {
@@ -92,28 +104,45 @@ void BildLeinwand::waagerecht(int y, int xa, int xb, Farbe farbe) {
     if (xa <= xb) std::fill_n(pixel + y * zeilenlaenge + xa, xb - xa + 1, deckend | farbe);
 }
 
-// Steps along the longer axis; the other coordinate is the rounded exact one. Only the
-// steps that fall inside the image are visited, so far-off points cost nothing.
+// Steps along the longer axis; the other coordinate is the exact one rounded, kept as
+// a quotient and remainder so that no step divides. Only the steps that fall inside the
+// image are visited, so far-off points cost nothing.
 void BildLeinwand::strecke(int x1, int y1, int x2, int y2) {
     const std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
     const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
     if (n == 0) return;
     const bool xLaeuft = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t haupt0 = xLaeuft ? x1 : y1;
+    const std::int64_t haupt0 = xLaeuft ? x1 : y1, neben0 = xLaeuft ? y1 : x1;
     const std::int64_t schritt = (xLaeuft ? dx : dy) > 0 ? 1 : -1;
-    const std::int64_t grenze = xLaeuft ? breite : hoehe;
+    const std::int64_t d = xLaeuft ? dy : dx;
+    const std::int64_t grenze = xLaeuft ? breite : hoehe, nebenGrenze = xLaeuft ? hoehe : breite;
     // t with 0 <= haupt0 + schritt·t < grenze
     std::int64_t t0 = schritt > 0 ? -haupt0 : haupt0 - (grenze - 1);
     std::int64_t t1 = schritt > 0 ? grenze - haupt0 : haupt0 + 1;
     t0 = std::max<std::int64_t>(t0, 0);
     t1 = std::min(t1, n);
-    const Farbe farbe = Pen.Color;
+    if (t0 >= t1) return;
+    // neben = neben0 + round(t·d / n) = neben0 + q with 2·t·d + n = q·2n + rest, 0 <= rest < 2n
+    const std::int64_t zwei_n = 2 * n;
+    std::int64_t zaehler = 2 * t0 * d + n;
+    std::int64_t q = zaehler >= 0 ? zaehler / zwei_n : -((-zaehler + zwei_n - 1) / zwei_n);
+    std::int64_t rest = zaehler - q * zwei_n;
+    const std::uint32_t farbe = deckend | Pen.Color;
+    const std::int64_t nebenSchritt = xLaeuft ? zeilenlaenge : 1;
     for (std::int64_t t = t0; t < t1; ++t) {
-        const std::int64_t h = haupt0 + schritt * t;
-        if (xLaeuft)
-            punkt(int(h), int(y1 + teileGerundet(t * dy, n)), farbe);
-        else
-            punkt(int(x1 + teileGerundet(t * dx, n)), int(h), farbe);
+        const std::int64_t neben = neben0 + q;
+        if (neben >= 0 && neben < nebenGrenze) {
+            const std::int64_t h = haupt0 + schritt * t;  // inside the image by the clipping
+            pixel[(xLaeuft ? h : h * zeilenlaenge) + neben * nebenSchritt] = farbe;
+        }
+        rest += 2 * d;
+        if (rest >= zwei_n) {
+            rest -= zwei_n;
+            ++q;
+        } else if (rest < 0) {
+            rest += zwei_n;
+            --q;
+        }
     }
 }
 
@@ -124,9 +153,13 @@ void BildLeinwand::LineTo(int x, int y) {
 
 void BildLeinwand::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
-    if (Brush.Style == Pinselstil::solid)
-        for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, hoehe); ++y)
-            waagerecht(y, x1 + 1, x2 - 2, Brush.Color);
+    if (Brush.Style == Pinselstil::solid) {
+        if (x1 < 0 && y1 < 0 && x2 > breite && y2 > hoehe)
+            bild->fill(deckend | Brush.Color);  // the background: Qt's fill is the fastest
+        else
+            for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, hoehe); ++y)
+                waagerecht(y, x1 + 1, x2 - 2, Brush.Color);
+    }
     waagerecht(y1, x1, x2 - 1, Pen.Color);
     waagerecht(y2 - 1, x1, x2 - 1, Pen.Color);
     for (int y = y1; y < y2; ++y) {
@@ -222,18 +255,22 @@ void BildLeinwand::TextOut(int x, int y, std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto& g = s.zu(naechstes(text, i));
         const int gx = int(std::lround(stift)) - luecke;
-        for (int gy = 0; gy < s.hoehe; ++gy) {
+        for (int gy = g.oben; gy < g.unten; ++gy) {
             const int py = y + gy;
             if (py < 0 || py >= hoehe) continue;
             const std::uint8_t* deckung = &g.deckung[gy * g.breite];
             std::uint32_t* zeile = pixel + py * zeilenlaenge;
-            for (int k = 0; k < g.breite; ++k) {
+            for (int k = g.links; k < g.rechts; ++k) {
                 const int a = deckung[k], px = gx + k;
                 if (a == 0 || px < 0 || px >= breite) continue;
+                if (a == 255) {
+                    zeile[px] = deckend | f;
+                    continue;
+                }
                 const std::uint32_t d = zeile[px];
-                const int r = ((d >> 16 & 0xFF) * (255 - a) + fr * a) / 255;
-                const int gg = ((d >> 8 & 0xFF) * (255 - a) + fg * a) / 255;
-                const int b = ((d & 0xFF) * (255 - a) + fb * a) / 255;
+                const int r = mische(d >> 16 & 0xFF, fr, a);
+                const int gg = mische(d >> 8 & 0xFF, fg, a);
+                const int b = mische(d & 0xFF, fb, a);
                 zeile[px] = deckend | std::uint32_t(r) << 16 | std::uint32_t(gg) << 8 | b;
             }
         }

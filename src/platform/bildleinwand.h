@@ -31,6 +31,7 @@ private:
     void strecke(int x1, int y1, int x2, int y2);  // without its end point
     void waagerecht(int y, int xa, int xb, Farbe farbe);
 
+    QImage* bild = nullptr;
     std::uint32_t* pixel = nullptr;
     int breite = 0, hoehe = 0, zeilenlaenge = 0;
     std::vector<std::unique_ptr<Glyphen>> schriften;

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real program in a real X window under Xvfb: "Simulation" makes the diagram move,
+# "Stopp" makes it rest, and unchecking the capacitor takes its green arrow away.
+# Usage: tests/ende_zu_ende.sh PATH/TO/phasenlauf
+set -euo pipefail
+programm=$(realpath "$1")
+arbeit=$(mktemp -d)
+anzeige=:$(( 200 + RANDOM % 100 ))
+Xvfb "$anzeige" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
+export DISPLAY=$anzeige
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
+QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
+
+fenster=""
+for _ in $(seq 100); do
+  fenster=$(xdotool search --onlyvisible --name '^Phasenlauf$' 2>/dev/null | head -1) && [ -n "$fenster" ] && break
+  sleep 0.1
+done
+[ -n "$fenster" ] || { echo "FAILED: no window titled Phasenlauf"; cat "$arbeit/ausgabe"; exit 1; }
+sleep 1
+
+bild() { import -window "$fenster" "$arbeit/$1.png"; }
+klick() { xdotool mousemove --window "$fenster" "$1" "$2" click 1; }
+# Pixels that differ between two shots inside the drawing area (826 × 672 below the header).
+unterschied() {
+  compare -metric AE -extract 826x672+0+27 "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1 || true
+}
+# Pixels of a colour in the circle of the phasors.
+gezaehlt() {
+  convert "$arbeit/$1.png" -crop 270x270+2+228 +repage txt:- | grep -ci "$2" || true
+}
+pruefe() { if eval "$2"; then echo "ok: $1"; bestanden=$((bestanden + 1)); else echo "FAILED: $1"; gescheitert=$((gescheitert + 1)); fi; }
+bestanden=0; gescheitert=0
+
+simulation=(912 289)   # the button D2
+kondensator=(850 409)  # the box CB2
+
+bild start
+klick "${simulation[@]}"; sleep 0.6; bild lauf1; sleep 0.4; bild lauf2
+pruefe "the diagram moves while the sweep runs" "[ \"\$(unterschied lauf1 lauf2)\" -gt 100 ]"
+klick "${simulation[@]}"; sleep 0.4; bild ruhe1; sleep 0.4; bild ruhe2
+pruefe "the diagram rests after Stopp" "[ \"\$(unterschied ruhe1 ruhe2)\" -eq 0 ]"
+pruefe "the capacitor's arrow is green at the start" "[ \"\$(gezaehlt start '#008000')\" -gt 50 ]"
+pruefe "and still there after the sweep" "[ \"\$(gezaehlt ruhe2 '#008000')\" -gt 0 ]"
+klick "${kondensator[@]}"; sleep 0.4; bild ohne
+pruefe "unchecking Kondensator takes the green arrow away" "[ \"\$(gezaehlt ohne '#008000')\" -eq 0 ]"
+pruefe "the program still runs" "kill -0 $prog"
+
+echo "$bestanden passed, $gescheitert failed"
+[ "$gescheitert" -eq 0 ]
