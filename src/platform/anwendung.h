@@ -1,5 +1,5 @@
-// The application object: title, event loop, and the error box that catches what a
-// handler lets escape, so that the program goes on with the next event.
+// The application object: title, event loop, and the error box. Handlers' errors are
+// caught where the handler is called; the event loop catches whatever else escapes.
 #pragma once
 #include <QApplication>
 #include <exception>

@@ -5,6 +5,6 @@
 class QObject;
 using Ereignis = std::function<void(QObject* sender)>;
 
-inline void ausloesen(const Ereignis& e, QObject* sender) {
-    if (e) e(sender);
-}
+// Runs the bound handler. An error it lets escape is shown in the error box right here,
+// so that it never unwinds through the toolkit's frames; the program goes on.
+void ausloesen(const Ereignis& e, QObject* sender);

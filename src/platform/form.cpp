@@ -4,7 +4,6 @@
 #include <QShowEvent>
 #include <QScreen>
 
-#include "platform/anwendung.h"
 #include "platform/panel.h"
 
 Form::Form(const QString& caption, QSize client)
@@ -17,13 +16,7 @@ Form::Form(const QString& caption, QSize client)
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-void Form::erzeugt() {
-    try {
-        ausloesen(OnCreate, this);
-    } catch (const std::exception& fehler) {
-        Anwendung::zeigeFehler(fehler);
-    }
-}
+void Form::erzeugt() { ausloesen(OnCreate, this); }
 
 void Form::zerstoeren() {
     if (zerstoerung) return;
