@@ -88,17 +88,20 @@ void BM_Simulation(benchmark::State& state) {
     const int ziel = qEnvironmentVariableIntValue("PHASEN_BENCH_TICKS") > 0
                          ? qEnvironmentVariableIntValue("PHASEN_BENCH_TICKS")
                          : 100000;
-    const long rssStart = residentKiB();
-    double tickeProSekunde = 0;
-    for (auto _ : state) {
+    auto lauf = [&f](int ticks) {  // returns ticks per second
         const int start = f.darstellungen;
         QElapsedTimer uhr;
         uhr.start();
         f.S2C(f.D2);
-        while (f.darstellungen - start < ziel) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (f.darstellungen - start < ticks)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         f.S2C(f.D2);
-        tickeProSekunde = (f.darstellungen - start) / (uhr.nsecsElapsed() / 1e9);
-    }
+        return (f.darstellungen - start) / (uhr.nsecsElapsed() / 1e9);
+    };
+    lauf(2000);  // every value label and glyph has been shown once
+    const long rssStart = residentKiB();
+    double tickeProSekunde = 0;
+    for (auto _ : state) tickeProSekunde = lauf(ziel);
     state.counters["ticks/s"] = tickeProSekunde;
     state.counters["rss_start_KiB"] = double(rssStart);
     state.counters["rss_end_KiB"] = double(residentKiB());

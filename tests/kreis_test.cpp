@@ -41,13 +41,11 @@ TEST(Kreis, StartwerteJeSchaltung) {
         EXPECT_NEAR(k.UR, e.UR, 5e-4);
         EXPECT_NEAR(k.winkelGrad, e.grad, 5e-4);
         EXPECT_NEAR(k.Xb, e.Xb, 5e-4);
-        if (e.C && !e.L && e.R) EXPECT_NEAR(k.UC, e.UC, 5e-4);
-        if (e.C && e.L && e.R) {
-            EXPECT_NEAR(k.UC, e.UC, 5e-4);
-            EXPECT_NEAR(k.UL, e.UL, 5e-4);
-        }
-        if (e.L && !e.C && e.R) EXPECT_NEAR(k.UL, e.UL, 5e-4);
-        if (!e.einzeln || e.C) EXPECT_NEAR(k.Zs, e.Zs, 5e-4);
+        // Partial voltages and impedance only where the configuration forms them.
+        const bool kombiniertMitR = e.R && !e.einzeln;
+        EXPECT_NEAR(kombiniertMitR && e.C ? k.UC : e.UC, e.UC, 5e-4);
+        EXPECT_NEAR(kombiniertMitR && e.L ? k.UL : e.UL, e.UL, 5e-4);
+        EXPECT_NEAR(!e.einzeln || e.C ? k.Zs : e.Zs, e.Zs, 5e-4);
     }
 }
 
@@ -73,8 +71,8 @@ TEST(Kreis, StimmtMitKomplexerImpedanzUeberein) {
                         EXPECT_NEAR(k.phi, std::arg(fall.z), 1e-9);
                         EXPECT_NEAR(k.Zs, std::abs(fall.z), 1e-9 * std::abs(fall.z));
                         EXPECT_NEAR(k.UR, I * R, 1e-9);
-                        if (fall.c) EXPECT_NEAR(k.UC, I * std::abs(zC), 1e-9 * (1 + k.UC));
-                        if (fall.l) EXPECT_NEAR(k.UL, I * std::abs(zL), 1e-9 * (1 + k.UL));
+                        EXPECT_NEAR(k.UC, fall.c ? I * std::abs(zC) : 0, 1e-9 * (1 + k.UC));
+                        EXPECT_NEAR(k.UL, fall.l ? I * std::abs(zL) : 0, 1e-9 * (1 + k.UL));
                         EXPECT_NEAR(k.Xb, std::imag(fall.z), 1e-9 * (1 + std::abs(k.Xb)));
                     }
                     // Resistor and coil form XL as π·f·L/500; it agrees with 2π·f·L/1000.

@@ -35,7 +35,6 @@ void TFInter::binden() {
     OnShow = handler(&TFInter::FormShow);
     OnDestroy = [this](QObject* sender) { FormDestroy(sender); };
     P12->OnResize = handler(&TFInter::Neuwert);
-    PaintBox1->zeige(nullptr);  // shows puffer once FormCreate has made it
     TB1->OnChange = handler(&TFInter::TB1C);
     TB2->OnChange = handler(&TFInter::TB2C);
     TB3->OnChange = handler(&TFInter::TB3C);
