@@ -69,6 +69,9 @@ TEST(Layout, MaximiertUndWiederhergestellt) {
     f->showNormal();
     QTest::qWait(50);
     EXPECT_EQ(f->size(), QSize(1001, 701));
+    f->resize(1200, 900);  // as a drag on the frame would: the window keeps its size
+    QTest::qWait(50);
+    EXPECT_EQ(f->size(), QSize(1001, 701));
     EXPECT_EQ(f->P12->size(), QSize(826, 672));
     EXPECT_EQ(f->puffer->size(), QSize(826, 672));
 }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QShowEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/panel.h"
 
@@ -12,7 +13,10 @@ Form::Form(const QString& caption, QSize client)
                            Qt::WindowCloseButtonHint),
       entwurf(client) {
     setWindowTitle(caption);
-    setFixedSize(client);
+    // A fixed size (minimum = maximum) would make window managers refuse to maximise;
+    // so the minimum is the design size and the normal state snaps back to it.
+    setMinimumSize(client);
+    resize(client);
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
@@ -31,20 +35,17 @@ void Form::showEvent(QShowEvent* e) {
     ausloesen(OnShow, this);
 }
 
-// Only a maximised window leaves the design size; restored, the frame is fixed again.
-void Form::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::WindowStateChange) {
-        if (isMaximized()) {
-            setMinimumSize(entwurf);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else if (!isFullScreen()) {
-            setFixedSize(entwurf);
-        }
-    }
-    QWidget::changeEvent(e);
-}
-
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     ausrichtenIn(this);
+    if (size() != entwurf && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QTimer::singleShot(0, this, &Form::entwurfsgroesse);
+}
+
+// Dragging the frame does not change the window: the normal state keeps the design size.
+// Checked once the events of the moment are handled, since a window manager may report
+// a maximised window's new size before its new state.
+void Form::entwurfsgroesse() {
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != entwurf)
+        resize(entwurf);
 }

@@ -1,5 +1,6 @@
-// The main window's frame: a fixed client size that the learner cannot drag, close
-// and maximise but no minimise, centred when first shown; OnCreate, OnShow, OnDestroy.
+// The main window's frame: the design client size, which dragging the frame does not
+// change; close and maximise but no minimise; centred when first shown; OnCreate,
+// OnShow, OnDestroy.
 #pragma once
 #include <QWidget>
 
@@ -19,10 +20,10 @@ protected:
     bool wirdZerstoert() const { return zerstoerung; }
 
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void entwurfsgroesse();
     QSize entwurf;
     bool gezeigt = false;
     bool zerstoerung = false;
