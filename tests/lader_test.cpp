@@ -166,6 +166,15 @@ TEST(Lader, OperandenAlsTagsUndKlammern) {
     EXPECT_TRUE(fehlerboxen().empty());
 }
 
+TEST(Lader, UebergrosseUndNegativeHoehen) {
+    auto f = geladen(skriptMit({"#4", "2147483647", "1000", "10", "100", "50", "f =", "#RX", "-5",
+                                "a", "b", "c", "d", "e"}));
+    EXPECT_TRUE(fehlerboxen().empty());
+    EXPECT_EQ(f->P20->height(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(f->P13->height(), 0);
+    EXPECT_EQ(f->wertF, 50);
+}
+
 TEST(Lader, FlagsZeile) {
     struct Fall {
         const char* flags;
@@ -232,8 +241,9 @@ TEST(Lader, VeraenderteSkripte) {
         const int eingriffe = 1 + zufall.bounded(4);
         for (int e = 0; e < eingriffe && !z.isEmpty(); ++e) {
             const int i = zufall.bounded(z.size());
-            switch (zufall.bounded(5)) {
+            switch (zufall.bounded(6)) {
                 case 0: z.removeAt(i); break;
+                case 4: z[i] = QStringList{"2147483647", "-2147483648", "0", "["}[zufall.bounded(4)]; break;
                 case 1: z.insert(i, z[i]); break;
                 case 2: z.swapItemsAt(i, zufall.bounded(z.size())); break;
                 case 3: z = z.mid(0, i); break;

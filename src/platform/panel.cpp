@@ -1,6 +1,7 @@
 #include "platform/panel.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QResizeEvent>
 
 namespace {
@@ -28,8 +29,8 @@ void Panel::setCaption(const QString& text) {
     update();
 }
 
-void Panel::setHeight(int hoehe) {
-    resize(width(), hoehe);
+void Panel::setHeight(qint64 hoehe) {
+    resize(width(), int(std::clamp<qint64>(hoehe, 0, QWIDGETSIZE_MAX)));
     elternAusrichten();
 }
 

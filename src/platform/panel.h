@@ -18,7 +18,7 @@ public:
 
     void setCaption(const QString& text);
     const QString& Caption() const { return caption; }
-    void setHeight(int hoehe);  // a new height re-lays the parent's stack
+    void setHeight(qint64 hoehe);  // held within 0..QWIDGETSIZE_MAX; re-lays the parent's stack
     void setVisible(bool sichtbar) override;
     void ausrichten();
 

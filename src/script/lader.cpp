@@ -54,7 +54,7 @@ void TFInter::tagTesten() {
     if (tag("#2")) parameterTag(TB2, wertC, L8, L3);
     if (tag("#3")) parameterTag(TB3, wertL, L10, L9);
     if (tag("#4")) {
-        P20->setHeight(holezahl() * 48);
+        P20->setHeight(qint64(holezahl()) * 48);  // 48 pixels a row
         parameterTag(TB4, wertF, L12, L11);
     }
     if (tag("#RX")) {
