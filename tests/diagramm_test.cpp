@@ -226,6 +226,11 @@ TEST(Diagramm, GroesseSkaliertAllesAusserDenTabellenabstaenden) {
     EXPECT_EQ(a.text("Spannung Ug")->y, 525 + 309 + 40);
     EXPECT_EQ(a.text("Widerstand XC")->y, 16);
     const Aufzeichnung winzig = zeichne(alleDrei, 3, 2);  // must not fault
+    // Extreme parameter values, as a lesson could set them, draw without overflow.
+    for (const Schaltung& s : {Schaltung{2147483647, 1, 1, 1, true, true, true},
+                               Schaltung{-2147483647 - 1, 2147483647, 2147483647, 2147483647, true, true, true},
+                               Schaltung{2147483647, 2147483647, 2147483647, 2147483647, false, false, true}})
+        EXPECT_FALSE(zeichne(s).striche.empty());
     EXPECT_FALSE(winzig.striche.empty());
 }
 }  // namespace

@@ -118,7 +118,6 @@ void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     zeilenpos = zeilenabstand;
     zeile("Spannung", "V", clBlue, 10);
     zeiger(clBlue, cx + r, cy, r, 0);
-    c.Pen.Color = clRed;
     const double strom = ampereSkala * k.I;  // current phasor's length [pixel]
     if (s.widerstand && k.berechnet) {
         zeiger(clRed, rundeGanz(strom + cx), cy, strom, 0);
@@ -153,7 +152,7 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
         schlusszeilen(k);
         return;
     }
-    const double aR = r * s.R * k.I / 10;
+    const double aR = r * double(s.R) * k.I / 10;  // in doubles: R may be any 32-bit value
     const double aC = r * k.UC / 10;
     const double aL = r * k.UL / 10;
     const int xR = rundeGanz(aR + cx);

@@ -37,7 +37,7 @@ bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter) {
     // Angle of the shaft seen from the tip, measured with y upwards.
     double theta;
     if (x2 != x1)
-        theta = pi - std::atan(double(y2 - y1) / double(x2 - x1));
+        theta = pi - std::atan((double(y2) - y1) / (double(x2) - x1));
     else
         theta = y2 < y1 ? -pi / 2 : pi / 2;
     erster = kopfecke(x1, x2, x2, y2, theta - kopfwinkel);
