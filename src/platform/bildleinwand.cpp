@@ -251,6 +251,12 @@ void BildLeinwand::TextOut(int x, int y, std::string_view text) {
     }
     const Farbe f = Font.Color;
     const int fr = (f >> 16) & 0xFF, fg = (f >> 8) & 0xFF, fb = f & 0xFF;
+    if (weissFarbe != f) {
+        for (int a = 0; a < 256; ++a)
+            aufWeiss[a] = deckend | std::uint32_t(mische(255, fr, a)) << 16 |
+                          std::uint32_t(mische(255, fg, a)) << 8 | std::uint32_t(mische(255, fb, a));
+        weissFarbe = f;
+    }
     double stift = x;
     for (std::size_t i = 0; i < text.size();) {
         const auto& g = s.zu(naechstes(text, i));
@@ -263,11 +269,11 @@ void BildLeinwand::TextOut(int x, int y, std::string_view text) {
             for (int k = g.links; k < g.rechts; ++k) {
                 const int a = deckung[k], px = gx + k;
                 if (a == 0 || px < 0 || px >= breite) continue;
-                if (a == 255) {
-                    zeile[px] = deckend | f;
+                const std::uint32_t d = zeile[px];
+                if (d == 0xFFFFFFFFu) {
+                    zeile[px] = aufWeiss[a];
                     continue;
                 }
-                const std::uint32_t d = zeile[px];
                 const int r = mische(d >> 16 & 0xFF, fr, a);
                 const int gg = mische(d >> 8 & 0xFF, fg, a);
                 const int b = mische(d & 0xFF, fb, a);

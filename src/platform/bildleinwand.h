@@ -35,4 +35,7 @@ private:
     std::uint32_t* pixel = nullptr;
     int breite = 0, hoehe = 0, zeilenlaenge = 0;
     std::vector<std::unique_ptr<Glyphen>> schriften;
+    // The font colour blended onto white at every coverage: most text stands on white.
+    Farbe weissFarbe = 0xFFFFFFFF;  // no colour yet
+    std::array<std::uint32_t, 256> aufWeiss{};
 };

@@ -1,7 +1,9 @@
 // A timer steered by its interval alone: 0 stops it, a different value (re)starts the
-// ticks from now, the same value changes nothing. Precise, so 1 ms is honoured as
-// well as the system allows.
+// ticks from now, the same value changes nothing. It keeps to its schedule: a tick
+// that came late shortens the wait for the next, so 1 ms means a thousand ticks a
+// second wherever the system can wake up that often.
 #pragma once
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "platform/ereignis.h"
@@ -14,6 +16,11 @@ public:
     Ereignis OnTimer;
 
 private:
-    QTimer takt;
-    int intervall = 0;
+    void ticken();
+    void warten();
+
+    QTimer takt;            // single shot, armed for the next tick
+    QElapsedTimer uhr;      // since the interval was set
+    qint64 faellig = 0;     // when the next tick is due [ns on uhr]
+    int intervall = 0;      // [ms]
 };
