@@ -32,14 +32,16 @@ struct Aufzeichnung : Leinwand {
         striche.push_back({pos, {x, y}, Pen.Color});
         pos = {x, y};
     }
-    void Rectangle(int x1, int y1, int x2, int y2) override { rechtecke.push_back({x1, y1, x2, y2}); }
+    void Rectangle(int x1, int y1, int x2, int y2) override {
+        rechtecke.push_back({x1, y1, x2, y2});
+    }
     void Ellipse(int x1, int y1, int x2, int y2) override { ellipsen.push_back({x1, y1, x2, y2}); }
     void Polygon(const Punkt* p, int n) override {
         vielecke.push_back({std::vector<Punkt>(p, p + n), Brush.Color, Pen.Color});
     }
     void TextOut(int x, int y, std::string_view t) override {
-        texte.push_back({x, y, std::string(t), Font.Color, Font.Size,
-                         Brush.Style == Pinselstil::klar});
+        texte.push_back(
+            {x, y, std::string(t), Font.Color, Font.Size, Brush.Style == Pinselstil::klar});
     }
     void Draw(int x, int y, const Bild&) override { bilder.push_back({x, y}); }
 

@@ -122,8 +122,14 @@ TEST_F(Bedienung, SimulationsLaeufe) {
         std::vector<int> wenden;
         std::vector<std::pair<int, int>> stellen;  // tick, position of TB1
     } faelle[] = {
-        {"Schritt 1", 1, {900, 1895, 2890}, {{1, 101}, {900, 1000}, {901, 999}, {1895, 5}, {2890, 1000}}},
-        {"Schritt 3", 3, {300, 632, 964}, {{1, 103}, {299, 997}, {300, 1000}, {631, 7}, {632, 5}, {633, 8}, {964, 1000}}},
+        {"Schritt 1",
+         1,
+         {900, 1895, 2890},
+         {{1, 101}, {900, 1000}, {901, 999}, {1895, 5}, {2890, 1000}}},
+        {"Schritt 3",
+         3,
+         {300, 632, 964},
+         {{1, 103}, {299, 997}, {300, 1000}, {631, 7}, {632, 5}, {633, 8}, {964, 1000}}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -216,7 +222,8 @@ TEST_F(Bedienung, SchrittNullUndZuGrosserSchritt) {
         tick();
         stellen.push_back(f->TB1->Position());
     }
-    EXPECT_TRUE(stellen == (std::vector<int>{10, 1, 10, 1}) || stellen == (std::vector<int>{1, 10, 1, 10}));
+    EXPECT_TRUE(stellen == (std::vector<int>{10, 1, 10, 1}) ||
+                stellen == (std::vector<int>{1, 10, 1, 10}));
 }
 
 TEST_F(Bedienung, VerzoegerungUndGroessenaenderung) {

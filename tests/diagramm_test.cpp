@@ -75,7 +75,8 @@ TEST(Diagramm, GeruestLegendeUndBild) {
         const char* text;
         int y;
         Farbe farbe;
-    } legende[] = {{"Ug", 25, clBlue}, {"Ur", 40, clRed}, {"Uk", 55, clGreen}, {"Us", 70, clFuchsia}};
+    } legende[] = {
+        {"Ug", 25, clBlue}, {"Ur", 40, clRed}, {"Uk", 55, clGreen}, {"Us", 70, clFuchsia}};
     for (const auto& l : legende) {
         SCOPED_TRACE(l.text);
         const auto* x = a.text(l.text);
@@ -140,21 +141,21 @@ TEST(Diagramm, KurvenLaufenVonDerWerteachseBisUeberDenRand) {
 
 TEST(Diagramm, TabelleAlleDreiBeiStartwerten) {
     vergleiche(tabelle(zeichne(alleDrei)), {
-                                              {503, "Spannung Ug", "10 V", clBlue},
-                                              {519, "Widerstand R", "100 V/A", clBlack},
-                                              {535, "Kapazität C", "50 µF", clBlack},
-                                              {551, "Induktivität L", "60 mH", clBlack},
-                                              {567, "Frequenz", "50 Hz", clBlack},
-                                              {16, "Widerstand XC", "63,662 V/A", clBlack},
-                                              {32, "Widerstand XL", "18,85 V/A", clBlack},
-                                              {48, "Spannung UC", "5,81 V", clGreen},
-                                              {64, "Spannung UL", "1,72 V", clFuchsia},
-                                              {80, "Spannung UR", "9,126 V", clRed},
-                                              {96, "Stromstärke I", "0,091 A", clBlack},
-                                              {112, "Phasenwinkel", "-24,138 °", clGray},
-                                              {128, "Scheinwiderst.", "109,582 V/A", clBlack},
-                                              {144, "Blindwiderst.", "-44,812 V/A", clBlack},
-                                          });
+                                               {503, "Spannung Ug", "10 V", clBlue},
+                                               {519, "Widerstand R", "100 V/A", clBlack},
+                                               {535, "Kapazität C", "50 µF", clBlack},
+                                               {551, "Induktivität L", "60 mH", clBlack},
+                                               {567, "Frequenz", "50 Hz", clBlack},
+                                               {16, "Widerstand XC", "63,662 V/A", clBlack},
+                                               {32, "Widerstand XL", "18,85 V/A", clBlack},
+                                               {48, "Spannung UC", "5,81 V", clGreen},
+                                               {64, "Spannung UL", "1,72 V", clFuchsia},
+                                               {80, "Spannung UR", "9,126 V", clRed},
+                                               {96, "Stromstärke I", "0,091 A", clBlack},
+                                               {112, "Phasenwinkel", "-24,138 °", clGray},
+                                               {128, "Scheinwiderst.", "109,582 V/A", clBlack},
+                                               {144, "Blindwiderst.", "-44,812 V/A", clBlack},
+                                           });
 }
 
 TEST(Diagramm, TabelleWiderstandUndKondensator) {
@@ -227,9 +228,10 @@ TEST(Diagramm, GroesseSkaliertAllesAusserDenTabellenabstaenden) {
     EXPECT_EQ(a.text("Widerstand XC")->y, 16);
     const Aufzeichnung winzig = zeichne(alleDrei, 3, 2);  // must not fault
     // Extreme parameter values, as a lesson could set them, draw without overflow.
-    for (const Schaltung& s : {Schaltung{2147483647, 1, 1, 1, true, true, true},
-                               Schaltung{-2147483647 - 1, 2147483647, 2147483647, 2147483647, true, true, true},
-                               Schaltung{2147483647, 2147483647, 2147483647, 2147483647, false, false, true}})
+    for (const Schaltung& s :
+         {Schaltung{2147483647, 1, 1, 1, true, true, true},
+          Schaltung{-2147483647 - 1, 2147483647, 2147483647, 2147483647, true, true, true},
+          Schaltung{2147483647, 2147483647, 2147483647, 2147483647, false, false, true}})
         EXPECT_FALSE(zeichne(s).striche.empty());
     EXPECT_FALSE(winzig.striche.empty());
 }

@@ -1,9 +1,9 @@
+#include "diagram/geometrie.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "diagram/geometrie.h"
 
 namespace {
 TEST(Geometrie, PfeilkoepfeDerBeispiele) {
@@ -38,9 +38,17 @@ TEST(Geometrie, RundenGeradeUndBegrenzt) {
     struct Fall {
         double wert;
         int ganz;
-    } faelle[] = {{0.5, 0},         {1.5, 2},           {2.5, 2},          {-0.5, 0},
-                  {-1.5, -2},       {13.51, 14},        {-3.66, -4},       {1e6, 100000},
-                  {-1e6, -100000},  {100000.4, 100000}, {std::numeric_limits<double>::quiet_NaN(), -100000},
+    } faelle[] = {{0.5, 0},
+                  {1.5, 2},
+                  {2.5, 2},
+                  {-0.5, 0},
+                  {-1.5, -2},
+                  {13.51, 14},
+                  {-3.66, -4},
+                  {1e6, 100000},
+                  {-1e6, -100000},
+                  {100000.4, 100000},
+                  {std::numeric_limits<double>::quiet_NaN(), -100000},
                   {std::numeric_limits<double>::infinity(), 100000}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wert);

@@ -1,9 +1,9 @@
+#include "diagram/kreis.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
-
-#include "diagram/kreis.h"
 
 namespace {
 constexpr double pi = 3.14159265358979323846;
@@ -62,8 +62,8 @@ TEST(Kreis, StimmtMitKomplexerImpedanzUeberein) {
                     struct Fall {
                         bool c, l;
                         std::complex<double> z;
-                    } faelle[] = {{true, true, zR + zC + zL}, {true, false, zR + zC},
-                                  {false, true, zR + zL}};
+                    } faelle[] = {
+                        {true, true, zR + zC + zL}, {true, false, zR + zC}, {false, true, zR + zL}};
                     for (const auto& fall : faelle) {
                         const Kreisgroessen k = berechneKreis(R, C, L, f, true, fall.c, fall.l);
                         const double I = 10 / std::abs(fall.z);
@@ -80,8 +80,8 @@ TEST(Kreis, StimmtMitKomplexerImpedanzUeberein) {
                     const double xl3 = berechneKreis(R, C, L, f, true, true, true).XL;
                     EXPECT_NEAR(xl2, xl3, 1e-12 * xl3);
                     // A single component carries the whole voltage.
-                    EXPECT_NEAR(berechneKreis(R, C, L, f, false, true, false).I,
-                                10 * w * C * 1e-6, 1e-9);
+                    EXPECT_NEAR(berechneKreis(R, C, L, f, false, true, false).I, 10 * w * C * 1e-6,
+                                1e-9);
                     EXPECT_NEAR(berechneKreis(R, C, L, f, false, false, true).I,
                                 10 / (w * L * 1e-3), 1e-9 * (10 / (w * L * 1e-3)));
                 }
@@ -113,7 +113,8 @@ TEST(Kreis, NullteilerBleibenEndlich) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const Kreisgroessen k = berechneKreis(fall.R, fall.C, fall.L, fall.f, fall.r, fall.c, fall.l);
+        const Kreisgroessen k =
+            berechneKreis(fall.R, fall.C, fall.L, fall.f, fall.r, fall.c, fall.l);
         for (double v : {k.XC, k.XL, k.Z, k.I, k.UR, k.UC, k.UL, k.phi, k.winkelGrad, k.Zs, k.Xb})
             EXPECT_TRUE(std::isfinite(v));
         EXPECT_FALSE(k.berechnet);

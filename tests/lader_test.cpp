@@ -31,9 +31,18 @@ TEST(Skript, EingebautesSkriptZeichenGenau) {
     struct Fall {
         int zeile;
         const char* text;
-    } faelle[] = {{0, "["},           {1, "Phasenlauf"},  {2, "[11"},       {3, "1110010111110"},
-                  {9, "R (Ohm) = "},  {15, "C (µF) ="},   {28, "f (Hz) ="}, {39, "R ändern"},
-                  {43, " "},          {49, "["},          {51, ""},         {53, "[#]"},
+    } faelle[] = {{0, "["},
+                  {1, "Phasenlauf"},
+                  {2, "[11"},
+                  {3, "1110010111110"},
+                  {9, "R (Ohm) = "},
+                  {15, "C (µF) ="},
+                  {28, "f (Hz) ="},
+                  {39, "R ändern"},
+                  {43, " "},
+                  {49, "["},
+                  {51, ""},
+                  {53, "[#]"},
                   {52, "Größen von Widerstand, Kondensator und Spule einstellen."}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.zeile);
@@ -80,8 +89,9 @@ TEST(Lader, FensterNachDemStart) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(knoepfe[i]->text(), radios[i]);
     EXPECT_TRUE(f->r1->Checked());
     EXPECT_EQ(f->HelpContext, 861);
-    EXPECT_EQ(f->M2->Lines(), (QStringList{"Zeigerdiagramm eines Phasenlaufes", " ",
-                                           "Größen von Widerstand, Kondensator und Spule einstellen."}));
+    EXPECT_EQ(f->M2->Lines(),
+              (QStringList{"Zeigerdiagramm eines Phasenlaufes", " ",
+                           "Größen von Widerstand, Kondensator und Spule einstellen."}));
     EXPECT_EQ(f->tagpaesse, 14);  // "#1" … "#7", "#C1", "#RX", "#R1", "#U", "#Sb", "#H", "["
     EXPECT_EQ(f->geladen, "11");
     f->listeerstellen();
@@ -203,8 +213,8 @@ TEST(Lader, Titelliste) {
 }
 
 TEST(Lader, TagblockOhneSchluss) {
-    const QStringList zeilen{"[", "Titel", "[11", "1110010111110", "#1", "1000", "5", "100",
-                             "100", "R ="};
+    const QStringList zeilen{"[",    "Titel", "[11", "1110010111110", "#1",
+                             "1000", "5",     "100", "100",           "R ="};
     auto f = geladen(zeilen);
     ASSERT_EQ(fehlerboxen().size(), 1u);
     EXPECT_EQ(fehlerboxen()[0].second, "Listenindex überschreitet das Maximum (10)");
@@ -213,7 +223,7 @@ TEST(Lader, TagblockOhneSchluss) {
     EXPECT_EQ(f->TB1->Max(), 1000);
     EXPECT_EQ(f->geladen, "11");
     EXPECT_EQ(f->puffer->size(), QSize(826, 672));  // the epilogue redrew
-    f->show();  // and the controls work
+    f->show();                                      // and the controls work
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     f->TB1->setPosition(200);
     EXPECT_EQ(f->wertR, 200);
@@ -242,16 +252,28 @@ TEST(Lader, VeraenderteSkripte) {
         for (int e = 0; e < eingriffe && !z.isEmpty(); ++e) {
             const int i = zufall.bounded(z.size());
             switch (zufall.bounded(6)) {
-                case 0: z.removeAt(i); break;
-                case 4: z[i] = QStringList{"2147483647", "-2147483648", "0", "["}[zufall.bounded(4)]; break;
-                case 1: z.insert(i, z[i]); break;
-                case 2: z.swapItemsAt(i, zufall.bounded(z.size())); break;
-                case 3: z = z.mid(0, i); break;
+                case 0:
+                    z.removeAt(i);
+                    break;
+                case 4:
+                    z[i] = QStringList{"2147483647", "-2147483648", "0", "["}[zufall.bounded(4)];
+                    break;
+                case 1:
+                    z.insert(i, z[i]);
+                    break;
+                case 2:
+                    z.swapItemsAt(i, zufall.bounded(z.size()));
+                    break;
+                case 3:
+                    z = z.mid(0, i);
+                    break;
                 default: {
                     QString& zeile = z[i];
                     const QChar zeichen(char16_t(u"[#1$-0 xAC"[zufall.bounded(10)]));
-                    if (zeile.isEmpty() || zufall.bounded(2)) zeile.insert(zufall.bounded(zeile.size() + 1), zeichen);
-                    else zeile[zufall.bounded(zeile.size())] = zeichen;
+                    if (zeile.isEmpty() || zufall.bounded(2))
+                        zeile.insert(zufall.bounded(zeile.size() + 1), zeichen);
+                    else
+                        zeile[zufall.bounded(zeile.size())] = zeichen;
                 }
             }
         }

@@ -1,8 +1,8 @@
-#include "platform/bildleinwand.h"
-
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+
+#include "platform/bildleinwand.h"
 
 namespace {
 constexpr QRgb weiss = 0xFFFFFFFF, schwarz = 0xFF000000, rot = 0xFFFF0000;
@@ -57,15 +57,15 @@ TEST_F(Flaeche, WeitEntfernteLinienWerdenGeschnittenUndSindBillig) {
 TEST_F(Flaeche, KreisSymmetrischMitRadiusBisEinschliesslich) {
     c.Brush.setColor(0xFF0000);
     c.Ellipse(20 - 8, 15 - 8, 20 + 8 + 1, 15 + 8 + 1);
-    for (auto [x, y] : {std::pair{12, 15}, {28, 15}, {20, 7}, {20, 23}}) EXPECT_EQ(at(x, y), schwarz);
+    for (auto [x, y] : {std::pair{12, 15}, {28, 15}, {20, 7}, {20, 23}})
+        EXPECT_EQ(at(x, y), schwarz);
     EXPECT_EQ(at(11, 15), weiss);
     EXPECT_EQ(at(29, 15), weiss);
     EXPECT_EQ(at(20, 6), weiss);
     EXPECT_EQ(at(20, 24), weiss);
     EXPECT_EQ(at(20, 15), rot);  // filled with the brush
     for (int y = 0; y < 30; ++y)
-        for (int x = 1; x < 40; ++x)
-            ASSERT_EQ(at(x, y), at(40 - x, y)) << x << "," << y;
+        for (int x = 1; x < 40; ++x) ASSERT_EQ(at(x, y), at(40 - x, y)) << x << "," << y;
 }
 
 TEST_F(Flaeche, RechteckUndVieleck) {

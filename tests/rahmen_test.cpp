@@ -61,8 +61,8 @@ TEST(Rahmen, Fehlertext) {
     struct Fall {
         const char* meldung;
         const char* text;
-    } faelle[] = {{"Kaputt", "Kaputt."},  {"Wert 9", "Wert 9."}, {"Ende.", "Ende."},
-                  {"Maximum (3)", "Maximum (3)"}, {"Halt!", "Halt!"}, {"", ""},
+    } faelle[] = {{"Kaputt", "Kaputt."},          {"Wert 9", "Wert 9."}, {"Ende.", "Ende."},
+                  {"Maximum (3)", "Maximum (3)"}, {"Halt!", "Halt!"},    {"", ""},
                   {"Größe ß", "Größe ß."}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -82,7 +82,8 @@ TEST(Rahmen, FehlerImHandlerErreichtDieBoxUndEsGehtWeiter) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(kaputt, Qt::LeftButton);
     ASSERT_EQ(fehlerboxen().size(), 1u);
-    EXPECT_EQ(fehlerboxen()[0], std::make_pair(QString("Phasenlauf"), QString("Etwas ging schief.")));
+    EXPECT_EQ(fehlerboxen()[0],
+              std::make_pair(QString("Phasenlauf"), QString("Etwas ging schief.")));
     QTest::mouseClick(heil, Qt::LeftButton);
     EXPECT_EQ(geklickt, 1);
 }

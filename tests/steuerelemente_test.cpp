@@ -1,10 +1,11 @@
 // The controls' event rules: how many events each action raises.
+#include "platform/steuerelemente.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "platform/spinbutton.h"
-#include "platform/steuerelemente.h"
 #include "platform/trackbar.h"
 #include "platform/zeitgeber.h"
 
@@ -131,9 +132,10 @@ TEST(Drehknopf, DiagonaleTeiltDieHaelften) {
     struct Fall {
         int x, y;
         SpinButton::Haelfte h;
-    } faelle[] = {{5, 5, SpinButton::oben},  {15, 15, SpinButton::unten}, {10, 10, SpinButton::oben},
-                  {19, 0, SpinButton::oben}, {19, 2, SpinButton::unten}, {2, 19, SpinButton::unten},  {0, 19, SpinButton::oben},
-                  {19, 19, SpinButton::unten}, {25, 5, SpinButton::keine}};
+    } faelle[] = {
+        {5, 5, SpinButton::oben},  {15, 15, SpinButton::unten}, {10, 10, SpinButton::oben},
+        {19, 0, SpinButton::oben}, {19, 2, SpinButton::unten},  {2, 19, SpinButton::unten},
+        {0, 19, SpinButton::oben}, {19, 19, SpinButton::unten}, {25, 5, SpinButton::keine}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.x << "," << f.y);
         EXPECT_EQ(s.haelfteBei({f.x, f.y}), f.h);

@@ -38,8 +38,8 @@ TEST(Zeilenliste, SucheGanzerZeilenOhneGrossKlein) {
     struct Fall {
         const char* suche;
         int index;
-    } faelle[] = {{"[11", 2}, {"phasenLAUF", 1}, {"#c1", 3}, {"[1", -1}, {"Phasenlauf ", -1},
-                  {"", -1}};
+    } faelle[] = {{"[11", 2}, {"phasenLAUF", 1},   {"#c1", 3},
+                  {"[1", -1}, {"Phasenlauf ", -1}, {"", -1}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.suche);
         EXPECT_EQ(l.IndexOf(QString::fromUtf8(f.suche)), f.index);

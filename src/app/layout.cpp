@@ -107,10 +107,9 @@ void TFInter::aufbauen() {
     Timer1 = new Timer(this);
 
     // The Tab key: the track bars, the simulation controls, the radio group, the boxes.
-    QWidget* reihe[] = {TB1, TB2, TB3, TB4, Rx1, rx2, D2, r1, R2, R3, R4, R5, R6, r7,
-                        CB1, CB2, CB3, CB4, CB5, CB6};
-    for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
-        setTabOrder(reihe[i], reihe[i + 1]);
+    QWidget* reihe[] = {TB1, TB2, TB3, TB4, Rx1, rx2, D2,  r1,  R2,  R3,
+                        R4,  R5,  R6,  r7,  CB1, CB2, CB3, CB4, CB5, CB6};
+    for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) setTabOrder(reihe[i], reihe[i + 1]);
 
     P5->ausrichten();
 }

@@ -18,11 +18,11 @@
 
 // The shared state, in one place. Values are those before the window exists.
 struct Zustand {
-    std::int32_t wertR = 0;  // resistance R [ohm]: TB1's position last taken over
-    std::int32_t wertC = 0;  // capacitance C [µF]: TB2's
-    std::int32_t wertL = 0;  // inductance L [mH]: TB3's
-    std::int32_t wertF = 0;  // frequency f [Hz]: TB4's
-    bool sperre = false;     // start-up or the loader is configuring the controls
+    std::int32_t wertR = 0;               // resistance R [ohm]: TB1's position last taken over
+    std::int32_t wertC = 0;               // capacitance C [µF]: TB2's
+    std::int32_t wertL = 0;               // inductance L [mH]: TB3's
+    std::int32_t wertF = 0;               // frequency f [Hz]: TB4's
+    bool sperre = false;                  // start-up or the loader is configuring the controls
     std::unique_ptr<Zeilenliste> skript;  // the lesson, a copy of ListBox1's lines
     std::int32_t skriptpos = 0;           // index of the next line of skript to read
     std::int32_t variante = 0;            // number of the variant to load
@@ -33,7 +33,7 @@ struct Zustand {
 };
 
 class TFInter : public Form, public Zustand {
-public:
+  public:
     // The lines are the items of ListBox1: the built-in lesson unless a test gives one.
     explicit TFInter(const QStringList& skriptzeilen = eingebauteZeilen());
     ~TFInter() override;
@@ -87,7 +87,7 @@ public:
     int darstellungen = 0;  // redraws so far; tests count them
     int tagpaesse = 0;      // passes of the loader's tag loop so far; tests count them
 
-private:
+  private:
     void aufbauen();
     void binden();
     template <class Handler>

@@ -74,8 +74,7 @@ void Diagramm::zeiger(Farbe farbe, int x, int y, double amplitude, double phase)
 }
 
 void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
-    const Kreisgroessen k =
-        berechneKreis(s.R, s.C, s.L, s.f, s.widerstand, s.kondensator, s.spule);
+    const Kreisgroessen k = berechneKreis(s.R, s.C, s.L, s.f, s.widerstand, s.kondensator, s.spule);
 
     kreis(cx, cy, r);
     linie(cx, cy - r, cx, cy + r);

@@ -12,7 +12,7 @@ struct Schaltung {
 };
 
 class Diagramm {
-public:
+  public:
     // All coordinates derive from the drawing's size W × H, here and nowhere else.
     Diagramm(Leinwand& leinwand, int W, int H);
 
@@ -33,7 +33,7 @@ public:
 
     int zeilenpos = 0;  // y of the next table row
 
-private:
+  private:
     void einzelAnzeige(const Schaltung& s, const Kreisgroessen& k);
     void kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k);
     void zeiger(Farbe farbe, int x, int y, double amplitude, double phase);

@@ -37,8 +37,8 @@ void einzelnBerechnen(Kreisgroessen& k, double R, double C, double L, double f, 
     }
 }
 
-void kombiniertBerechnen(Kreisgroessen& k, double R, double C, double L, double f,
-                         bool widerstand, bool kondensator, bool spule) {
+void kombiniertBerechnen(Kreisgroessen& k, double R, double C, double L, double f, bool widerstand,
+                         bool kondensator, bool spule) {
     if (widerstand && kondensator && !spule) {
         k.XC = kapazitiverWiderstand(f, C, k.berechnet);
         k.Z = std::sqrt(R * R + k.XC * k.XC);

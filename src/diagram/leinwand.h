@@ -34,7 +34,7 @@ struct Schrift {
     const char* Name = "Verdana";  // a literal: the surface compares and keeps it
     int Size = 10;                 // points, at 96 pixels per inch
     Farbe Color = clBlack;
-    unsigned Style = 0;            // Schriftstil bits
+    unsigned Style = 0;  // Schriftstil bits
 };
 
 // A read-only view of a 32-bit picture, pixels 0xAARRGGBB row by row.
@@ -45,7 +45,7 @@ struct Bild {
 };
 
 class Leinwand {
-public:
+  public:
     virtual ~Leinwand() = default;
 
     Stift Pen;
@@ -65,6 +65,6 @@ public:
     // Opaque copy of a picture with its top-left corner at (x, y).
     virtual void Draw(int x, int y, const Bild& bild) = 0;
 
-protected:
+  protected:
     Punkt pos;
 };

@@ -3,9 +3,7 @@
 #include <QMessageBox>
 
 std::function<void(const QString&, const QString&)> Anwendung::fehlerbox =
-    [](const QString& titel, const QString& text) {
-        QMessageBox::critical(nullptr, titel, text);
-    };
+    [](const QString& titel, const QString& text) { QMessageBox::critical(nullptr, titel, text); };
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -29,8 +27,7 @@ QString Anwendung::fehlertext(const QString& meldung) {
 }
 
 void Anwendung::zeigeFehler(const std::exception& fehler) {
-    const QString titel = QCoreApplication::instance()
-                              ? QCoreApplication::applicationName()
-                              : QStringLiteral("Phasenlauf");
+    const QString titel = QCoreApplication::instance() ? QCoreApplication::applicationName()
+                                                       : QStringLiteral("Phasenlauf");
     fehlerbox(titel, fehlertext(QString::fromUtf8(fehler.what())));
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 class Anwendung : public QApplication {
-public:
+  public:
     Anwendung(int& argc, char** argv);
 
     void setTitle(const QString& titel);

@@ -45,7 +45,7 @@ struct BildLeinwand::Glyphen {
         int breite = 0;
         double vorschub = 0;
         int oben = 0, unten = 0, links = 0, rechts = 0;  // the inked box, rows and columns [ , )
-        std::vector<std::uint8_t> deckung;  // breite × hoehe
+        std::vector<std::uint8_t> deckung;               // breite × hoehe
     };
     std::array<Glyphe, 256> zeichen;
 
@@ -254,7 +254,8 @@ void BildLeinwand::TextOut(int x, int y, std::string_view text) {
     if (weissFarbe != f) {
         for (int a = 0; a < 256; ++a)
             aufWeiss[a] = deckend | std::uint32_t(mische(255, fr, a)) << 16 |
-                          std::uint32_t(mische(255, fg, a)) << 8 | std::uint32_t(mische(255, fb, a));
+                          std::uint32_t(mische(255, fg, a)) << 8 |
+                          std::uint32_t(mische(255, fb, a));
         weissFarbe = f;
     }
     double stift = x;

@@ -10,7 +10,7 @@
 #include "diagram/leinwand.h"
 
 class BildLeinwand : public Leinwand {
-public:
+  public:
     BildLeinwand();
     ~BildLeinwand() override;
 
@@ -24,7 +24,7 @@ public:
     void TextOut(int x, int y, std::string_view text) override;
     void Draw(int x, int y, const Bild& bild) override;
 
-private:
+  private:
     struct Glyphen;
     Glyphen& glyphen();
     void punkt(int x, int y, Farbe farbe);

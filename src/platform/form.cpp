@@ -1,8 +1,8 @@
 #include "platform/form.h"
 
 #include <QEvent>
-#include <QShowEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "platform/panel.h"

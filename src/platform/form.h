@@ -7,13 +7,13 @@
 #include "platform/ereignis.h"
 
 class Form : public QWidget {
-public:
+  public:
     Form(const QString& caption, QSize client);
 
     int HelpContext = 0;
     Ereignis OnCreate, OnShow, OnDestroy;
 
-protected:
+  protected:
     // The derived window calls these once its controls exist, and as it goes.
     void erzeugt();     // runs OnCreate; an error is shown and the window still opens
     void zerstoeren();  // runs OnDestroy once; no handler runs after it has begun
@@ -22,7 +22,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     void entwurfsgroesse();
     QSize entwurf;
     bool gezeigt = false;

@@ -1,8 +1,8 @@
 #include "platform/panel.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 constexpr const char* eigenschaft = "ausrichtung";

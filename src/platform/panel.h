@@ -13,7 +13,7 @@ void setzeAusrichtung(QWidget* kind, Ausrichtung a);
 void ausrichtenIn(QWidget* eltern);  // lays out the aligned children of any widget
 
 class Panel : public QWidget {
-public:
+  public:
     Panel(QWidget* eltern, Ausrichtung a, QRect entwurf, QColor farbe);
 
     void setCaption(const QString& text);
@@ -24,11 +24,11 @@ public:
 
     Ereignis OnResize;  // when the panel's size really changes
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     void elternAusrichten();
     QString caption;
     QSize gemeldet;  // the size OnResize last saw

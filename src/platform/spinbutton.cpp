@@ -67,6 +67,6 @@ void SpinButton::paintEvent(QPaintEvent*) {
     p.drawLine(0, h - 1, w - 1, 0);
     p.setBrush(palette().color(QPalette::ButtonText));
     p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygon({QPoint(3, 8), QPoint(6, 4), QPoint(9, 8)}));       // up
+    p.drawPolygon(QPolygon({QPoint(3, 8), QPoint(6, 4), QPoint(9, 8)}));        // up
     p.drawPolygon(QPolygon({QPoint(11, 12), QPoint(17, 12), QPoint(14, 16)}));  // down
 }

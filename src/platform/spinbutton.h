@@ -8,7 +8,7 @@
 #include "platform/ereignis.h"
 
 class SpinButton : public QWidget {
-public:
+  public:
     enum Haelfte { keine, oben, unten };
 
     SpinButton(QWidget* eltern, QPoint ort);
@@ -20,13 +20,13 @@ public:
 
     Ereignis OnClick;  // top and bottom clicks both
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     Haelfte festgehalten = keine;  // the half the press began on
     Haelfte aktuell = keine;       // that half while the pointer is on it
     QTimer takt;

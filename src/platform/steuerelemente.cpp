@@ -90,9 +90,7 @@ Image::Image(QWidget* eltern, QRect ort, const QImage& b) : QWidget(eltern), bil
     hide();
 }
 
-PaintBox::PaintBox(QWidget* eltern) : QWidget(eltern) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PaintBox::PaintBox(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void PaintBox::paintEvent(QPaintEvent*) {
     if (!gezeigt) return;

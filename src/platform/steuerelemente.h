@@ -15,7 +15,7 @@
 
 // A label sized to its text, drawn on its parent's colour.
 class Label : public QLabel {
-public:
+  public:
     Label(QWidget* eltern, QPoint ort);
     void setCaption(const QString& text);
     QString Caption() const { return text(); }
@@ -23,7 +23,7 @@ public:
 
 // OnClick on every change of the check mark, by a click or from code.
 class CheckBox : public QCheckBox {
-public:
+  public:
     CheckBox(QWidget* eltern, QRect ort);
     bool Checked() const { return isChecked(); }
     void setCaption(const QString& t) { setText(t); }
@@ -33,7 +33,7 @@ public:
 // The buttons of one parent exclude each other. OnClick only for the button that
 // becomes checked, not for those unchecked thereby nor for a click on the checked one.
 class RadioButton : public QRadioButton {
-public:
+  public:
     RadioButton(QWidget* eltern, QRect ort);
     bool Checked() const { return isChecked(); }
     void setCaption(const QString& t) { setText(t); }
@@ -41,7 +41,7 @@ public:
 };
 
 class Button : public QPushButton {
-public:
+  public:
     Button(QWidget* eltern, QRect ort, const QString& caption);
     void setCaption(const QString& t) { setText(t); }
     QString Caption() const { return text(); }
@@ -51,7 +51,7 @@ public:
 // A number field changed only by its arrows and the Up and Down keys, by 1 within
 // MinValue..MaxValue; OnChange when the shown value changes.
 class SpinEdit : public QDoubleSpinBox {
-public:
+  public:
     SpinEdit(QWidget* eltern, QRect ort, int minimum, int maximum, int wert);
     double Value() const { return value(); }
     Ereignis OnChange;
@@ -59,48 +59,48 @@ public:
 
 // Read-only, word-wrapped text without scroll bars, skipped by the Tab key.
 class Memo : public QPlainTextEdit {
-public:
+  public:
     Memo(QWidget* eltern, QRect ort);
     void Clear();
     void Add(const QString& zeile);
     const QStringList& Lines() const { return zeilen; }
 
-private:
+  private:
     QStringList zeilen;
 };
 
 // Hidden holder of text lines.
 class ListBox : public QWidget {
-public:
+  public:
     ListBox(QWidget* eltern, QRect ort);
     Zeilenliste Items;
 };
 
 // Hidden holder of a picture.
 class Image : public QWidget {
-public:
+  public:
     Image(QWidget* eltern, QRect ort, const QImage& bild);
     const QImage& Picture() const { return bild; }
 
-private:
+  private:
     QImage bild;
 };
 
 // Shows a finished image; the program draws only into that image.
 class PaintBox : public QWidget {
-public:
+  public:
     explicit PaintBox(QWidget* eltern);
     void zeige(const QImage* bild) { gezeigt = bild; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     const QImage* gezeigt = nullptr;
 };
 
 // A flat button with a glyph.
 class SpeedButton : public QToolButton {
-public:
+  public:
     SpeedButton(QWidget* eltern, QRect ort, const QImage& glyphe);
 };

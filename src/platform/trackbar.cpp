@@ -5,7 +5,7 @@
 namespace {
 // The thumb is 18 pixels long whatever the desktop style says.
 class Daumenstil : public QProxyStyle {
-public:
+  public:
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         return m == PM_SliderLength ? 18 : QProxyStyle::pixelMetric(m, o, w);
     }

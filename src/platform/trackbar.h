@@ -8,7 +8,7 @@
 #include "platform/ereignis.h"
 
 class TrackBar : public QSlider {
-public:
+  public:
     explicit TrackBar(QWidget* eltern);
 
     int Min() const { return minimum(); }
@@ -22,10 +22,10 @@ public:
 
     Ereignis OnChange;
 
-protected:
+  protected:
     bool event(QEvent* e) override;
 
-private:
+  private:
     template <class Aenderung>
     void vonCode(Aenderung aendern);
     int meldungen = 0;  // scroll notifications of the input event being handled

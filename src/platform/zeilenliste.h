@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class Zeilenliste {
-public:
+  public:
     int Count() const { return int(zeilen.size()); }
     const QString& Strings(int index) const;  // throws Fehler outside 0..Count-1
     const QString& operator[](int index) const { return Strings(index); }
@@ -19,7 +19,7 @@ public:
 
     const QStringList& alle() const { return zeilen; }
 
-private:
+  private:
     QStringList zeilen;
     bool sortiert = false;
 };

@@ -9,18 +9,18 @@
 #include "platform/ereignis.h"
 
 class Timer : public QObject {
-public:
+  public:
     explicit Timer(QObject* eltern);
     int Interval() const { return intervall; }
     void setInterval(int ms);
     Ereignis OnTimer;
 
-private:
+  private:
     void ticken();
     void warten();
 
-    QTimer takt;            // single shot, armed for the next tick
-    QElapsedTimer uhr;      // since the interval was set
-    qint64 faellig = 0;     // when the next tick is due [ns on uhr]
-    int intervall = 0;      // [ms]
+    QTimer takt;         // single shot, armed for the next tick
+    QElapsedTimer uhr;   // since the interval was set
+    qint64 faellig = 0;  // when the next tick is due [ns on uhr]
+    int intervall = 0;   // [ms]
 };

@@ -115,8 +115,7 @@ void TFInter::variantenLaden(const QString& key) {
     const QString abschnitt = QLatin1Char('[') + key;
     const int index = skript->IndexOf(abschnitt);
     if (index < 0)
-        throw Fehler("Die Abschnittszeile \"" + abschnitt.toStdString() +
-                     "\" fehlt im Skript");
+        throw Fehler("Die Abschnittszeile \"" + abschnitt.toStdString() + "\" fehlt im Skript");
     skriptpos = index + 1;
     const QString flags = holetext();
     if (key == geladen) return;

@@ -3,9 +3,12 @@
 namespace {
 int ziffer(char c, int basis) {
     int w = -1;
-    if (c >= '0' && c <= '9') w = c - '0';
-    else if (c >= 'a' && c <= 'f') w = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') w = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        w = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        w = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        w = c - 'A' + 10;
     return w < basis ? w : -1;
 }
 }  // namespace
@@ -19,7 +22,8 @@ std::int32_t textzahl(std::string_view text) {
     if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
         basis = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         basis = 16;
         i += 2;
     }
