@@ -11,7 +11,7 @@ using Farbe = std::uint32_t;  // 0xRRGGBB
 constexpr Farbe clBlack = 0x000000, clWhite = 0xFFFFFF, clBlue = 0x0000FF, clRed = 0xFF0000,
                 clGreen = 0x008000, clFuchsia = 0xFF00FF, clGray = 0x808080;
 
-enum class Stiftstil { solid, gestrichelt };
+enum class Stiftstil { solid };  // the only style the diagram draws with
 enum class Pinselstil { solid, klar };
 enum Schriftstil : unsigned { fett = 1, kursiv = 2, unterstrichen = 4, durchgestrichen = 8 };
 

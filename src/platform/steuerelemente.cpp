@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "platform/schrift.h"
 
 namespace {
 const QColor hellgrau(240, 240, 240);
