@@ -56,6 +56,16 @@ TEST(Darstellung, StartbildAufDenPixeln) {
     EXPECT_EQ(f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), b);
 }
 
+// The start picture at the design size is fixed: every later view or correction must
+// leave it pixel for pixel as it was first drawn.
+TEST(Darstellung, StartbildUnveraendert) {
+    auto f = neuesFenster();
+    const QImage soll(QStringLiteral(PHASEN_TESTDATEN "/startbild.png"));
+    ASSERT_FALSE(soll.isNull());
+    EXPECT_EQ(f->puffer->convertToFormat(QImage::Format_RGB32),
+              soll.convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(Darstellung, KondensatorAbgewaehlt) {
     auto f = neuesFenster();
     const QRect kreis(10, 209, 255, 255);
