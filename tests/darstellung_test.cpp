@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <clocale>
+#include <string>
 
 #include "app/bilder.h"
 #include "fenster_hilfe.h"
@@ -64,6 +66,19 @@ TEST(Darstellung, StartbildUnveraendert) {
     ASSERT_FALSE(soll.isNull());
     EXPECT_EQ(f->puffer->convertToFormat(QImage::Format_RGB32),
               soll.convertToFormat(QImage::Format_RGB32));
+}
+
+// The application object takes over the desktop's locale; a German one has a decimal
+// comma of its own, which the table must not double ("10, V").
+TEST(Darstellung, StartbildAufDeutschemDesktop) {
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "locale missing: the test build makes it under LOCPATH";
+    auto f = neuesFenster();
+    std::setlocale(LC_ALL, vorher.c_str());
+    EXPECT_EQ(f->puffer->convertToFormat(QImage::Format_RGB32),
+              QImage(QStringLiteral(PHASEN_TESTDATEN "/startbild.png"))
+                  .convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Darstellung, KondensatorAbgewaehlt) {

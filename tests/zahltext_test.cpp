@@ -2,8 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace {
-TEST(Zahltext, DreiStellenOhneEndnullenMitKomma) {
+// Switches the whole C library to a locale for one scope, as the application object
+// does with the desktop's locale at start-up.
+class Gebietsschema {
+  public:
+    explicit Gebietsschema(const char* name) : vorher(std::setlocale(LC_ALL, nullptr)) {
+        gesetzt = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~Gebietsschema() { std::setlocale(LC_ALL, vorher.c_str()); }
+    bool gesetzt;
+
+  private:
+    std::string vorher;
+};
+
+// C, two comma locales and one with a dotless i: the text must not change.
+const char* const gebietsschemata[] = {"C", "de_DE.UTF-8", "en_US.UTF-8", "tr_TR.UTF-8"};
+
+TEST(Zahltext, DreiStellenOhneEndnullenMitKommaInJedemGebietsschema) {
     struct Fall {
         double wert;
         const char* text;
@@ -19,10 +39,26 @@ TEST(Zahltext, DreiStellenOhneEndnullenMitKomma) {
                   {1000000, "1000000"},
                   {-0.0, "0"},
                   {0.0005001, "0,001"},
-                  {109.58189, "109,582"}};
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.wert);
-        EXPECT_EQ(zahltext(1, 3, f.wert), f.text);
+                  {109.58189, "109,582"},
+                  // Exact halves round away from zero: I at R = 32 and R = 160.
+                  {0.3125, "0,313"},
+                  {0.0625, "0,063"},
+                  {-0.0625, "-0,063"},
+                  {-0.0005, "-0,001"},
+                  // Not a half in binary: 1.0005 is stored as 1.000499999..., 0.0005 as 0.00050000...01.
+                  {1.0005, "1"},
+                  {0.0005, "0,001"}};
+    for (const char* schema : gebietsschemata) {
+        SCOPED_TRACE(schema);
+        const Gebietsschema g(schema);
+        ASSERT_TRUE(g.gesetzt) << "locale missing: the test build makes it under LOCPATH";
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.wert);
+            EXPECT_EQ(zahltext(1, 3, f.wert), f.text);
+        }
+        EXPECT_EQ(zahltext(6, 2, 1.5), "  1,5");
+        EXPECT_EQ(zahltext(1, 0, 2.5), "3");
+        EXPECT_EQ(zahltext(1, 0, -2.5), "-3");
     }
 }
 
