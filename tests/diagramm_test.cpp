@@ -187,7 +187,7 @@ TEST(Diagramm, EinzelanzeigeKondensatorUndSpule) {
                             {32, "Widerstand XC", "63,662 V/A", clBlack},
                             {48, "Stromstärke IC", "0,157 A", clRed},
                             {64, "Kapazität C", "50 µF", clBlack},
-                            {80, "Phasenwinkel", "90 °", clGray},
+                            {80, "Phasenwinkel", "-90 °", clGray},
                             {96, "Scheinwiderst.", "63,662 V/A", clBlack},
                             {112, "Blindwiderst.", "-63,662 V/A", clBlack},
                             {128, "Frequenz f", "50 Hz", clBlack}});
@@ -195,7 +195,7 @@ TEST(Diagramm, EinzelanzeigeKondensatorUndSpule) {
     EXPECT_EQ(c.spitzen().at(clGreen), (std::vector<Punkt>{{137, 328}}));
     const Aufzeichnung l = zeichne({100, 50, 60, 50, false, false, true});
     EXPECT_EQ(l.spitzen().at(clFuchsia), (std::vector<Punkt>{{137, 363}}));
-    EXPECT_EQ(tabelle(l)[4].zahl, "-90 °");
+    EXPECT_EQ(tabelle(l)[4].zahl, "90 °");  // the same sign as the combined display's φ
     EXPECT_EQ(tabelle(l)[1].zahl, "18,85 V/A");
 }
 

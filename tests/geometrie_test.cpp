@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -32,6 +34,33 @@ TEST(Geometrie, PfeilkoepfeDerBeispiele) {
     }
     Punkt a, b;
     EXPECT_FALSE(pfeilkopf(137, 336, 137, 336, a, b));
+}
+
+// Projection of p - (x1, y1) onto the shaft, in pixels from the start.
+double entlang(int x1, int y1, int x2, int y2, Punkt p) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    return ((p.x - x1) * dx + (p.y - y1) * dy) / std::hypot(dx, dy);
+}
+
+// A short arrow's head stays in the two thirds of the shaft at its tip, whatever the
+// direction, so it points the way of its arrow; from 21 pixels on the legs are the full 14.
+TEST(Geometrie, KurzePfeileZeigenInIhreRichtung) {
+    for (int laenge : {1, 2, 3, 5, 9, 14, 20, 21, 22, 40})
+        for (auto [rx, ry] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {3, 4}, {-4, 3}}) {
+            SCOPED_TRACE(testing::Message() << laenge << " " << rx << "," << ry);
+            const int x2 = 137 + laenge * rx / std::max(std::abs(rx), std::abs(ry));
+            const int y2 = 336 + laenge * ry / std::max(std::abs(rx), std::abs(ry));
+            const double echt = std::hypot(x2 - 137, y2 - 336);
+            Punkt a, b;
+            ASSERT_TRUE(pfeilkopf(137, 336, x2, y2, a, b));
+            for (Punkt p : {a, b}) {
+                EXPECT_GE(entlang(137, 336, x2, y2, p), echt / 3 - 1);
+                EXPECT_LE(std::hypot(p.x - x2, p.y - y2), std::min(14.0, echt * 2 / 3) + 1);
+            }
+            if (echt >= 21) {
+                EXPECT_NEAR(std::hypot(a.x - x2, a.y - y2), 14, 1);
+            }
+        }
 }
 
 TEST(Geometrie, RundenGeradeUndBegrenzt) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <complex>
+#include <tuple>
 
 namespace {
 constexpr double pi = 3.14159265358979323846;
@@ -16,6 +17,8 @@ struct Erwartet {
 };
 
 // The worked values at R = 100 Ω, C = 50 µF, L = 60 mH, f = 50 Hz, to the shown digits.
+// A field that a configuration does not compute keeps its default 0. Every phase angle
+// is that of the impedance: the coil alone +90°, the capacitor alone -90°.
 const Erwartet startwerte[] = {
     {"alle drei", true, true, true, false, 63.662, 18.850, 109.582, 0.091256, 9.126, 5.810, 1.720,
      -24.138, -44.812},
@@ -24,9 +27,11 @@ const Erwartet startwerte[] = {
     {"R und L", true, false, true, false, 0, 18.850, 101.761, 0.098269, 9.827, 0, 1.852, 10.675,
      18.850},
     {"nur R", true, false, false, true, 0, 0, 0, 0.1, 0, 0, 0, 0, 0},
-    {"nur C", false, true, false, true, 63.662, 0, 63.662, 0.157080, 0, 0, 0, 90, -63.662},
-    {"nur L", false, false, true, true, 0, 18.850, 0, 0.530516, 0, 0, 0, -90, 0},
-    {"C und L", false, true, true, false, 0, 0, 100, 0, 0, 0, 0, 0, 0},
+    {"nur C", false, true, false, true, 63.662, 0, 63.662, 0.157080, 0, 0, 0, -90, -63.662},
+    {"nur L", false, false, true, true, 0, 18.850, 0, 0.530516, 0, 0, 0, 90, 0},
+    // Without the resistor: I = 10 / |XL - XC|, the capacitor outweighs the coil.
+    {"C und L", false, true, true, false, 63.662, 18.850, 44.812, 0.223152, 0, 14.206, 4.206, -90,
+     -44.812},
     {"keins", false, false, false, false, 0, 0, 100, 0, 0, 0, 0, 0, 0},
 };
 
@@ -39,13 +44,11 @@ TEST(Kreis, StartwerteJeSchaltung) {
         EXPECT_NEAR(k.XL, e.XL, 5e-4);
         EXPECT_NEAR(k.I, e.I, 5e-7);
         EXPECT_NEAR(k.UR, e.UR, 5e-4);
+        EXPECT_NEAR(k.UC, e.UC, 5e-4);
+        EXPECT_NEAR(k.UL, e.UL, 5e-4);
         EXPECT_NEAR(k.winkelGrad, e.grad, 5e-4);
+        EXPECT_NEAR(k.Zs, e.Zs, 5e-4);
         EXPECT_NEAR(k.Xb, e.Xb, 5e-4);
-        // Partial voltages and impedance only where the configuration forms them.
-        const bool kombiniertMitR = e.R && !e.einzeln;
-        EXPECT_NEAR(kombiniertMitR && e.C ? k.UC : e.UC, e.UC, 5e-4);
-        EXPECT_NEAR(kombiniertMitR && e.L ? k.UL : e.UL, e.UL, 5e-4);
-        EXPECT_NEAR(!e.einzeln || e.C ? k.Zs : e.Zs, e.Zs, 5e-4);
     }
 }
 
@@ -60,17 +63,20 @@ TEST(Kreis, StimmtMitKomplexerImpedanzUeberein) {
                     const std::complex<double> zR(R, 0), zC(0, -1 / (w * C * 1e-6)),
                         zL(0, w * L * 1e-3);
                     struct Fall {
-                        bool c, l;
+                        bool r, c, l;
                         std::complex<double> z;
-                    } faelle[] = {
-                        {true, true, zR + zC + zL}, {true, false, zR + zC}, {false, true, zR + zL}};
+                    } faelle[] = {{true, true, true, zR + zC + zL},
+                                  {true, true, false, zR + zC},
+                                  {true, false, true, zR + zL},
+                                  {false, true, true, zC + zL}};
                     for (const auto& fall : faelle) {
-                        const Kreisgroessen k = berechneKreis(R, C, L, f, true, fall.c, fall.l);
+                        const Kreisgroessen k = berechneKreis(R, C, L, f, fall.r, fall.c, fall.l);
                         const double I = 10 / std::abs(fall.z);
                         EXPECT_NEAR(k.I, I, 1e-9 * I);
                         EXPECT_NEAR(k.phi, std::arg(fall.z), 1e-9);
+                        EXPECT_NEAR(k.winkelGrad, std::arg(fall.z) * 180 / pi, 1e-7);
                         EXPECT_NEAR(k.Zs, std::abs(fall.z), 1e-9 * std::abs(fall.z));
-                        EXPECT_NEAR(k.UR, I * R, 1e-9);
+                        EXPECT_NEAR(k.UR, fall.r ? I * R : 0, 1e-9);
                         EXPECT_NEAR(k.UC, fall.c ? I * std::abs(zC) : 0, 1e-9 * (1 + k.UC));
                         EXPECT_NEAR(k.UL, fall.l ? I * std::abs(zL) : 0, 1e-9 * (1 + k.UL));
                         EXPECT_NEAR(k.Xb, std::imag(fall.z), 1e-9 * (1 + std::abs(k.Xb)));
@@ -79,7 +85,12 @@ TEST(Kreis, StimmtMitKomplexerImpedanzUeberein) {
                     const double xl2 = berechneKreis(R, C, L, f, true, false, true).XL;
                     const double xl3 = berechneKreis(R, C, L, f, true, true, true).XL;
                     EXPECT_NEAR(xl2, xl3, 1e-12 * xl3);
-                    // A single component carries the whole voltage.
+                    // A single component carries the whole voltage; its angle is its impedance's.
+                    for (auto [r, c, l, z] : {std::tuple{true, false, false, zR},
+                                              std::tuple{false, true, false, zC},
+                                              std::tuple{false, false, true, zL}})
+                        EXPECT_NEAR(berechneKreis(R, C, L, f, r, c, l).winkelGrad,
+                                    std::arg(z) * 180 / pi, 1e-9);
                     EXPECT_NEAR(berechneKreis(R, C, L, f, false, true, false).I, 10 * w * C * 1e-6,
                                 1e-9);
                     EXPECT_NEAR(berechneKreis(R, C, L, f, false, false, true).I,
@@ -110,6 +121,8 @@ TEST(Kreis, NullteilerBleibenEndlich) {
         {"R und C mit f = 0", 100, 50, 60, 0, true, true, false},
         {"alle mit C = 0", 100, 0, 60, 50, true, true, true},
         {"R und L mit R = 0 und L = 0", 0, 50, 0, 50, true, false, true},
+        {"C und L mit C = 0 und f = 0 (erster Ladezustand)", 100, 0, 0, 0, false, true, true},
+        {"C und L mit L = 0 und f = 0", 100, 50, 0, 0, false, true, true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

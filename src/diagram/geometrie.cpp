@@ -1,5 +1,6 @@
 #include "diagram/geometrie.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -7,9 +8,9 @@ constexpr double pi = 3.14159265358979323846;
 constexpr double kopfwinkel = 0.264346095279206;  // half the opening of a head [rad]
 constexpr double schenkel = 14;                   // leg length of a head [pixel]
 
-Punkt kopfecke(int x1, int x2, int spitzeX, int spitzeY, double winkel) {
-    int dx = runden(schenkel * std::cos(winkel));
-    int dy = runden(schenkel * std::sin(winkel));
+Punkt kopfecke(int x1, int x2, int spitzeX, int spitzeY, double winkel, double bein) {
+    int dx = runden(bein * std::cos(winkel));
+    int dy = runden(bein * std::sin(winkel));
     if (x1 > x2) {
         dx = -dx;
         dy = -dy;
@@ -40,7 +41,11 @@ bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter) {
         theta = pi - std::atan((double(y2) - y1) / (double(x2) - x1));
     else
         theta = y2 < y1 ? -pi / 2 : pi / 2;
-    erster = kopfecke(x1, x2, x2, y2, theta - kopfwinkel);
-    dritter = kopfecke(x1, x2, x2, y2, theta + kopfwinkel);
+    // A short arrow gets legs of two thirds of its length, so its head never reaches
+    // back past its start; from 21 pixels on every head has the full legs.
+    const double laenge = std::hypot(double(x2) - x1, double(y2) - y1);
+    const double bein = std::min(schenkel, laenge * 2 / 3);
+    erster = kopfecke(x1, x2, x2, y2, theta - kopfwinkel, bein);
+    dritter = kopfecke(x1, x2, x2, y2, theta + kopfwinkel, bein);
     return true;
 }

@@ -14,5 +14,6 @@ int runden(double wert);
 int rundeGanz(double wert);
 
 // The two outer corners of an arrow head at (x2, y2) for the shaft from (x1, y1):
-// legs of 14 pixels that open 15.146° to each side. False for an arrow of zero length.
+// legs of 14 pixels, at most two thirds of the arrow's length, that open 15.146° to each side.
+// False for an arrow of zero length.
 bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter);

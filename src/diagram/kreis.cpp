@@ -25,7 +25,7 @@ void einzelnBerechnen(Kreisgroessen& k, double R, double C, double L, double f, 
         if (k.berechnet) k.I = Ug / k.XC;
         k.Xb = k.XL - k.XC;
         k.Zs = k.XC;  // the capacitor is the whole circuit: its reactance is the impedance
-        k.winkelGrad = 90;
+        k.winkelGrad = -90;  // the impedance's angle, as in the combined display
     } else {
         const double XL = 2 * pi * f * L / 1000;
         k.berechnet = XL != 0;
@@ -33,12 +33,14 @@ void einzelnBerechnen(Kreisgroessen& k, double R, double C, double L, double f, 
             k.XL = XL;
             k.I = Ug / XL;
         }
-        k.winkelGrad = -90;
+        k.winkelGrad = 90;
     }
 }
 
 void kombiniertBerechnen(Kreisgroessen& k, double R, double C, double L, double f, bool widerstand,
                          bool kondensator, bool spule) {
+    // Capacitor and coil without the resistor are the same circuit with R = 0.
+    const double Rs = widerstand ? R : 0;
     if (widerstand && kondensator && !spule) {
         k.XC = kapazitiverWiderstand(f, C, k.berechnet);
         k.Z = std::sqrt(R * R + k.XC * k.XC);
@@ -46,25 +48,27 @@ void kombiniertBerechnen(Kreisgroessen& k, double R, double C, double L, double 
         k.XL = pi * f * L / 500;
         k.Z = std::sqrt(R * R + k.XL * k.XL);
         k.berechnet = true;
-    } else if (widerstand && kondensator && spule) {
+    } else if (kondensator && spule) {
         k.XC = kapazitiverWiderstand(f, C, k.berechnet);
         k.XL = 2 * pi * f * L / 1000;
-        k.Z = std::sqrt(R * R + (k.XL - k.XC) * (k.XL - k.XC));
+        k.Z = std::sqrt(Rs * Rs + (k.XL - k.XC) * (k.XL - k.XC));  // |XL - XC| without R
     }
     k.berechnet = k.berechnet && k.Z != 0;
     if (k.berechnet) {
         k.I = Ug / k.Z;
         if (kondensator) k.UC = k.I * k.XC;
         if (spule) k.UL = k.I * k.XL;
-        k.phi = std::atan2(k.XL - k.XC, R);
+        k.phi = std::atan2(k.XL - k.XC, Rs);  // ±90° without the resistor
     } else {
         k.XC = 0;
         k.XL = 0;
         k.Z = 0;
     }
-    k.UR = R * k.I;
+    k.UR = Rs * k.I;
     k.winkelGrad = k.phi * 180 / pi;
-    k.Zs = std::sqrt((k.XL - k.XC) * (k.XL - k.XC) + R * R);
+    // A circuit that computes nothing shows the resistor's value, as it always has.
+    const double Rz = k.berechnet ? Rs : R;
+    k.Zs = std::sqrt((k.XL - k.XC) * (k.XL - k.XC) + Rz * Rz);
     k.Xb = k.XL - k.XC;
 }
 
