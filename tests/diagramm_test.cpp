@@ -236,3 +236,113 @@ TEST(Diagramm, GroesseSkaliertAllesAusserDenTabellenabstaenden) {
     EXPECT_FALSE(winzig.striche.empty());
 }
 }  // namespace
+
+namespace {
+// Capacitor and coil without the resistor: the circuit with R = 0. At the start values
+// the capacitor outweighs the coil: I = 10 / 44.812 V/A, φ = -90°.
+TEST(Diagramm, KondensatorUndSpuleOhneWiderstand) {
+    const Aufzeichnung a = zeichne({100, 50, 60, 50, false, true, true});
+    // 14.206 V take 180 pixels at r / 10 per volt, more than the 165 above the inputs.
+    const auto* massstab = a.text("Maßstab 1 : 2");
+    ASSERT_NE(massstab, nullptr);
+    EXPECT_EQ(std::make_pair(massstab->x, massstab->y), std::make_pair(283, 85));
+    EXPECT_EQ(massstab->farbe, clBlack);
+    vergleiche(tabelle(a), {
+                               {503, "Spannung Ug", "10 V", clBlue},
+                               {519, "Kapazität C", "50 µF", clBlack},
+                               {535, "Induktivität L", "60 mH", clBlack},
+                               {551, "Frequenz", "50 Hz", clBlack},
+                               {16, "Widerstand XC", "63,662 V/A", clBlack},
+                               {32, "Widerstand XL", "18,85 V/A", clBlack},
+                               {48, "Spannung UC", "14,206 V", clGreen},
+                               {64, "Spannung UL", "4,206 V", clFuchsia},
+                               {80, "Stromstärke I", "0,223 A", clBlack},
+                               {96, "Phasenwinkel", "-90 °", clGray},
+                               {112, "Scheinwiderst.", "44,812 V/A", clBlack},
+                               {128, "Blindwiderst.", "-44,812 V/A", clBlack},
+                           });
+    const auto spitzen = a.spitzen();
+    EXPECT_EQ(spitzen.count(clRed), 0u);
+    // Halved: UC 90.2 pixels down, UL 26.7 up, Ug r / 2 = 63.5 straight down.
+    EXPECT_EQ(spitzen.at(clGreen), (std::vector<Punkt>{{137, 426}}));
+    EXPECT_EQ(spitzen.at(clFuchsia), (std::vector<Punkt>{{137, 309}}));
+    EXPECT_EQ(spitzen.at(clBlue), (std::vector<Punkt>{{137, 400}}));
+    EXPECT_TRUE(a.kurvenBei(clRed, 400).empty());
+    EXPECT_EQ(a.text("Ur"), nullptr);
+
+    // The coil outweighs the capacitor: XL = 188.496, XC = 63.662, I = 10 / 124.834.
+    const Aufzeichnung l = zeichne({100, 50, 600, 50, false, true, true});
+    const auto z = tabelle(l);
+    ASSERT_EQ(z.size(), 12u);
+    EXPECT_EQ(z[8].zahl, "0,08 A");
+    EXPECT_EQ(z[9].zahl, "90 °");
+    EXPECT_EQ(z[10].zahl, "124,834 V/A");
+    EXPECT_EQ(z[11].zahl, "124,834 V/A");
+    EXPECT_EQ(l.spitzen().at(clBlue), (std::vector<Punkt>{{137, 272}}));  // r / 2 up
+}
+
+// No component: no circuit, so only the given quantities and the source in the legend.
+TEST(Diagramm, NichtsAngekreuzt) {
+    const Aufzeichnung a = zeichne({100, 50, 60, 50, false, false, false});
+    vergleiche(tabelle(a),
+               {{503, "Spannung Ug", "10 V", clBlue}, {519, "Frequenz", "50 Hz", clBlack}});
+    EXPECT_NE(a.text("Ug"), nullptr);
+    for (const char* t : {"Ur", "Uk", "Us", "Scheinwiderst."}) EXPECT_EQ(a.text(t), nullptr) << t;
+    EXPECT_EQ(a.vielecke.size(), 2u);  // the axes' heads only
+}
+
+// The scale follows the 1-2-5 series and names what it shrinks.
+TEST(Diagramm, MassstabBeiGrossenWerten) {
+    struct Fall {
+        const char* name;
+        Schaltung s;
+        const char* text;  // nullptr: scale 1 : 1, no text
+    } faelle[] = {
+        {"Startwerte", alleDrei, nullptr},
+        {"R = 5", {5, 50, 60, 50, true, true, true}, "Maßstab 1 : 2"},
+        // UC = 1866 V is 23702 pixels at r / 10 per volt.
+        {"nahe Resonanz", {5, 1, 1000, 159, true, true, true}, "Maßstab 1 : 200"},
+        // I = 62.8 A is 3142 pixels at 50 per ampere.
+        {"nur C, C = f = 1000", {5, 1000, 1, 1000, false, true, false}, "I im Maßstab 1 : 20"},
+        {"nur R, R = 5", {5, 1000, 1, 1000, true, false, false}, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Aufzeichnung a = zeichne(f.s);
+        const Aufzeichnung::Text* t = nullptr;
+        for (const auto& x : a.texte)
+            if (x.y == 85 && x.x == 283) t = &x;
+        if (f.text == nullptr) {
+            EXPECT_EQ(t, nullptr);
+        } else {
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->text, f.text);
+        }
+    }
+    // Capacitor alone: the current arrow, 3142 / 20 = 157 pixels up.
+    EXPECT_EQ(zeichne({5, 1000, 1, 1000, false, true, false}).spitzen().at(clGreen),
+              (std::vector<Punkt>{{137, 336 - 157}}));
+}
+
+// A maximised window grows the circle only as far as the tables leave room.
+TEST(Diagramm, KreisZwischenDenTabellen) {
+    Aufzeichnung leer;
+    EXPECT_EQ(Diagramm(leer, 826, 672).r, 127);
+    const Diagramm d(leer, 1191, 680);  // cx - 10 = 188 would reach into the top table
+    EXPECT_EQ(d.r, 340 - 160 - 8);
+    const Aufzeichnung a = zeichne(alleDrei, 1191, 680);
+    EXPECT_EQ(a.text("Spannung Ug")->y, 340 + d.r + 40);
+}
+
+// A component that is not in the circuit is a plain wire in the picture.
+TEST(Diagramm, SchaltbildMitDrahtStattBauteil) {
+    EXPECT_EQ(zeichne(alleDrei).rechtecke.size(), 1u);  // the background only
+    const Aufzeichnung a = zeichne({100, 50, 60, 50, true, false, true});
+    ASSERT_EQ(a.rechtecke.size(), 3u);  // plates and the letter C, in white
+    EXPECT_EQ(a.rechtecke[1], (std::vector<int>{705 + 39, 16 + 7, 705 + 54, 16 + 25}));
+    const auto& draht = a.striche.back();
+    EXPECT_EQ(draht.von, (Punkt{705 + 39, 16 + 16}));
+    EXPECT_EQ(draht.nach, (Punkt{705 + 54, 16 + 16}));
+    EXPECT_EQ(draht.farbe, clBlack);
+}
+}  // namespace

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace {
 TEST(Geometrie, PfeilkoepfeDerBeispiele) {

@@ -86,9 +86,9 @@ TEST(Kreis, StimmtMitKomplexerImpedanzUeberein) {
                     const double xl3 = berechneKreis(R, C, L, f, true, true, true).XL;
                     EXPECT_NEAR(xl2, xl3, 1e-12 * xl3);
                     // A single component carries the whole voltage; its angle is its impedance's.
-                    for (auto [r, c, l, z] : {std::tuple{true, false, false, zR},
-                                              std::tuple{false, true, false, zC},
-                                              std::tuple{false, false, true, zL}})
+                    for (auto [r, c, l, z] :
+                         {std::tuple{true, false, false, zR}, std::tuple{false, true, false, zC},
+                          std::tuple{false, false, true, zL}})
                         EXPECT_NEAR(berechneKreis(R, C, L, f, r, c, l).winkelGrad,
                                     std::arg(z) * 180 / pi, 1e-9);
                     EXPECT_NEAR(berechneKreis(R, C, L, f, false, true, false).I, 10 * w * C * 1e-6,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "diagram/zahltext.h"
 
@@ -10,10 +11,56 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr double ampereSkala = 50;  // single display: pixels per ampere
 constexpr int zeilenabstand = 16;
+// The tallest block at the top, nine rows from y = 16, ends here; the inputs block
+// below the circle has at most five rows and starts 40 pixels below it.
+constexpr int tabelleUnten = zeilenabstand + 9 * zeilenabstand;
+constexpr int eingabenAbstand = 40;
+constexpr int eingabenHoehe = 5 * zeilenabstand;
+// The legend's rows at y = 25, 40, 55, 70 and the scale's at 85, as text boxes.
+constexpr int legendeX = 8, massstabY = 85, legendeUnten = massstabY + zeilenabstand;
+constexpr int luft = 2;  // between a text box and the nearest drawn pixel
+
+// The circle grows with the window, but only as far as the room between the tables.
+int radius(int W, int H) {
+    const int cx = W / 3 / 2, cy = H / 2;
+    const int zwischen =
+        std::min(cy - tabelleUnten - 8, H - cy - eingabenAbstand - eingabenHoehe - 4);
+    return std::min(cx - 10, std::max(10, zwischen));
+}
+
+// The smallest divisor n of the series 1, 2, 5, 10, 20, 50, ... with n >= noetig.
+double massstabTeiler(double noetig) {
+    double n = 1;
+    for (int i = 0; noetig > n && n < 1e15; ++i) n *= i % 3 == 1 ? 2.5 : 2;
+    return n;
+}
+
+// How far a length overshoots its room: 1 when it just fits.
+double anteil(double laenge, int platz) { return std::abs(laenge) / std::max(platz, 1); }
+
+// Where each component sits in the circuit picture: the boxes of its symbol and its
+// letter, and the wire that replaces them when it is not in the circuit.
+struct Bauteilbild {
+    int felder[2][4];  // x1, y1, x2, y2; right and bottom edges outside
+    Punkt von, nach;
+};
+constexpr Bauteilbild kondensatorBild{{{39, 7, 54, 25}, {57, 0, 66, 10}}, {39, 16}, {54, 16}};
+constexpr Bauteilbild widerstandBild{{{82, 29, 94, 58}, {97, 38, 107, 48}}, {88, 29}, {88, 58}};
+constexpr Bauteilbild spuleBild{{{16, 54, 73, 72}, {42, 62, 49, 72}}, {16, 66}, {73, 66}};
+
+// A component that is not in the circuit: the picture shows a plain wire in its place.
+void alsDraht(Leinwand& c, const Bauteilbild& b, int x, int y) {
+    c.Pen.Color = clWhite;
+    c.Brush.setColor(clWhite);
+    for (const auto& f : b.felder) c.Rectangle(x + f[0], y + f[1], x + f[2], y + f[3]);
+    c.Pen.Color = clBlack;
+    c.MoveTo(x + b.von.x, y + b.von.y);
+    c.LineTo(x + b.nach.x, y + b.nach.y);
+}
 }  // namespace
 
 Diagramm::Diagramm(Leinwand& leinwand, int W_, int H_)
-    : W(W_), H(H_), a(W_ / 3), cx(a / 2), cy(H_ / 2), r(cx - 10), c(leinwand) {}
+    : W(W_), H(H_), a(W_ / 3), cx(a / 2), cy(H_ / 2), r(radius(W_, H_)), c(leinwand) {}
 
 void Diagramm::linie(int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
@@ -87,7 +134,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     c.Font.Size = 9;
     c.TextOut(W - 25, cy + 10, "t");
 
-    const int x = a + 8;
+    const int x = a + legendeX;
     c.Font.Color = clBlue;
     c.TextOut(x, 25, k.einzeln ? "U" : "Ug");
     c.Font.Color = clRed;
@@ -111,13 +158,40 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
         kombinierteAnzeige(s, k);
 
     c.Draw(bildX, 16, schaltbild);
+    if (!s.kondensator) alsDraht(c, kondensatorBild, bildX, 16);
+    if (!s.widerstand) alsDraht(c, widerstandBild, bildX, 16);
+    if (!s.spule) alsDraht(c, spuleBild, bildX, 16);
+}
+
+Diagramm::Freiraum Diagramm::freiraum(bool mitEingaben) const {
+    Freiraum f;
+    f.oben = cy - tabelleUnten - luft;
+    f.unten = mitEingaben ? r + eingabenAbstand - luft : H - 1 - cy;
+    f.rechts = a - cx - 4;  // the value axis stays clear
+    f.kurve = std::min(cy - legendeUnten - luft, H - 1 - cy);
+    return f;
+}
+
+void Diagramm::massstab(double n, std::string_view wofuer) {
+    if (n == 1) return;
+    std::string text(wofuer);
+    text += "1 : ";
+    text += zahltext(1, 0, n);
+    c.Font.Color = clBlack;
+    c.TextOut(a + legendeX, massstabY, text);
 }
 
 void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     zeilenpos = zeilenabstand;
     zeile("Spannung", "V", clBlue, 10);
     zeiger(clBlue, cx + r, cy, r, 0);
-    const double strom = ampereSkala * k.I;  // current phasor's length [pixel]
+    // The current's own scale, 50 pixels per ampere, shrunk to fit its room.
+    const Freiraum f = freiraum(false);
+    const int platz = s.widerstand ? f.rechts : s.kondensator ? f.oben : f.unten;
+    const double n = k.berechnet ? massstabTeiler(std::max(anteil(ampereSkala * k.I, platz),
+                                                           anteil(ampereSkala * k.I, f.kurve)))
+                                 : 1;
+    const double strom = ampereSkala * k.I / n;  // current phasor's length [pixel]
     if (s.widerstand && k.berechnet) {
         zeiger(clRed, rundeGanz(strom + cx), cy, strom, 0);
         zeile("Widerstand", "V/A", clBlack, s.R);
@@ -141,49 +215,60 @@ void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
         zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
     }
     zeile("Frequenz f", "Hz", clBlack, s.f);
+    massstab(n, "I im Maßstab ");
 }
 
 // With the current as reference, the capacitor's voltage lags it by 90° and points
 // down, the coil's leads it and points up; the total voltage lies at the angle φ.
+// Without the resistor the same holds with R = 0: the total voltage lies on the cross.
 void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
-    zeilenpos = zeilenabstand;
-    if (!k.berechnet) {
-        schlusszeilen(k);
+    if (!s.widerstand && !s.kondensator && !s.spule) {  // no circuit: only what is given
+        eingaben(s);
         return;
     }
-    const double aR = r * double(s.R) * k.I / 10;  // in doubles: R may be any 32-bit value
+    zeilenpos = zeilenabstand;
+    if (!k.berechnet) {
+        schlusszeilen(true, k);
+        return;
+    }
+    const double aR = s.widerstand ? r * double(s.R) * k.I / 10 : 0;  // R may be any 32-bit value
     const double aC = r * k.UC / 10;
     const double aL = r * k.UL / 10;
-    const int xR = rundeGanz(aR + cx);
-    zeiger(clRed, xR, cy, aR, 0);
-    if (s.kondensator) zeiger(clGreen, cx, rundeGanz(aC + cy), aC, -pi / 2);
-    if (s.spule) zeiger(clFuchsia, cx, rundeGanz(cy - aL), aL, pi / 2);
-    int yG;
-    if (!s.spule)
-        yG = rundeGanz(aC + cy);
-    else if (!s.kondensator)
-        yG = rundeGanz(cy - aL);
-    else
-        yG = rundeGanz(cy - r * k.I * (k.XL - k.XC) / 10);
-    zeiger(clBlue, xR, yG, r, k.phi);  // 10 V at r / 10 pixels per volt
+    // Height of the total voltage's tip above the axis, before scaling.
+    const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * (k.XL - k.XC) / 10;
+    const Freiraum f = freiraum(true);
+    const double n =
+        massstabTeiler(std::max({anteil(aR, f.rechts), anteil(aC, f.unten), anteil(aL, f.oben),
+                                 anteil(aG, aG > 0 ? f.oben : f.unten),
+                                 anteil(std::max({std::abs(aR), aC, aL, double(r)}), f.kurve)}));
 
-    zeilenpos = cy + r + 40;
-    zeile("Spannung Ug", "V", clBlue, 10);
-    zeile("Widerstand R", "V/A", clBlack, s.R);
-    if (s.kondensator) zeile("Kapazität C", "µF", clBlack, s.C);
-    if (s.spule) zeile("Induktivität L", "mH", clBlack, s.L);
-    zeile("Frequenz", "Hz", clBlack, s.f);
+    const int xR = rundeGanz(aR / n + cx);
+    if (s.widerstand) zeiger(clRed, xR, cy, aR / n, 0);
+    if (s.kondensator) zeiger(clGreen, cx, rundeGanz(aC / n + cy), aC / n, -pi / 2);
+    if (s.spule) zeiger(clFuchsia, cx, rundeGanz(cy - aL / n), aL / n, pi / 2);
+    zeiger(clBlue, xR, rundeGanz(cy - aG / n), r / n, k.phi);  // 10 V at r / 10 pixels per volt
+    massstab(n, "Maßstab ");
 
+    eingaben(s);
     zeilenpos = zeilenabstand;
     if (s.kondensator) zeile("Widerstand XC", "V/A", clBlack, k.XC);
     if (s.spule) zeile("Widerstand XL", "V/A", clBlack, k.XL);
     if (s.kondensator) zeile("Spannung UC", "V", clGreen, k.UC);
     if (s.spule) zeile("Spannung UL", "V", clFuchsia, k.UL);
-    schlusszeilen(k);
+    schlusszeilen(s.widerstand, k);
 }
 
-void Diagramm::schlusszeilen(const Kreisgroessen& k) {
-    zeile("Spannung UR", "V", clRed, k.UR);
+void Diagramm::eingaben(const Schaltung& s) {
+    zeilenpos = cy + r + eingabenAbstand;
+    zeile("Spannung Ug", "V", clBlue, 10);
+    if (s.widerstand) zeile("Widerstand R", "V/A", clBlack, s.R);
+    if (s.kondensator) zeile("Kapazität C", "µF", clBlack, s.C);
+    if (s.spule) zeile("Induktivität L", "mH", clBlack, s.L);
+    zeile("Frequenz", "Hz", clBlack, s.f);
+}
+
+void Diagramm::schlusszeilen(bool mitWiderstand, const Kreisgroessen& k) {
+    if (mitWiderstand) zeile("Spannung UR", "V", clRed, k.UR);
     zeile("Stromstärke I", "A", clBlack, k.I);
     zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
     zeile("Scheinwiderst.", "V/A", clBlack, k.Zs);

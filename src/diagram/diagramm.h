@@ -20,7 +20,7 @@ class Diagramm {
     const int a;   // width of the phasor area; x of the value axis and of every curve's start
     const int cx;  // centre of the circle, where every phasor starts
     const int cy;  // and the height of the time axis
-    const int r;   // radius of the circle: length of the voltage phasor
+    const int r;   // radius of the circle: length of the voltage phasor at scale 1 : 1
 
     // The whole picture but the background; the circuit picture's left edge is `bildX`.
     void diagramm(const Schaltung& s, const Bild& schaltbild, int bildX);
@@ -34,10 +34,20 @@ class Diagramm {
     int zeilenpos = 0;  // y of the next table row
 
   private:
+    // The room, in pixels from the centre or the time axis, that phasors and curves may
+    // take without touching a table, the legend or the edge.
+    struct Freiraum {
+        int oben, unten, rechts;  // phasors from (cx, cy)
+        int kurve;                // curves above and below the time axis
+    };
+    Freiraum freiraum(bool mitEingaben) const;
+
     void einzelAnzeige(const Schaltung& s, const Kreisgroessen& k);
     void kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k);
     void zeiger(Farbe farbe, int x, int y, double amplitude, double phase);
-    void schlusszeilen(const Kreisgroessen& k);
+    void massstab(double n, std::string_view wofuer);  // "… 1 : n" below the legend
+    void eingaben(const Schaltung& s);
+    void schlusszeilen(bool mitWiderstand, const Kreisgroessen& k);
 
     Leinwand& c;
 };

@@ -24,7 +24,7 @@ void einzelnBerechnen(Kreisgroessen& k, double R, double C, double L, double f, 
         k.XC = kapazitiverWiderstand(f, C, k.berechnet);
         if (k.berechnet) k.I = Ug / k.XC;
         k.Xb = k.XL - k.XC;
-        k.Zs = k.XC;  // the capacitor is the whole circuit: its reactance is the impedance
+        k.Zs = k.XC;         // the capacitor is the whole circuit: its reactance is the impedance
         k.winkelGrad = -90;  // the impedance's angle, as in the combined display
     } else {
         const double XL = 2 * pi * f * L / 1000;
