@@ -92,6 +92,36 @@ TEST(Darstellung, KondensatorAbgewaehlt) {
     EXPECT_EQ(anzahl(*f->puffer, QRect(0, 0, 826, 672), gruen), 0);  // nor its curve or row
 }
 
+// The circuit picture shows the circuit that is computed: an absent component is a wire.
+TEST(Darstellung, SchaltbildZeigtAbwesendeBauteileAlsDraht) {
+    const QImage bild = schaltbild();
+    struct Fall {
+        const char* name;
+        CheckBox* TFInter::*box;
+        QPoint draht, symbol,
+            buchstabe;  // in the picture: on the wire, where the symbol and its letter were
+    } faelle[] = {
+        {"Widerstand", &TFInter::CB1, {88, 40}, {85, 40}, {100, 40}},
+        {"Kondensator", &TFInter::CB2, {46, 16}, {39, 10}, {60, 4}},
+        {"Spule", &TFInter::CB3, {44, 66}, {20, 56}, {44, 70}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto f = neuesFenster();
+        const QImage& b = *f->puffer;
+        auto am = [&](QPoint p) { return b.pixel(705 + p.x(), 16 + p.y()); };
+        ASSERT_NE(am(fall.symbol), weiss);  // drawn while the component is in
+        (f.get()->*fall.box)->click();
+        f->Darstellung(nullptr);  // the resistor's box shows at the next redraw
+        EXPECT_EQ(am(fall.draht), schwarz);
+        EXPECT_EQ(am(fall.symbol), weiss);
+        EXPECT_EQ(am(fall.buchstabe), weiss);
+        // The rest of the picture is as drawn: the source and the corners.
+        for (QPoint p : {QPoint(6, 40), QPoint(0, 0), QPoint(107, 71)})
+            EXPECT_EQ(am(p), bild.pixel(p));
+    }
+}
+
 TEST(Darstellung, GrosseUndWinzigeFlaechen) {
     auto f = neuesFenster();
     for (QSize groesse : {QSize(1920, 1080), QSize(3, 2), QSize(0, 0), QSize(826, 672)}) {
