@@ -5,13 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export QT_QPA_PLATFORM=offscreen
 
-scripts/setup.sh build
+scripts/setup.sh alles build
 (cd build && ctest --output-on-failure -j2)
 
-scripts/setup.sh build-asan -DPHASEN_SANITIZE=ON
+scripts/setup.sh alles build-asan -DPHASEN_SANITIZE=ON
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 \
    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp":print_suppressions=0 \
    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
    ctest --output-on-failure -j2)
 
 tests/ende_zu_ende.sh build/phasenlauf
+tests/paket.sh build-paket

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
-# Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments]
+# Usage: scripts/setup.sh programm|alles BUILD_DIR [extra cmake arguments]
+#   programm: only what the window needs; alles: also the tests, their tools and the benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+umfang=$1; build=$2; shift 2
 
-pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-        xvfb x11-utils xdotool imagemagick locales)
+pakete=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
+if [ "$umfang" = alles ]; then
+  # Tests: GoogleTest and the benchmark; Xvfb, a window manager and X tools for the
+  # real window; a locale source for the comma locales; the validators and dpkg-dev for
+  # the package; AT-SPI for the screen-reader view.
+  pakete+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox wmctrl
+           locales desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-x11)
+fi
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
@@ -17,6 +25,10 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
 
-build=$1; shift
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if [ "$umfang" = alles ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPHASEN_TESTS=ON "$@" >/dev/null
+  cmake --build "$build" -j"$(nproc)"
+else
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPHASEN_TESTS=OFF "$@" >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target phasenlauf
+fi

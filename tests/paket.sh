@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# What a school installs: a Release build, installed stripped, the desktop entry and the
+# AppStream metainfo valid, and a Debian package that unpacks and starts.
+# Usage: tests/paket.sh BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1
+arbeit=$(mktemp -d); trap 'rm -rf "$arbeit"' EXIT
+
+desktop-file-validate resources/de.phasenlauf.Phasenlauf.desktop
+[ -z "$(desktop-file-validate resources/de.phasenlauf.Phasenlauf.desktop)" ] # not even a hint
+appstreamcli validate --no-net resources/de.phasenlauf.Phasenlauf.metainfo.xml
+echo "ok: desktop entry and metainfo are valid"
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPHASEN_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target phasenlauf
+cmake --install "$build" --strip --prefix "$arbeit/prefix" >/dev/null
+file "$arbeit/prefix/bin/phasenlauf" | grep -q ", stripped"
+echo "ok: installed stripped"
+
+(cd "$build" && cpack -G DEB >/dev/null)
+paket=$(ls "$build"/phasenlauf_*.deb)
+dpkg-deb -f "$paket" Depends | grep -q libqt6widgets6
+dpkg -x "$paket" "$arbeit/paket"
+for f in usr/bin/phasenlauf usr/share/applications/de.phasenlauf.Phasenlauf.desktop \
+         usr/share/metainfo/de.phasenlauf.Phasenlauf.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/phasenlauf.svg; do
+  [ -f "$arbeit/paket/$f" ] || { echo "FAILED: $f missing from the package"; exit 1; }
+done
+"$arbeit/paket/usr/bin/phasenlauf" --version | grep -q '^Phasenlauf '
+# Starts and keeps running until it is stopped: timeout's 124.
+set +e
+QT_QPA_PLATFORM=offscreen timeout 3 "$arbeit/paket/usr/bin/phasenlauf"
+[ $? -eq 124 ] || { echo "FAILED: the packaged program did not keep running"; exit 1; }
+echo "ok: the Debian package unpacks, names its libraries and starts"
