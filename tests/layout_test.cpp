@@ -93,9 +93,41 @@ TEST(Layout, TabReihenfolge) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         besucht.push_back(fokusInhaber());
     }
+    // CB4 to CB6 lie below the panel's edge: Tab passes them by and comes round again.
     const std::vector<QWidget*> erwartet{f->TB1, f->TB2, f->TB3, f->TB4, f->Rx1, f->rx2, f->D2,
-                                         f->r1,  f->CB1, f->CB2, f->CB3, f->CB4, f->CB5, f->CB6};
+                                         f->r1,  f->CB1, f->CB2, f->CB3, f->TB1, f->TB2, f->TB3};
     EXPECT_EQ(besucht, erwartet);
+}
+
+// Whoever works with the keyboard sees the focus from the start, before the first Tab.
+TEST(Layout, FokusrahmenVonAnfangAn) {
+    auto f = neuesFenster();
+    f->activateWindow();
+    f->TB1->setFocus();
+    ASSERT_TRUE(f->TB1->hasFocus());
+    const QImage mitFokus = f->TB1->grab().toImage();
+    f->TB1->clearFocus();
+    EXPECT_NE(f->TB1->grab().toImage(), mitFokus);
+}
+
+// Down and Up walk the radio buttons the learner can see, and stop at the last one.
+TEST(Layout, PfeiltastenUeberspringenVerdeckteKnoepfe) {
+    auto f = neuesFenster();
+    f->activateWindow();
+    for (RadioButton* r : {f->R5, f->R6, f->r7}) EXPECT_TRUE(r->isHidden());
+    for (CheckBox* c : {f->CB4, f->CB5, f->CB6}) EXPECT_TRUE(c->isHidden());
+    for (RadioButton* r : {f->r1, f->R2, f->R3, f->R4}) EXPECT_FALSE(r->isHidden());
+    f->r1->setFocus();
+    std::vector<QWidget*> besucht{fokusInhaber()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        besucht.push_back(fokusInhaber());
+    }
+    EXPECT_NE(besucht.back(), f->R5);
+    for (QWidget* w : besucht) EXPECT_TRUE(w == f->r1 || w == f->R2 || w == f->R3 || w == f->R4);
+    EXPECT_EQ((std::vector<QWidget*>(besucht.begin(), besucht.begin() + 4)),
+              (std::vector<QWidget*>{f->r1, f->R2, f->R3, f->R4}));
+    EXPECT_FALSE(f->R5->isChecked());
 }
 
 TEST(Layout, Schriften) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "platform/spinbutton.h"
 #include "platform/trackbar.h"
@@ -196,6 +198,84 @@ TEST(Zahlenfeld, NurPfeileUndTastenAendern) {
     QTest::keyClick(e, Qt::Key_Down);
     EXPECT_EQ(e->Value(), 2);
     EXPECT_EQ(z.n, 2);
+}
+
+// Only the arrows and Up/Down step, by 1: the Page keys, the wheel and a repeated
+// Return change nothing and raise nothing, and there is no (English) context menu.
+TEST(Zahlenfeld, TastentabelleUndRad) {
+    QWidget w;
+    auto* e = new SpinEdit(&w, QRect(0, 0, 40, 19), 0, 20, 10);
+    Zaehler z;
+    e->OnChange = z.ereignis();
+    w.show();
+    e->setFocus();
+    struct Fall {
+        Qt::Key taste;
+        double wert;
+        int meldungen;
+    } faelle[] = {{Qt::Key_Up, 11, 1},     {Qt::Key_PageUp, 11, 1}, {Qt::Key_PageDown, 11, 1},
+                  {Qt::Key_Return, 11, 1}, {Qt::Key_Enter, 11, 1},  {Qt::Key_Down, 10, 2},
+                  {Qt::Key_Down, 9, 3},    {Qt::Key_Home, 9, 3},    {Qt::Key_End, 9, 3}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(f.taste)));
+        QTest::keyClick(e, f.taste);
+        EXPECT_EQ(e->Value(), f.wert);
+        EXPECT_EQ(z.n, f.meldungen);
+    }
+    QWheelEvent rad(QPointF(20, 9), e->mapToGlobal(QPointF(20, 9)), {}, QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(e, &rad);
+    EXPECT_EQ(e->Value(), 9);
+    EXPECT_EQ(e->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(e->findChild<QLineEdit*>()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// The focused push button is pressed by Space, Return and Enter, once per key.
+TEST(Knopf, LeertasteEingabeUndEnter) {
+    QWidget w;
+    auto* b = new Button(&w, QRect(0, 0, 105, 25), QStringLiteral("Simulation"));
+    Zaehler z;
+    b->OnClick = z.ereignis();
+    w.show();
+    b->setFocus();
+    int erwartet = 0;
+    for (Qt::Key taste : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(b, taste);
+        EXPECT_EQ(z.n, ++erwartet) << QTest::toString(QKeySequence(taste));
+    }
+    QTest::keyClick(b, Qt::Key_A);
+    EXPECT_EQ(z.n, erwartet);
+}
+
+// Ticks at both ends, whatever the interval; none between where they would crowd.
+TEST(Schieberegler, StricheAnBeidenEnden) {
+    struct Fall {
+        int min, max, abstand;
+        bool einzelne;  // ticks between the ends
+    } faelle[] = {{5, 1000, 100, true},    {1, 1000, 100, true},
+                  {10, 1000, 100, true},   {0, 10, 1, true},
+                  {0, 10000000, 1, false}, {-2147483647 - 1, 2147483647, 1, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.min << ".." << f.max << " / " << f.abstand);
+        QWidget w;
+        w.setPalette(QPalette(QColor(240, 240, 240)));
+        auto* tb = new TrackBar(&w);
+        tb->setGeometry(0, 0, 128, 30);
+        tb->setMax(f.max);
+        tb->setMin(f.min);
+        tb->setFrequency(f.abstand);
+        tb->setPosition(f.min);
+        const QImage bild = tb->grab().toImage();
+        const QRgb strich = QColor(240, 240, 240).darker(140).rgb();
+        // The tick row just above the bottom edge, right of the thumb (18 px) at the minimum.
+        std::vector<int> xs;
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, bild.height() - 4) == strich) xs.push_back(x);
+        ASSERT_GE(xs.size(), 2u);
+        EXPECT_EQ(xs.front(), 9);            // the minimum, below the thumb's middle
+        EXPECT_EQ(xs.back(), 128 - 18 + 9);  // the maximum
+        EXPECT_EQ(xs.size() > 2, f.einzelne);
+    }
 }
 
 TEST(Zeitgeber, IntervallSteuertDieTicks) {

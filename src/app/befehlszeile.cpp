@@ -16,6 +16,6 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     if (argumente.size() == 1 && (a == "--help" || a == "-h")) return {Befehlszeile::hilfe, {}};
     if (argumente.size() == 1 && a == "--version") return {Befehlszeile::version, {}};
     const bool bekannt = a == "--help" || a == "-h" || a == "--version";
-    return {Befehlszeile::fehler, bekannt ? "zu viele Argumente"
-                                          : "unbekanntes Argument \"" + a + "\""};
+    return {Befehlszeile::fehler,
+            bekannt ? "zu viele Argumente" : "unbekanntes Argument \"" + a + "\""};
 }

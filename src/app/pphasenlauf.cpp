@@ -26,7 +26,8 @@ void beimAnlauf(QtMsgType art, const QMessageLogContext&, const QString&) {
 
 bool anzeigeMoeglich() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;  // chosen by the caller
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 }  // namespace
 
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
             std::printf("Phasenlauf %s\n", PHASEN_VERSION);
             return 0;
         case Befehlszeile::fehler:
-            std::fprintf(stderr, "phasenlauf: %s; siehe phasenlauf --help\n", befehl.meldung.c_str());
+            std::fprintf(stderr, "phasenlauf: %s; siehe phasenlauf --help\n",
+                         befehl.meldung.c_str());
             return 2;
         case Befehlszeile::fenster:
             break;

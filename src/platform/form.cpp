@@ -32,6 +32,9 @@ void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (gezeigt || e->spontaneous()) return;
     gezeigt = true;
+    // A window worked with the keyboard shows where the focus is from the start, not
+    // only after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     ausloesen(OnShow, this);
 }
 

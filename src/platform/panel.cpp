@@ -1,6 +1,8 @@
 #include "platform/panel.h"
 
+#include <QCheckBox>
 #include <QPainter>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -43,7 +45,16 @@ void Panel::elternAusrichten() {
     if (auto* eltern = dynamic_cast<Panel*>(parentWidget())) eltern->ausrichten();
 }
 
-void Panel::ausrichten() { ausrichtenIn(this); }
+void Panel::ausrichten() {
+    ausrichtenIn(this);
+    // A check box or radio button that the panel cuts off at its bottom is of no use:
+    // hidden, it shows no stray pixels and takes no focus, by Tab or by the arrow keys.
+    for (QObject* o : children()) {
+        if (!qobject_cast<QCheckBox*>(o) && !qobject_cast<QRadioButton*>(o)) continue;
+        auto* w = static_cast<QWidget*>(o);
+        w->setVisible(w->y() >= 0 && w->geometry().bottom() <= rect().bottom());
+    }
+}
 
 void ausrichtenIn(QWidget* eltern) {
     QRect rest = eltern->rect();

@@ -1,6 +1,7 @@
 // A panel: a coloured area with an optional centred caption that lays out its aligned
 // children the way the window expects: top ones from the top, then bottom ones, then
-// left and right ones, and one that fills the rest. A hidden child takes no room.
+// left and right ones, and one that fills the rest. A hidden child takes no room. Check
+// boxes and radio buttons that the panel's height cuts off are hidden.
 #pragma once
 #include <QColor>
 #include <QWidget>

@@ -1,9 +1,10 @@
 #include "platform/steuerelemente.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-
+#include <QWheelEvent>
 
 namespace {
 const QColor hellgrau(240, 240, 240);
@@ -43,6 +44,13 @@ Button::Button(QWidget* eltern, QRect ort, const QString& caption) : QPushButton
     connect(this, &QPushButton::clicked, this, [this] { ausloesen(OnClick, this); });
 }
 
+// Outside a dialog Qt leaves Return to the default button; here it presses this one.
+void Button::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat())
+        return click();
+    QPushButton::keyPressEvent(e);
+}
+
 SpinEdit::SpinEdit(QWidget* eltern, QRect ort, int minimum, int maximum, int wert)
     : QDoubleSpinBox(eltern) {
     setGeometry(ort);
@@ -52,9 +60,24 @@ SpinEdit::SpinEdit(QWidget* eltern, QRect ort, int minimum, int maximum, int wer
     setValue(wert);
     setFrame(false);
     lineEdit()->setReadOnly(true);  // typing refused; arrows and Up/Down still step
+    setContextMenuPolicy(Qt::NoContextMenu);
+    lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     grundfarbe(this, QPalette::Base, hellgrau);
-    connect(this, &QDoubleSpinBox::valueChanged, this, [this] { ausloesen(OnChange, this); });
+    gemeldet = value();
+    // Return makes the spin box announce its value again: pass on only a real change.
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this](double wert) {
+        if (wert == gemeldet) return;
+        gemeldet = wert;
+        ausloesen(OnChange, this);
+    });
 }
+
+void SpinEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) return e->ignore();
+    QDoubleSpinBox::keyPressEvent(e);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
 Memo::Memo(QWidget* eltern, QRect ort) : QPlainTextEdit(eltern) {
     setGeometry(ort);

@@ -40,21 +40,33 @@ class RadioButton : public QRadioButton {
     Ereignis OnClick;
 };
 
+// Space, Return and Enter press it when it has the focus.
 class Button : public QPushButton {
   public:
     Button(QWidget* eltern, QRect ort, const QString& caption);
     void setCaption(const QString& t) { setText(t); }
     QString Caption() const { return text(); }
     Ereignis OnClick;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A number field changed only by its arrows and the Up and Down keys, by 1 within
-// MinValue..MaxValue; OnChange when the shown value changes.
+// MinValue..MaxValue: no typing, no Page keys, no wheel, no menu. OnChange when the
+// shown value changes.
 class SpinEdit : public QDoubleSpinBox {
   public:
     SpinEdit(QWidget* eltern, QRect ort, int minimum, int maximum, int wert);
     double Value() const { return value(); }
     Ereignis OnChange;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+  private:
+    double gemeldet;  // the value OnChange last reported, or the first one
 };
 
 // Read-only, word-wrapped text without scroll bars, skipped by the Tab key.

@@ -1,13 +1,52 @@
 #include "platform/trackbar.h"
 
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionSlider>
 
 namespace {
-// The thumb is 18 pixels long whatever the desktop style says.
+// The thumb is 18 pixels long whatever the desktop style says. The ticks are our own:
+// the style's loop stops short of the maximum when the range is no multiple of the
+// interval, and walks every tick of a huge range however close they lie.
 class Daumenstil : public QProxyStyle {
   public:
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         return m == PM_SliderLength ? 18 : QProxyStyle::pixelMetric(m, o, w);
+    }
+
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override {
+        const auto* regler = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        if (cc != CC_Slider || !regler || !(regler->subControls & SC_SliderTickmarks))
+            return QProxyStyle::drawComplexControl(cc, o, p, w);
+        QStyleOptionSlider ohne(*regler);
+        ohne.subControls &= ~SC_SliderTickmarks;
+        QProxyStyle::drawComplexControl(cc, &ohne, p, w);
+        striche(*regler, p, w);
+    }
+
+  private:
+    // Below the groove, as the desktop style places them: the ends one pixel longer.
+    void striche(const QStyleOptionSlider& o, QPainter* p, const QWidget* w) const {
+        const int laenge = pixelMetric(PM_SliderLength, &o, w);
+        const int tief = pixelMetric(PM_SliderTickmarkOffset, &o, w);
+        const int spanne = o.rect.width() - laenge;
+        auto strich = [&](qint64 wert, bool ende) {
+            const int x =
+                sliderPositionFromValue(o.minimum, o.maximum, int(wert), spanne, o.upsideDown) +
+                laenge / 2;
+            p->drawLine(x, o.rect.bottom() - (ende ? 1 : 2), x, o.rect.bottom() - tief);
+        };
+        p->save();
+        p->setPen(o.palette.window().color().darker(140));
+        strich(o.minimum, true);
+        const qint64 bereich = qint64(o.maximum) - o.minimum;
+        const qint64 abstand = o.tickInterval > 0 ? o.tickInterval : std::max(o.singleStep, 1);
+        // Single ticks only where they stand at least 2 pixels apart.
+        if (bereich > 0 && abstand * spanne >= 2 * bereich)
+            for (qint64 v = o.minimum + abstand; v < o.maximum; v += abstand) strich(v, false);
+        if (bereich > 0) strich(o.maximum, true);
+        p->restore();
     }
 };
 }  // namespace
