@@ -15,4 +15,5 @@ scripts/setup.sh alles build-asan -DPHASEN_SANITIZE=ON
    ctest --output-on-failure -j2)
 
 tests/ende_zu_ende.sh build/phasenlauf
+tests/bildschirmleser.sh build/phasenlauf
 tests/paket.sh build-paket

@@ -2,6 +2,7 @@
 // fonts and the two pictures.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -203,5 +204,46 @@ TEST(Bilder, GlypheUndSymbol) {
     EXPECT_EQ(qAlpha(symbol.pixel(0, 0)), 0);
     const QRgb mitte = symbol.pixel(32, 20);
     EXPECT_GT(qRed(mitte), qBlue(mitte));  // orange and brown
+}
+}  // namespace
+
+namespace {
+// What a screen reader hears: every control named in German after its caption, and the
+// diagram's value table as text that follows every redraw.
+TEST(Bildschirmleser, NamenUndTabellentext) {
+    auto f = neuesFenster();
+    struct Fall {
+        QWidget* w;
+        const char* name;
+    } faelle[] = {{f->TB1, "R (Ohm)"},
+                  {f->TB2, "C (µF)"},
+                  {f->TB3, "L (mH)"},
+                  {f->TB4, "f (Hz)"},
+                  {f->s13, "R (Ohm) höher oder niedriger"},
+                  {f->Rx4, "f (Hz) höher oder niedriger"},
+                  {f->Rx1, "Verzögerung"},
+                  {f->rx2, "Schrittweite"},
+                  {f->D2, "Simulation"},
+                  {f->CB2, "Kondensator"},
+                  {f->r1, "R ändern"},
+                  {f->PaintBox1, "Zeigerdiagramm"}};
+    for (const auto& fall : faelle) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(fall.w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(fall.name));
+    }
+    QAccessibleInterface* tb1 = QAccessible::queryAccessibleInterface(f->TB1);
+    ASSERT_NE(tb1->valueInterface(), nullptr);
+    EXPECT_EQ(tb1->valueInterface()->currentValue().toInt(), 100);
+
+    QAccessibleInterface* bild = QAccessible::queryAccessibleInterface(f->PaintBox1);
+    const QStringList zeilen = bild->text(QAccessible::Description).split('\n');
+    ASSERT_EQ(zeilen.size(), 14);
+    EXPECT_EQ(zeilen.front(), QStringLiteral("Spannung Ug: 10 V"));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Phasenwinkel: -24,138 °")));
+    f->TB1->setPosition(200);
+    EXPECT_TRUE(bild->text(QAccessible::Description)
+                    .split('\n')
+                    .contains(QStringLiteral("Widerstand R: 200 V/A")));
 }
 }  // namespace

@@ -27,6 +27,9 @@ void parameterGruppe(Panel* p, TrackBar*& tb, Label*& caption, Label*& wert, Spi
     caption = new Label(p, QPoint(16, 2));
     wert = new Label(p, QPoint(112, 2));
     spin = new SpinButton(p, QPoint(140, 18));
+    // Screen readers name both after the caption the lesson gives, "R (Ohm)" and so on.
+    caption->benennt(tb);
+    caption->benennt(spin, QStringLiteral(" höher oder niedriger"));
 }
 }  // namespace
 
@@ -48,6 +51,7 @@ void TFInter::aufbauen() {
     P17 = new Panel(P7, Ausrichtung::rechts, QRect(826, 27, 175, 672), hellgrau);
     P12 = new Panel(P7, Ausrichtung::fuellen, QRect(0, 27, 826, 672), weiss);
     PaintBox1 = new PaintBox(P12);
+    PaintBox1->setAccessibleName(QStringLiteral("Zeigerdiagramm"));
     setzeAusrichtung(PaintBox1, Ausrichtung::fuellen);
 
     ListBox1 = new ListBox(P14, QRect(672, 8, 121, 97));
@@ -79,6 +83,8 @@ void TFInter::aufbauen() {
     L6->setFont(schrift(11));
     L6->setCaption(QStringLiteral("Verzögerung    Schrittweite"));
     D2 = new Button(P28, QRect(34, 50, 105, 25), QStringLiteral("Simulation"));
+    Rx1->setAccessibleName(QStringLiteral("Verzögerung"));
+    rx2->setAccessibleName(QStringLiteral("Schrittweite"));
 
     P13 = gruppe(P17, 39);
     P13->setFont(schrift(12));
@@ -102,6 +108,7 @@ void TFInter::aufbauen() {
     P30rechts = new Panel(P30, Ausrichtung::rechts, QRect(167, 24, 8, 257), hellgrau);
     M2 = new Memo(P30, QRect(7, 24, 160, 257));
     M2->setFont(schrift(11));
+    M2->setAccessibleName(QStringLiteral("Beschreibung"));
     setzeAusrichtung(M2, Ausrichtung::fuellen);
 
     Timer1 = new Timer(this);

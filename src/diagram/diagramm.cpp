@@ -111,6 +111,7 @@ void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farb
     zeile[nz] = ' ';
     std::memcpy(zeile + nz + 1, einheit.data(), einheit.size());
     c.TextOut(120, zeilenpos, std::string_view(zeile, nz + 1 + einheit.size()));
+    if (leser) leser->zeile(text, std::string_view(zeile, nz + 1 + einheit.size()));
     zeilenpos += zeilenabstand;
 }
 
@@ -276,7 +277,7 @@ void Diagramm::schlusszeilen(bool mitWiderstand, const Kreisgroessen& k) {
 }
 
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
-                     int bildX) {
+                     int bildX, Tabellenleser* leser) {
     c.Brush.setColor(clWhite);
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
@@ -287,5 +288,6 @@ void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& 
     c.Font.Color = clBlack;
     c.Font.Style = 0;
     Diagramm d(c, W, H);
+    d.leser = leser;
     d.diagramm(s, schaltbild, bildX);
 }

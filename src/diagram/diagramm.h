@@ -11,6 +11,14 @@ struct Schaltung {
     bool widerstand = false, kondensator = false, spule = false;
 };
 
+// Reads the value table as it is printed, row by row: the label, and the number text
+// with its unit.
+class Tabellenleser {
+  public:
+    virtual ~Tabellenleser() = default;
+    virtual void zeile(std::string_view text, std::string_view wert) = 0;
+};
+
 class Diagramm {
   public:
     // All coordinates derive from the drawing's size W × H, here and nowhere else.
@@ -31,7 +39,8 @@ class Diagramm {
     void sinuskurve(double phase, double amplitude);
     void zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert);
 
-    int zeilenpos = 0;  // y of the next table row
+    int zeilenpos = 0;               // y of the next table row
+    Tabellenleser* leser = nullptr;  // told each row as it is printed, if set
 
   private:
     // The room, in pixels from the centre or the time axis, that phasors and curves may
@@ -54,4 +63,4 @@ class Diagramm {
 
 // Background, fonts and pens as every redraw starts, then the drawing body.
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
-                     int bildX);
+                     int bildX, Tabellenleser* leser = nullptr);

@@ -1,5 +1,6 @@
 #include "platform/steuerelemente.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -25,6 +26,15 @@ Label::Label(QWidget* eltern, QPoint ort) : QLabel(eltern) {
 void Label::setCaption(const QString& text) {
     setText(text);
     adjustSize();
+    QString name = text.trimmed();
+    if (name.endsWith(QLatin1Char('='))) name.chop(1);
+    name = name.trimmed();
+    for (const auto& [w, zusatz] : benannte) w->setAccessibleName(name + zusatz);
+}
+
+void Label::benennt(QWidget* steuerelement, const QString& zusatz) {
+    benannte.emplace_back(steuerelement, zusatz);
+    setCaption(text());
 }
 
 CheckBox::CheckBox(QWidget* eltern, QRect ort) : QCheckBox(eltern) {
@@ -112,7 +122,33 @@ Image::Image(QWidget* eltern, QRect ort, const QImage& b) : QWidget(eltern), bil
     hide();
 }
 
-PaintBox::PaintBox(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
+namespace {
+class ZugangZumBild : public QAccessibleWidget {
+  public:
+    explicit ZugangZumBild(PaintBox* p) : QAccessibleWidget(p, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Description) return QAccessibleWidget::text(t);
+        return QString::fromStdString(static_cast<const PaintBox*>(widget())->vorlesetext);
+    }
+};
+
+QAccessibleInterface* zugangZumBild(const QString&, QObject* o) {
+    auto* p = dynamic_cast<PaintBox*>(o);
+    return p ? new ZugangZumBild(p) : nullptr;
+}
+}  // namespace
+
+PaintBox::PaintBox(QWidget* eltern) : QWidget(eltern) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool eingerichtet = (QAccessible::installFactory(zugangZumBild), true);
+    (void)eingerichtet;
+}
+
+void PaintBox::vorgelesen() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent e(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&e);
+}
 
 void PaintBox::paintEvent(QPaintEvent*) {
     if (!gezeigt) return;

@@ -9,16 +9,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ereignis.h"
 #include "platform/zeilenliste.h"
 
-// A label sized to its text, drawn on its parent's colour.
+// A label sized to its text, drawn on its parent's colour. It can name controls for
+// screen readers: each takes the caption, without a closing "=", plus its own addition.
 class Label : public QLabel {
   public:
     Label(QWidget* eltern, QPoint ort);
     void setCaption(const QString& text);
     QString Caption() const { return text(); }
+    void benennt(QWidget* steuerelement, const QString& zusatz = {});
+
+  private:
+    std::vector<std::pair<QWidget*, QString>> benannte;
 };
 
 // OnClick on every change of the check mark, by a click or from code.
@@ -98,11 +106,14 @@ class Image : public QWidget {
     QImage bild;
 };
 
-// Shows a finished image; the program draws only into that image.
+// Shows a finished image; the program draws only into that image. Screen readers get
+// `vorlesetext` as its description, a buffer the redraw refills without allocating.
 class PaintBox : public QWidget {
   public:
     explicit PaintBox(QWidget* eltern);
     void zeige(const QImage* bild) { gezeigt = bild; }
+    std::string vorlesetext;
+    void vorgelesen();  // the text changed: tell a listening screen reader
 
   protected:
     void paintEvent(QPaintEvent*) override;

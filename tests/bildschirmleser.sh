@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The screen reader's view of the real window: an X display, a D-Bus session with the
+# AT-SPI bus, the program with accessibility on, and bildschirmleser.py reading it.
+# Usage: tests/bildschirmleser.sh PATH/TO/phasenlauf
+set -euo pipefail
+programm=$(realpath "$1")
+hier=$(dirname "$(realpath "$0")")
+exec dbus-run-session -- bash -c '
+  set -euo pipefail
+  anzeige=:$(( 300 + RANDOM % 100 ))
+  Xvfb "$anzeige" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+  export DISPLAY=$anzeige
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+  trap "kill \$prog \$bus \$xvfb 2>/dev/null || true" EXIT
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >/dev/null 2>&1 & prog=$!
+  /usr/bin/python3 "$2/bildschirmleser.py"
+' bildschirmleser "$programm" "$hier"
