@@ -16,4 +16,5 @@ scripts/setup.sh alles build-asan -DPHASEN_SANITIZE=ON
 
 tests/ende_zu_ende.sh build/phasenlauf
 tests/bildschirmleser.sh build/phasenlauf
+tests/fensterverwalter.sh build/phasenlauf
 tests/paket.sh build-paket

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 umfang=$1; build=$2; shift 2
 
-pakete=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
+pakete=(cmake g++ make qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core)
 if [ "$umfang" = alles ]; then
   # Tests: GoogleTest and the benchmark; Xvfb, a window manager and X tools for the
   # real window; a locale source for the comma locales; the validators and dpkg-dev for

@@ -5,11 +5,11 @@
 set -euo pipefail
 programm=$(realpath "$1")
 arbeit=$(mktemp -d)
-anzeige=:$(( 200 + RANDOM % 100 ))
-Xvfb "$anzeige" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+# Xvfb picks a free display itself and says which once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 & xvfb=$!
 trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
-export DISPLAY=$anzeige
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
+for _ in $(seq 100); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$arbeit/anzeige")
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 
 fenster=""

@@ -3,9 +3,16 @@
 #include <QEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
+#include <algorithm>
 
+#include "platform/fenstersystem.h"
 #include "platform/panel.h"
+
+namespace {
+// Room a window manager's frame takes around the client area, before it says so itself.
+constexpr int rahmenBreite = 8, rahmenHoehe = 32;
+constexpr int nachfrageMs = 300;  // how long the window system has to grant the design size
+}  // namespace
 
 Form::Form(const QString& caption, QSize client)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -13,11 +20,30 @@ Form::Form(const QString& caption, QSize client)
                            Qt::WindowCloseButtonHint),
       entwurf(client) {
     setWindowTitle(caption);
-    // A fixed size (minimum = maximum) would make window managers refuse to maximise;
-    // so the minimum is the design size and the normal state snaps back to it.
-    setMinimumSize(client);
+    nachfrage.setSingleShot(true);
+    connect(&nachfrage, &QTimer::timeout, this, &Form::nachfragen);
     resize(client);
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    // A fixed size (minimum = maximum) would make window managers refuse to maximise;
+    // so the minimum is the design size and the normal state snaps back to it. On a
+    // screen too small for it (a projector at 1280 × 720) the window starts maximised.
+    if (entwurfPasst()) {
+        setMinimumSize(client);
+    } else {
+        if (const QScreen* s = screen())
+            setMinimumSize(client.boundedTo(s->availableSize() - QSize(rahmenBreite, rahmenHoehe)));
+        setWindowState(Qt::WindowMaximized);
+    }
+    zentrieren();
+}
+
+bool Form::entwurfPasst() const {
+    const QScreen* s = screen();
+    return !s || (entwurf + QSize(rahmenBreite, rahmenHoehe)).boundedTo(s->availableSize()) ==
+                     entwurf + QSize(rahmenBreite, rahmenHoehe);
+}
+
+bool Form::freieGroesse() const {
+    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !entwurfPasst();
 }
 
 void Form::erzeugt() { ausloesen(OnCreate, this); }
@@ -38,17 +64,50 @@ void Form::showEvent(QShowEvent* e) {
     ausloesen(OnShow, this);
 }
 
+// The children follow only a size the window really keeps. A size passing by in the
+// normal state (a drag on the frame corner, a resize request) is refused without laying
+// anything out, so the loader does not run and a sweep goes on.
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    ausrichtenIn(this);
-    if (size() != entwurf && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (size() == entwurf) gehalten = QSize();
+    if (size() == entwurf || size() == gehalten || freieGroesse())
+        ausrichtenIn(this);
+    else
         QTimer::singleShot(0, this, &Form::entwurfsgroesse);
 }
 
-// Dragging the frame does not change the window: the normal state keeps the design size.
 // Checked once the events of the moment are handled, since a window manager may report
 // a maximised window's new size before its new state.
 void Form::entwurfsgroesse() {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != entwurf)
-        resize(entwurf);
+    if (size() == entwurf || size() == gehalten || freieGroesse()) return ausrichtenIn(this);
+    resize(entwurf);
+    nachfrage.start(nachfrageMs);
+}
+
+// Qt takes its request for granted. A window manager that holds on to another size
+// (half maximised, tiled) has it taken, and laid out like a maximised window's.
+void Form::nachfragen() {
+    if (maustasteUnten()) return nachfrage.start(nachfrageMs);  // the frame is still dragged
+    const QSize echt = echteGroesse(*this);
+    if (echt == size()) return;
+    gehalten = echt;
+    resize(echt);
+}
+
+// The frame's size is known once the window manager has framed the window: centre the
+// frame, not the client area, and never with the title bar above the work area.
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (zentriert || !isVisible() || frameGeometry() == geometry() || freieGroesse()) return;
+    zentriert = true;
+    zentrieren();
+}
+
+void Form::zentrieren() {
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect bereich = s->availableGeometry();
+    QRect rahmen = frameGeometry();
+    rahmen.moveCenter(bereich.center());
+    move(std::max(rahmen.left(), bereich.left()), std::max(rahmen.top(), bereich.top()));
 }

@@ -1,7 +1,8 @@
 // The main window's frame: the design client size, which dragging the frame does not
-// change; close and maximise but no minimise; centred when first shown; OnCreate,
-// OnShow, OnDestroy.
+// change; close and maximise but no minimise; centred, frame and all, on the work area;
+// OnCreate, OnShow, OnDestroy.
 #pragma once
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/ereignis.h"
@@ -21,10 +22,19 @@ class Form : public QWidget {
 
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
   private:
+    bool entwurfPasst() const;  // the design frame fits on the work area
+    bool freieGroesse() const;  // the window system's size holds: maximised, full, or no room
     void entwurfsgroesse();
+    void nachfragen();
+    void zentrieren();
+
     QSize entwurf;
+    QSize gehalten;    // a size the window system held on to against the design size
+    QTimer nachfrage;  // after asking for the design size: was it granted?
     bool gezeigt = false;
+    bool zentriert = false;
     bool zerstoerung = false;
 };
