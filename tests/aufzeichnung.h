@@ -15,7 +15,7 @@ struct Aufzeichnung : Leinwand {
         int x, y;
         std::string text;
         Farbe farbe;
-        int groesse;
+        double groesse;
         bool klar;  // drawn without background
     };
     struct Vieleck {

@@ -346,3 +346,27 @@ TEST(Diagramm, SchaltbildMitDrahtStattBauteil) {
     EXPECT_EQ(draht.farbe, clBlack);
 }
 }  // namespace
+
+namespace {
+// On a 200 % desktop every device column gets its own point of the curve, on the exact
+// curve: the resistor's voltage at the start values, amplitude 115.895 logical pixels.
+TEST(Diagramm, KurveAufGeraetepixelnBeiDoppelterDichte) {
+    Aufzeichnung a;
+    zeichneDiagramm(a, W, H, alleDrei, keinBild, W - 105 - 16, nullptr, 2);
+    bool ungerade = false;
+    for (int x = 2 * 275 + 1; x <= 2 * (W + 2); ++x) {
+        const auto ys = a.kurvenBei(clRed, x);
+        ASSERT_EQ(ys.size(), 1u) << x;
+        const double genau = 2 * (336 - 115.895 * std::sin(3.14159265358979 * (x - 550) / 200.0));
+        EXPECT_NEAR(ys[0], genau, 0.55) << x;
+        ungerade = ungerade || ys[0] % 2 != 0;
+    }
+    EXPECT_TRUE(ungerade);  // not the logical curve doubled
+    // Geometry and text scale with the device; the table keeps its logical places.
+    EXPECT_EQ(a.ellipsen[0], (std::vector<int>{20, 418, 529, 927}));
+    EXPECT_EQ(a.text("Spannung Ug")->y, 2 * 503);
+    EXPECT_EQ(a.text("Spannung Ug")->groesse, 18);
+    EXPECT_EQ(a.spitzen().at(clRed),
+              (std::vector<Punkt>{{2 * 137 + 232, 672}}));  // 2·(137 + 115.895)
+}
+}  // namespace

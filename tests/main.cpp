@@ -22,12 +22,16 @@ std::unique_ptr<TFInter> neuesFenster(const QStringList& zeilen, bool zeigen) {
     return f;
 }
 
+#ifndef PHASEN_DPR
+#define PHASEN_DPR "1"  // device pixels per logical pixel of the test screen
+#endif
+
 int main(int argc, char** argv) {
     // Offscreen, on a screen of 1920 × 1080, so that a maximised window grows.
     QTemporaryFile bildschirm;
     bildschirm.open();
     bildschirm.write(R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": 1920,
-                         "height": 1080, "logicalDpi": 96, "dpr": 1}]})");
+                         "height": 1080, "logicalDpi": 96, "dpr": )" PHASEN_DPR "}]}");
     bildschirm.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toUtf8());
     Anwendung anwendung(argc, argv);

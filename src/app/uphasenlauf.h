@@ -106,6 +106,7 @@ class TFInter : public Form, public Zustand {
 
     QString zeile;  // the loader's current line
     BildLeinwand leinwand;
+    QImage schaltbildGeraet;  // i2's picture at the device's resolution
 };
 
 extern TFInter* FInter;

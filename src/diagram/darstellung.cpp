@@ -20,9 +20,16 @@ struct Vorlesetext : Tabellenleser {
 };
 }  // namespace
 
+// puffer holds device pixels: on a 150 % or 200 % desktop the diagram is drawn finer,
+// not enlarged.
 void TFInter::Darstellung(QObject*) {
     ++darstellungen;
-    if (puffer->size() != P12->size()) *puffer = QImage(P12->size(), QImage::Format_RGB32);
+    const qreal skala = PaintBox1->devicePixelRatioF();
+    const QSize geraet = (QSizeF(P12->size()) * skala).toSize();
+    if (puffer->size() != geraet || puffer->devicePixelRatio() != skala) {
+        *puffer = QImage(geraet, QImage::Format_RGB32);
+        puffer->setDevicePixelRatio(skala);
+    }
     leinwand.ziel(*puffer);
     Darstellungx(leinwand);
     PaintBox1->update();
@@ -32,8 +39,17 @@ void TFInter::Darstellungx(Leinwand& canvas) {
     const Schaltung s{wertR, wertC, wertL, wertF, CB1->Checked(), CB2->Checked(), CB3->Checked()};
     // The picture keeps a margin of 16 from the right edge, by the width of its control.
     const int bildX = PaintBox1->width() - i2->width() - 16;
+    const qreal skala = PaintBox1->devicePixelRatioF();
+    // The circuit picture at the device's resolution, scaled smoothly once per ratio.
+    if (skala == 1) {
+        schaltbildGeraet = i2->Picture();
+    } else if (schaltbildGeraet.devicePixelRatio() != skala) {
+        schaltbildGeraet = i2->Picture().scaled((QSizeF(i2->Picture().size()) * skala).toSize(),
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        schaltbildGeraet.setDevicePixelRatio(skala);
+    }
     Vorlesetext vorlesen(PaintBox1->vorlesetext);
-    zeichneDiagramm(canvas, P12->width(), P12->height(), s, bildVon(i2->Picture()), bildX,
-                    &vorlesen);
+    zeichneDiagramm(canvas, P12->width(), P12->height(), s, bildVon(schaltbildGeraet), bildX,
+                    &vorlesen, skala);
     PaintBox1->vorgelesen();
 }

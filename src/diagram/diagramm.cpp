@@ -38,6 +38,8 @@ double massstabTeiler(double noetig) {
 // How far a length overshoots its room: 1 when it just fits.
 double anteil(double laenge, int platz) { return std::abs(laenge) / std::max(platz, 1); }
 
+}  // namespace
+
 // Where each component sits in the circuit picture: the boxes of its symbol and its
 // letter, and the wire that replaces them when it is not in the circuit.
 struct Bauteilbild {
@@ -48,42 +50,50 @@ constexpr Bauteilbild kondensatorBild{{{39, 7, 54, 25}, {57, 0, 66, 10}}, {39, 1
 constexpr Bauteilbild widerstandBild{{{82, 29, 94, 58}, {97, 38, 107, 48}}, {88, 29}, {88, 58}};
 constexpr Bauteilbild spuleBild{{{16, 54, 73, 72}, {42, 62, 49, 72}}, {16, 66}, {73, 66}};
 
+Diagramm::Diagramm(Leinwand& leinwand, int W_, int H_, double skala_)
+    : W(W_),
+      H(H_),
+      a(W_ / 3),
+      cx(a / 2),
+      cy(H_ / 2),
+      r(radius(W_, H_)),
+      skala(skala_),
+      c(leinwand) {}
+
 // A component that is not in the circuit: the picture shows a plain wire in its place.
-void alsDraht(Leinwand& c, const Bauteilbild& b, int x, int y) {
+void Diagramm::alsDraht(const Bauteilbild& b, int x, int y) {
     c.Pen.Color = clWhite;
     c.Brush.setColor(clWhite);
-    for (const auto& f : b.felder) c.Rectangle(x + f[0], y + f[1], x + f[2], y + f[3]);
+    for (const auto& f : b.felder) c.Rectangle(g(x + f[0]), g(y + f[1]), g(x + f[2]), g(y + f[3]));
     c.Pen.Color = clBlack;
-    c.MoveTo(x + b.von.x, y + b.von.y);
-    c.LineTo(x + b.nach.x, y + b.nach.y);
+    linie(x + b.von.x, y + b.von.y, x + b.nach.x, y + b.nach.y);
 }
-}  // namespace
-
-Diagramm::Diagramm(Leinwand& leinwand, int W_, int H_)
-    : W(W_), H(H_), a(W_ / 3), cx(a / 2), cy(H_ / 2), r(radius(W_, H_)), c(leinwand) {}
 
 void Diagramm::linie(int x1, int y1, int x2, int y2) {
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
+    c.MoveTo(g(x1), g(y1));
+    c.LineTo(g(x2), g(y2));
 }
 
-void Diagramm::pfeil(Leinwand& l, int x1, int y1, int x2, int y2) {
-    l.MoveTo(x1, y1);
-    l.LineTo(x2, y2);
+// The end points are rounded on the device, so a phasor's tip is as exact as its curve.
+void Diagramm::pfeil(Leinwand& l, double x1, double y1, double x2, double y2) {
+    const int X1 = g(x1), Y1 = g(y1), X2 = g(x2), Y2 = g(y2);
+    l.MoveTo(X1, Y1);
+    l.LineTo(X2, Y2);
     Punkt kopf[3];
-    if (!pfeilkopf(x1, y1, x2, y2, kopf[0], kopf[2])) return;
-    kopf[1] = {x2, y2};
+    if (!pfeilkopf(X1, Y1, X2, Y2, kopf[0], kopf[2], skala)) return;
+    kopf[1] = {X2, Y2};
     l.Brush.setColor(l.Pen.Color);
     l.Polygon(kopf, 3);
     l.Brush.Style = Pinselstil::klar;
 }
 
 void Diagramm::kreis(int x, int y, int radius) {
-    c.Ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1);
+    c.Ellipse(g(x) - g(radius), g(y) - g(radius), g(x) + g(radius) + 1, g(y) + g(radius) + 1);
 }
 
 // sin(π·k/100 + phase) = sin(π·k/100)·cos(phase) + cos(π·k/100)·sin(phase): one period of
-// 200 columns from a table, so a curve costs two sines instead of one per column.
+// 200 columns from a table, so a curve costs two sines instead of one per column. On a
+// finer device every device column gets its own point.
 void Diagramm::sinuskurve(double phase, double amplitude) {
     struct Periode {
         double sinus[200], kosinus[200];
@@ -96,26 +106,33 @@ void Diagramm::sinuskurve(double phase, double amplitude) {
     };
     static const Periode periode;
     const double s = amplitude * std::cos(phase), k = amplitude * std::sin(phase);
-    c.MoveTo(a, rundeGanz(cy - k));
-    for (int x = a + 1, i = 1; x <= W + 2; ++x, i = i == 199 ? 0 : i + 1)
-        c.LineTo(x, rundeGanz(cy - (s * periode.sinus[i] + k * periode.kosinus[i])));
+    c.MoveTo(g(a), rundeGanz((cy - k) * skala));
+    if (skala == 1) {
+        for (int x = a + 1, i = 1; x <= W + 2; ++x, i = i == 199 ? 0 : i + 1)
+            c.LineTo(x, rundeGanz(cy - (s * periode.sinus[i] + k * periode.kosinus[i])));
+        return;
+    }
+    for (int x = g(a) + 1; x <= g(W + 2); ++x) {
+        const double t = pi * (x - g(a)) / (100 * skala);
+        c.LineTo(x, rundeGanz((cy - (s * std::sin(t) + k * std::cos(t))) * skala));
+    }
 }
 
 void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert) {
     c.Font.Color = farbe;
-    c.TextOut(20, zeilenpos, text);
+    c.TextOut(g(20), g(zeilenpos), text);
     const std::string zahl = zahltext(1, 3, wert);
     char zeile[64];
     const std::size_t nz = std::min(zahl.size(), sizeof zeile - 1 - einheit.size() - 1);
     std::memcpy(zeile, zahl.data(), nz);
     zeile[nz] = ' ';
     std::memcpy(zeile + nz + 1, einheit.data(), einheit.size());
-    c.TextOut(120, zeilenpos, std::string_view(zeile, nz + 1 + einheit.size()));
+    c.TextOut(g(120), g(zeilenpos), std::string_view(zeile, nz + 1 + einheit.size()));
     if (leser) leser->zeile(text, std::string_view(zeile, nz + 1 + einheit.size()));
     zeilenpos += zeilenabstand;
 }
 
-void Diagramm::zeiger(Farbe farbe, int x, int y, double amplitude, double phase) {
+void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double phase) {
     c.Pen.Color = farbe;
     pfeil(c, cx, cy, x, y);
     sinuskurve(phase, amplitude);
@@ -132,24 +149,24 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
 
     c.Brush.Style = Pinselstil::klar;
     c.Font.Name = "Verdana";
-    c.Font.Size = 9;
-    c.TextOut(W - 25, cy + 10, "t");
+    c.Font.Size = 9 * skala;
+    c.TextOut(g(W - 25), g(cy + 10), "t");
 
     const int x = a + legendeX;
     c.Font.Color = clBlue;
-    c.TextOut(x, 25, k.einzeln ? "U" : "Ug");
+    c.TextOut(g(x), g(25), k.einzeln ? "U" : "Ug");
     c.Font.Color = clRed;
     if (k.einzeln) {
-        c.TextOut(x, 40, "I");
+        c.TextOut(g(x), g(40), "I");
     } else {
-        if (s.widerstand) c.TextOut(x, 40, "Ur");
+        if (s.widerstand) c.TextOut(g(x), g(40), "Ur");
         if (s.kondensator) {
             c.Font.Color = clGreen;
-            c.TextOut(x, 55, "Uk");
+            c.TextOut(g(x), g(55), "Uk");
         }
         if (s.spule) {
             c.Font.Color = clFuchsia;
-            c.TextOut(x, 70, "Us");
+            c.TextOut(g(x), g(70), "Us");
         }
     }
 
@@ -158,10 +175,10 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     else
         kombinierteAnzeige(s, k);
 
-    c.Draw(bildX, 16, schaltbild);
-    if (!s.kondensator) alsDraht(c, kondensatorBild, bildX, 16);
-    if (!s.widerstand) alsDraht(c, widerstandBild, bildX, 16);
-    if (!s.spule) alsDraht(c, spuleBild, bildX, 16);
+    c.Draw(g(bildX), g(16), schaltbild);
+    if (!s.kondensator) alsDraht(kondensatorBild, bildX, 16);
+    if (!s.widerstand) alsDraht(widerstandBild, bildX, 16);
+    if (!s.spule) alsDraht(spuleBild, bildX, 16);
 }
 
 Diagramm::Freiraum Diagramm::freiraum(bool mitEingaben) const {
@@ -179,7 +196,7 @@ void Diagramm::massstab(double n, std::string_view wofuer) {
     text += "1 : ";
     text += zahltext(1, 0, n);
     c.Font.Color = clBlack;
-    c.TextOut(a + legendeX, massstabY, text);
+    c.TextOut(g(a + legendeX), g(massstabY), text);
 }
 
 void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
@@ -194,13 +211,13 @@ void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
                                  : 1;
     const double strom = ampereSkala * k.I / n;  // current phasor's length [pixel]
     if (s.widerstand && k.berechnet) {
-        zeiger(clRed, rundeGanz(strom + cx), cy, strom, 0);
+        zeiger(clRed, strom + cx, cy, strom, 0);
         zeile("Widerstand", "V/A", clBlack, s.R);
         zeile("Stromstärke", "A", clRed, k.I);
         zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
     }
     if (s.kondensator && k.berechnet) {  // the current leads the capacitor's voltage
-        zeiger(clGreen, cx, rundeGanz(cy - strom), strom, pi / 2);
+        zeiger(clGreen, cx, cy - strom, strom, pi / 2);
         zeile("Widerstand XC", "V/A", clBlack, k.XC);
         zeile("Stromstärke IC", "A", clRed, k.I);
         zeile("Kapazität C", "µF", clBlack, s.C);
@@ -209,7 +226,7 @@ void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
         zeile("Blindwiderst.", "V/A", clBlack, k.Xb);
     }
     if (s.spule && k.berechnet) {  // and lags the coil's
-        zeiger(clFuchsia, cx, rundeGanz(strom + cy), strom, -pi / 2);
+        zeiger(clFuchsia, cx, strom + cy, strom, -pi / 2);
         zeile("Widerstand XL", "V/A", clBlack, k.XL);
         zeile("Stromstärke IL", "A", clRed, k.I);
         zeile("Induktivität L", "mH", clBlack, s.L);
@@ -243,11 +260,11 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
                                  anteil(aG, aG > 0 ? f.oben : f.unten),
                                  anteil(std::max({std::abs(aR), aC, aL, double(r)}), f.kurve)}));
 
-    const int xR = rundeGanz(aR / n + cx);
+    const double xR = aR / n + cx;
     if (s.widerstand) zeiger(clRed, xR, cy, aR / n, 0);
-    if (s.kondensator) zeiger(clGreen, cx, rundeGanz(aC / n + cy), aC / n, -pi / 2);
-    if (s.spule) zeiger(clFuchsia, cx, rundeGanz(cy - aL / n), aL / n, pi / 2);
-    zeiger(clBlue, xR, rundeGanz(cy - aG / n), r / n, k.phi);  // 10 V at r / 10 pixels per volt
+    if (s.kondensator) zeiger(clGreen, cx, aC / n + cy, aC / n, -pi / 2);
+    if (s.spule) zeiger(clFuchsia, cx, cy - aL / n, aL / n, pi / 2);
+    zeiger(clBlue, xR, cy - aG / n, r / n, k.phi);  // 10 V at r / 10 pixels per volt
     massstab(n, "Maßstab ");
 
     eingaben(s);
@@ -277,17 +294,17 @@ void Diagramm::schlusszeilen(bool mitWiderstand, const Kreisgroessen& k) {
 }
 
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
-                     int bildX, Tabellenleser* leser) {
+                     int bildX, Tabellenleser* leser, double skala) {
+    Diagramm d(c, W, H, skala);
     c.Brush.setColor(clWhite);
     c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
+    c.Pen.Width = std::max(1, int(std::lround(skala)));  // a logical pixel's line on the device
     c.Pen.Style = Stiftstil::solid;
-    c.Rectangle(-1, -1, W + 1, H + 1);
+    c.Rectangle(d.g(-1), d.g(-1), d.g(W + 1), d.g(H + 1));
     c.Font.Name = "Verdana";
-    c.Font.Size = 10;
+    c.Font.Size = 10 * skala;
     c.Font.Color = clBlack;
     c.Font.Style = 0;
-    Diagramm d(c, W, H);
     d.leser = leser;
     d.diagramm(s, schaltbild, bildX);
 }

@@ -19,22 +19,28 @@ class Tabellenleser {
     virtual void zeile(std::string_view text, std::string_view wert) = 0;
 };
 
+struct Bauteilbild;  // where a component sits in the circuit picture
+
 class Diagramm {
   public:
-    // All coordinates derive from the drawing's size W × H, here and nowhere else.
-    Diagramm(Leinwand& leinwand, int W, int H);
+    // All coordinates derive from the drawing's size W × H, here and nowhere else. They
+    // are logical pixels; the surface has `skala` device pixels for each of them.
+    Diagramm(Leinwand& leinwand, int W, int H, double skala = 1);
 
     const int W, H;
-    const int a;   // width of the phasor area; x of the value axis and of every curve's start
-    const int cx;  // centre of the circle, where every phasor starts
-    const int cy;  // and the height of the time axis
-    const int r;   // radius of the circle: length of the voltage phasor at scale 1 : 1
+    const int a;         // width of the phasor area; x of the value axis and of every curve's start
+    const int cx;        // centre of the circle, where every phasor starts
+    const int cy;        // and the height of the time axis
+    const int r;         // radius of the circle: length of the voltage phasor at scale 1 : 1
+    const double skala;  // device pixels per logical pixel
+
+    int g(double logisch) const { return rundeGanz(logisch * skala); }  // on the device
 
     // The whole picture but the background; the circuit picture's left edge is `bildX`.
     void diagramm(const Schaltung& s, const Bild& schaltbild, int bildX);
 
     void linie(int x1, int y1, int x2, int y2);
-    void pfeil(Leinwand& c, int x1, int y1, int x2, int y2);
+    void pfeil(Leinwand& c, double x1, double y1, double x2, double y2);
     void kreis(int x, int y, int radius);
     void sinuskurve(double phase, double amplitude);
     void zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert);
@@ -53,7 +59,8 @@ class Diagramm {
 
     void einzelAnzeige(const Schaltung& s, const Kreisgroessen& k);
     void kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k);
-    void zeiger(Farbe farbe, int x, int y, double amplitude, double phase);
+    void zeiger(Farbe farbe, double x, double y, double amplitude, double phase);
+    void alsDraht(const Bauteilbild& b, int x, int y);
     void massstab(double n, std::string_view wofuer);  // "… 1 : n" below the legend
     void eingaben(const Schaltung& s);
     void schlusszeilen(bool mitWiderstand, const Kreisgroessen& k);
@@ -63,4 +70,4 @@ class Diagramm {
 
 // Background, fonts and pens as every redraw starts, then the drawing body.
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
-                     int bildX, Tabellenleser* leser = nullptr);
+                     int bildX, Tabellenleser* leser = nullptr, double skala = 1);

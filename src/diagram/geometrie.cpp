@@ -33,7 +33,7 @@ int rundeGanz(double wert) {
     return int(std::nearbyint(wert));
 }
 
-bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter) {
+bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter, double skala) {
     if (x1 == x2 && y1 == y2) return false;
     // Angle of the shaft seen from the tip, measured with y upwards.
     double theta;
@@ -44,7 +44,7 @@ bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter) {
     // A short arrow gets legs of two thirds of its length, so its head never reaches
     // back past its start; from 21 pixels on every head has the full legs.
     const double laenge = std::hypot(double(x2) - x1, double(y2) - y1);
-    const double bein = std::min(schenkel, laenge * 2 / 3);
+    const double bein = std::min(schenkel * skala, laenge * 2 / 3);
     erster = kopfecke(x1, x2, x2, y2, theta - kopfwinkel, bein);
     dritter = kopfecke(x1, x2, x2, y2, theta + kopfwinkel, bein);
     return true;

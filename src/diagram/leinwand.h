@@ -32,7 +32,7 @@ struct Pinsel {
 
 struct Schrift {
     const char* Name = "Verdana";  // a literal: the surface compares and keeps it
-    int Size = 10;                 // points, at 96 pixels per inch
+    double Size = 10;              // points, at 96 pixels per inch
     Farbe Color = clBlack;
     unsigned Style = 0;  // Schriftstil bits
 };

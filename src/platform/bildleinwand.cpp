@@ -36,7 +36,7 @@ char32_t naechstes(std::string_view t, std::size_t& i) {
 // program's texts: coverage masks, rendered on first use.
 struct BildLeinwand::Glyphen {
     const char* name;
-    int groesse;
+    double groesse;
     unsigned stil;
     QFont font;
     int hoehe, oberlaenge;
@@ -146,8 +146,11 @@ void BildLeinwand::strecke(int x1, int y1, int x2, int y2) {
     }
 }
 
+// A wider pen draws the line again, shifted right and down: on a finer device a line of
+// width w covers the w × w device pixels of each logical pixel it passes.
 void BildLeinwand::LineTo(int x, int y) {
-    strecke(pos.x, pos.y, x, y);
+    for (int dy = 0; dy < Pen.Width; ++dy)
+        for (int dx = 0; dx < Pen.Width; ++dx) strecke(pos.x + dx, pos.y + dy, x + dx, y + dy);
     pos = {x, y};
 }
 
@@ -168,8 +171,14 @@ void BildLeinwand::Rectangle(int x1, int y1, int x2, int y2) {
     }
 }
 
-// The figure fills x1..x2-1 and y1..y2-1 and is mirror-symmetric in both axes.
+// The figure fills x1..x2-1 and y1..y2-1 and is mirror-symmetric in both axes; a wider
+// pen's outline grows inwards.
 void BildLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
+    ellipse(x1, y1, x2, y2, Brush.Style == Pinselstil::solid);
+    for (int i = 1; i < Pen.Width; ++i) ellipse(x1 + i, y1 + i, x2 - i, y2 - i, false);
+}
+
+void BildLeinwand::ellipse(int x1, int y1, int x2, int y2, bool fuellen) {
     const int w = x2 - x1, h = y2 - y1;
     if (w < 1 || h < 1) return;
     const double xm = (x1 + x2 - 1) / 2.0, ym = (y1 + y2 - 1) / 2.0;
@@ -181,7 +190,7 @@ void BildLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
     };
     for (int y = y1; y < y2; ++y) {
         const int xl = ende(xm, ra, y - ym, rb), xr = x1 + x2 - 1 - xl;
-        if (Brush.Style == Pinselstil::solid) waagerecht(y, xl + 1, xr - 1, Brush.Color);
+        if (fuellen) waagerecht(y, xl + 1, xr - 1, Brush.Color);
         punkt(xl, y, Pen.Color);
         punkt(xr, y, Pen.Color);
     }

@@ -1,4 +1,4 @@
-// The diagram's surface on a 32-bit image. Lines are aliased and one pixel wide, so
+// The diagram's surface on a 32-bit image. Lines are aliased and as wide as the pen, so
 // every pixel lands where the diagram puts it; text comes from a glyph cache filled
 // once per font, so a redraw lays out nothing and allocates nothing.
 #pragma once
@@ -29,6 +29,7 @@ class BildLeinwand : public Leinwand {
     Glyphen& glyphen();
     void punkt(int x, int y, Farbe farbe);
     void strecke(int x1, int y1, int x2, int y2);  // without its end point
+    void ellipse(int x1, int y1, int x2, int y2, bool fuellen);
     void waagerecht(int y, int xa, int xb, Farbe farbe);
 
     QImage* bild = nullptr;

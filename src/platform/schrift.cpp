@@ -11,7 +11,7 @@ QString schriftfamilie() {
     return familie;
 }
 
-int punktZuPixel(int punkte) { return int(std::nearbyint(punkte * 96.0 / 72.0)); }
+int punktZuPixel(double punkte) { return int(std::nearbyint(punkte * 96.0 / 72.0)); }
 
 QFont schrift(int pixel, bool fett, bool kursiv) {
     QFont f(schriftfamilie());

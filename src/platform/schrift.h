@@ -4,5 +4,5 @@
 #include <QFont>
 
 QString schriftfamilie();
-int punktZuPixel(int punkte);  // round(points × 96 / 72)
+int punktZuPixel(double punkte);  // round(points × 96 / 72)
 QFont schrift(int pixel, bool fett = false, bool kursiv = false);
