@@ -217,7 +217,7 @@ TEST(Zahlenfeld, TastentabelleUndRad) {
                   {Qt::Key_Return, 11, 1}, {Qt::Key_Enter, 11, 1},  {Qt::Key_Down, 10, 2},
                   {Qt::Key_Down, 9, 3},    {Qt::Key_Home, 9, 3},    {Qt::Key_End, 9, 3}};
     for (const auto& f : faelle) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(f.taste)));
+        SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
         QTest::keyClick(e, f.taste);
         EXPECT_EQ(e->Value(), f.wert);
         EXPECT_EQ(z.n, f.meldungen);
@@ -241,7 +241,7 @@ TEST(Knopf, LeertasteEingabeUndEnter) {
     int erwartet = 0;
     for (Qt::Key taste : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         QTest::keyClick(b, taste);
-        EXPECT_EQ(z.n, ++erwartet) << QTest::toString(QKeySequence(taste));
+        EXPECT_EQ(z.n, ++erwartet) << QKeySequence(taste).toString().toStdString();
     }
     QTest::keyClick(b, Qt::Key_A);
     EXPECT_EQ(z.n, erwartet);
