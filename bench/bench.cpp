@@ -88,15 +88,16 @@ void BM_Simulation(benchmark::State& state) {
     const int ziel = qEnvironmentVariableIntValue("PHASEN_BENCH_TICKS") > 0
                          ? qEnvironmentVariableIntValue("PHASEN_BENCH_TICKS")
                          : 100000;
-    auto lauf = [&f](int ticks) {  // returns ticks per second
-        const int start = f.darstellungen;
+    int neu = 0;
+    f.nachDarstellung = [&neu] { ++neu; };
+    auto lauf = [&f, &neu](int ticks) {  // returns ticks per second
+        const int start = neu;
         QElapsedTimer uhr;
         uhr.start();
         f.S2C(f.D2);
-        while (f.darstellungen - start < ticks)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (neu - start < ticks) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         f.S2C(f.D2);
-        return (f.darstellungen - start) / (uhr.nsecsElapsed() / 1e9);
+        return (neu - start) / (uhr.nsecsElapsed() / 1e9);
     };
     lauf(2000);  // every value label and glyph has been shown once
     const long rssStart = residentKiB();

@@ -8,7 +8,8 @@
 namespace {
 struct Bedienung : testing::Test {
     std::unique_ptr<TFInter> f = neuesFenster();
-    int redraws() const { return f->darstellungen; }
+    Neuzeichnungen neu{*f};
+    int redraws() const { return neu.n; }
     void tick() { f->Timer1Timer(f->Timer1); }
 };
 

@@ -85,9 +85,9 @@ TEST(Darstellung, KondensatorAbgewaehlt) {
     auto f = neuesFenster();
     const QRect kreis(10, 209, 255, 255);
     EXPECT_GT(anzahl(*f->puffer, kreis, gruen), 70);
-    const int vorher = f->darstellungen;
+    const Neuzeichnungen neu(*f);
     f->CB2->click();
-    EXPECT_EQ(f->darstellungen, vorher + 1);
+    EXPECT_EQ(neu.n, 1);
     EXPECT_EQ(anzahl(*f->puffer, kreis, gruen), 0);
     EXPECT_EQ(anzahl(*f->puffer, QRect(0, 0, 826, 672), gruen), 0);  // nor its curve or row
 }

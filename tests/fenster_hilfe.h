@@ -10,6 +10,14 @@
 // (caption, text) of every error box shown since the last clear.
 std::vector<std::pair<QString, QString>>& fehlerboxen();
 
+// Counts a window's redraws from its creation on.
+struct Neuzeichnungen {
+    int n = 0;
+    explicit Neuzeichnungen(TFInter& f) {
+        f.nachDarstellung = [this] { ++n; };
+    }
+};
+
 // A new window on the built-in lesson (or the given lines), shown offscreen.
 std::unique_ptr<TFInter> neuesFenster(const QStringList& zeilen = TFInter::eingebauteZeilen(),
                                       bool zeigen = true);

@@ -92,10 +92,9 @@ TEST(Lader, FensterNachDemStart) {
     EXPECT_EQ(f->M2->Lines(),
               (QStringList{"Zeigerdiagramm eines Phasenlaufes", " ",
                            "Größen von Widerstand, Kondensator und Spule einstellen."}));
-    EXPECT_EQ(f->tagpaesse, 14);  // "#1" … "#7", "#C1", "#RX", "#R1", "#U", "#Sb", "#H", "["
-    EXPECT_EQ(f->geladen, "11");
+    EXPECT_EQ(f->skript->geladen, "11");
     f->listeerstellen();
-    EXPECT_EQ(f->skriptpos, 3);
+    EXPECT_EQ(f->skript->position, 3);
 }
 
 TEST(Lader, ZweiterAufrufNimmtDenFruehenAusgang) {
@@ -104,7 +103,7 @@ TEST(Lader, ZweiterAufrufNimmtDenFruehenAusgang) {
     f->TB1->setPosition(300);
     f->CB3->setChecked(false);
     f->R2->setChecked(true);
-    const int passe = f->tagpaesse, vorher = f->darstellungen;
+    const Neuzeichnungen neu(*f);
     const QStringList memo = f->M2->Lines();
     f->Neuwert(nullptr);
     EXPECT_FALSE(f->simlauf);
@@ -115,8 +114,7 @@ TEST(Lader, ZweiterAufrufNimmtDenFruehenAusgang) {
     EXPECT_FALSE(f->CB3->Checked());
     EXPECT_TRUE(f->R2->Checked());
     EXPECT_EQ(f->M2->Lines(), memo);
-    EXPECT_EQ(f->tagpaesse, passe);
-    EXPECT_EQ(f->darstellungen, vorher + 1);
+    EXPECT_EQ(neu.n, 1);
     EXPECT_FALSE(f->sperre);
 }
 
@@ -157,13 +155,11 @@ TEST(Lader, OperandenAlsTagsUndKlammern) {
     auto b = geladen(skriptMit({"#5", "Widerstand", "#6", "Kondensator"}));
     EXPECT_EQ(b->P19->height(), 0);
     EXPECT_EQ(b->CB2->text(), "Kondensator");
-    EXPECT_EQ(b->tagpaesse, 2);
 
     // A tag with a trailing blank is passed over and its operand read as a tag line.
     auto c = geladen(skriptMit({"#6 ", "Kondensator", "#7", "Spule"}));
     EXPECT_EQ(c->CB2->text(), "");
     EXPECT_EQ(c->CB3->text(), "Spule");
-    EXPECT_EQ(c->tagpaesse, 4);
 
     // "#C4" is not "#C4a"; "#1S" is not "#1"; both boxes stay checked whatever the lines.
     auto d = geladen(skriptMit({"#C4a", "#1S", "7", "#C1a", "#R2"}));
@@ -221,7 +217,7 @@ TEST(Lader, TagblockOhneSchluss) {
     EXPECT_FALSE(f->sperre);
     EXPECT_EQ(f->wertR, 100);
     EXPECT_EQ(f->TB1->Max(), 1000);
-    EXPECT_EQ(f->geladen, "11");
+    EXPECT_EQ(f->skript->geladen, "11");
     EXPECT_EQ(f->puffer->size(), QSize(826, 672));  // the epilogue redrew
     f->show();                                      // and the controls work
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -234,10 +230,12 @@ TEST(Lader, FehlenderAbschnitt) {
     ASSERT_EQ(fehlerboxen().size(), 1u);
     EXPECT_EQ(fehlerboxen()[0].second, "Die Abschnittszeile \"[11\" fehlt im Skript.");
     EXPECT_FALSE(f->sperre);
-    EXPECT_TRUE(f->geladen.isEmpty());
+    EXPECT_TRUE(f->skript->geladen.empty());
 }
 
-// Mutated lessons load to the end or stop with one of the two errors; nothing else.
+// Mutated lessons, through the real window: they load to the end or stop with one of the
+// two errors, and the window paints what they leave. (The reader alone meets 100 000 of
+// them in the core tests.)
 TEST(Lader, VeraenderteSkripte) {
     QRandomGenerator zufall(20261214);
     const QStringList basis = TFInter::eingebauteZeilen();
@@ -245,7 +243,7 @@ TEST(Lader, VeraenderteSkripte) {
         R"(^(Listenindex überschreitet das Maximum \(\d+\)|Die Abschnittszeile "\[11" fehlt im Skript\.)$)");
     const int laeufe = qEnvironmentVariableIntValue("PHASEN_FUZZ_LAEUFE") > 0
                            ? qEnvironmentVariableIntValue("PHASEN_FUZZ_LAEUFE")
-                           : 2000;
+                           : 200;
     for (int lauf = 0; lauf < laeufe; ++lauf) {
         QStringList z = basis;
         const int eingriffe = 1 + zufall.bounded(4);
@@ -292,6 +290,8 @@ TEST(Lader, VeraenderteSkripte) {
             f.FormShow(&f);
         }
         ASSERT_FALSE(f.sperre);
+        const QImage bild = f.grab().toImage();
+        ASSERT_EQ(bild.size(), f.size() * f.devicePixelRatio());
     }
 }
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "fenster_hilfe.h"
 #include "platform/anwendung.h"
-#include "platform/fehler.h"
+#include "script/fehler.h"
 
 namespace {
 TEST(Rahmen, ZustandVorDemFenster) {
@@ -13,9 +13,7 @@ TEST(Rahmen, ZustandVorDemFenster) {
     EXPECT_EQ(z.wertR + z.wertC + z.wertL + z.wertF, 0);
     EXPECT_FALSE(z.sperre);
     EXPECT_EQ(z.skript, nullptr);
-    EXPECT_EQ(z.skriptpos, 0);
     EXPECT_EQ(z.variante, 0);
-    EXPECT_TRUE(z.geladen.isEmpty());
     EXPECT_FALSE(z.simlauf);
     EXPECT_TRUE(z.richtung);
     EXPECT_EQ(z.schritt, 0);
@@ -27,7 +25,7 @@ TEST(Rahmen, ZustandNachDemStart) {
     EXPECT_TRUE(fehlerboxen().empty());
     EXPECT_FALSE(f->sperre);
     EXPECT_EQ(f->variante, 11);
-    EXPECT_EQ(f->geladen, "11");
+    EXPECT_EQ(f->skript->geladen, "11");
     EXPECT_EQ(f->schritt, 1);
     EXPECT_TRUE(f->richtung);
     EXPECT_FALSE(f->simlauf);
@@ -36,7 +34,9 @@ TEST(Rahmen, ZustandNachDemStart) {
     EXPECT_TRUE(f->titelliste->Sorted());
     EXPECT_EQ(f->P14->Caption(), "Phasenlauf");
     EXPECT_EQ(f->windowTitle(), "Phasenlauf");
-    EXPECT_EQ(f->skript->alle(), f->ListBox1->Items.alle());
+    ASSERT_EQ(int(f->skript->zeilen().size()), f->ListBox1->Items.Count());
+    for (int i = 0; i < f->ListBox1->Items.Count(); ++i)
+        EXPECT_EQ(QString::fromStdString(f->skript->zeilen()[i]), f->ListBox1->Items[i]);
     EXPECT_EQ(f->puffer->size(), QSize(826, 672));
     EXPECT_EQ(f->puffer->depth(), 32);
     EXPECT_EQ(f->Timer1->Interval(), 0);
@@ -95,7 +95,6 @@ TEST(Rahmen, FormDestroyGibtFreiUndLeert) {
     EXPECT_EQ(f->titelliste, nullptr);
     EXPECT_EQ(f->skript, nullptr);
     EXPECT_EQ(f->puffer, nullptr);
-    EXPECT_TRUE(f->geladen.isEmpty());
 }
 
 // Closing during a running sweep: the window goes away and no tick follows.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fehler.h"
+#include "script/fehler.h"
 
 namespace {
 Zeilenliste liste(std::initializer_list<const char*> zeilen, bool sortiert = false) {

@@ -59,9 +59,9 @@ void TFInter::FormCreate(QObject* Sender) {
     titelliste = std::make_unique<Zeilenliste>();
     titelliste->setSorted(true);
     sperre = true;
-    geladen.clear();
-    skript = std::make_unique<Zeilenliste>();
-    skript->Assign(ListBox1->Items);
+    std::vector<std::string> zeilen;
+    for (const QString& z : ListBox1->Items.alle()) zeilen.push_back(z.toStdString());
+    skript = std::make_unique<Lektionsleser>(std::move(zeilen));
     listeerstellen();
     schritt = 1;
     variante = 11;
@@ -84,5 +84,11 @@ void TFInter::FormDestroy(QObject*) {
     skript.reset();
     PaintBox1->zeige(nullptr);
     puffer.reset();
-    geladen.clear();
+}
+
+TFInter::Parameter TFInter::parameter(TrackBar* tb) {
+    if (tb == TB1) return {&wertR, L7};
+    if (tb == TB2) return {&wertC, L8};
+    if (tb == TB3) return {&wertL, L10};
+    return {&wertF, L12};
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/bildleinwand.h"
@@ -15,21 +16,20 @@
 #include "platform/trackbar.h"
 #include "platform/zeilenliste.h"
 #include "platform/zeitgeber.h"
+#include "script/lektion.h"
 
 // The shared state, in one place. Values are those before the window exists.
 struct Zustand {
-    std::int32_t wertR = 0;               // resistance R [ohm]: TB1's position last taken over
-    std::int32_t wertC = 0;               // capacitance C [µF]: TB2's
-    std::int32_t wertL = 0;               // inductance L [mH]: TB3's
-    std::int32_t wertF = 0;               // frequency f [Hz]: TB4's
-    bool sperre = false;                  // start-up or the loader is configuring the controls
-    std::unique_ptr<Zeilenliste> skript;  // the lesson, a copy of ListBox1's lines
-    std::int32_t skriptpos = 0;           // index of the next line of skript to read
-    std::int32_t variante = 0;            // number of the variant to load
-    QString geladen;                      // key of the variant applied last
-    bool simlauf = false;                 // the sweep runs
-    bool richtung = true;                 // the sweep moves towards the maximum
-    std::int32_t schritt = 0;             // the sweep's step in track-bar units
+    std::int32_t wertR = 0;                 // resistance R [ohm]: TB1's position last taken over
+    std::int32_t wertC = 0;                 // capacitance C [µF]: TB2's
+    std::int32_t wertL = 0;                 // inductance L [mH]: TB3's
+    std::int32_t wertF = 0;                 // frequency f [Hz]: TB4's
+    bool sperre = false;                    // start-up or the loader is configuring the controls
+    std::unique_ptr<Lektionsleser> skript;  // the lesson from ListBox1's lines, with its place
+    std::int32_t variante = 0;              // number of the variant to load
+    bool simlauf = false;                   // the sweep runs
+    bool richtung = true;                   // the sweep moves towards the maximum
+    std::int32_t schritt = 0;               // the sweep's step in track-bar units
 };
 
 class TFInter : public Form, public Zustand {
@@ -84,27 +84,25 @@ class TFInter : public Form, public Zustand {
     std::unique_ptr<Zeilenliste> titelliste;  // the lesson's titles, sorted
     std::int32_t titelnr = 0;                 // the title the header shows
 
-    int darstellungen = 0;  // redraws so far; tests count them
-    int tagpaesse = 0;      // passes of the loader's tag loop so far; tests count them
+    std::function<void()> nachDarstellung;  // told after every redraw
 
   private:
+    class Ziel;  // the window as the lesson reader's target
+    struct Parameter {
+        std::int32_t* wert;  // wertR, wertC, wertL or wertF
+        Label* wertLabel;
+    };
+    Parameter parameter(TrackBar* tb);
+
     void aufbauen();
     void binden();
     template <class Handler>
     Ereignis handler(Handler h);
 
-    std::int32_t holezahl();
-    QString holetext();
-    void variantenLaden(const QString& key);
-    bool tag(const char* name) const { return zeile == QLatin1String(name); }
-    void parameterTag(TrackBar* tb, std::int32_t& wert, Label* wertLabel, Label* caption);
-    void tagTesten();
-
     void schieben(TrackBar* T);
-    void parameterNehmen(TrackBar* tb, std::int32_t& wert, Label* wertLabel);
+    void parameterNehmen(TrackBar* tb);
     void spinnen(SpinButton* s, TrackBar* tb);
 
-    QString zeile;  // the loader's current line
     BildLeinwand leinwand;
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
 };

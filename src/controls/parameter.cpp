@@ -2,19 +2,20 @@
 // buttons. Every real change stores the value first, then redraws once.
 #include "app/uphasenlauf.h"
 
-void TFInter::parameterNehmen(TrackBar* tb, std::int32_t& wert, Label* wertLabel) {
+void TFInter::parameterNehmen(TrackBar* tb) {
     if (sperre) return;
-    const std::int32_t alt = wert;
-    wert = tb->Position();
-    if (wert == alt) return;
-    wertLabel->setCaption(QString::number(wert));
+    const Parameter p = parameter(tb);
+    const std::int32_t alt = *p.wert;
+    *p.wert = tb->Position();
+    if (*p.wert == alt) return;
+    p.wertLabel->setCaption(QString::number(*p.wert));
     Darstellung(tb);
 }
 
-void TFInter::TB1C(QObject*) { parameterNehmen(TB1, wertR, L7); }
-void TFInter::TB2C(QObject*) { parameterNehmen(TB2, wertC, L8); }
-void TFInter::TB3C(QObject*) { parameterNehmen(TB3, wertL, L10); }
-void TFInter::TB4C(QObject*) { parameterNehmen(TB4, wertF, L12); }
+void TFInter::TB1C(QObject*) { parameterNehmen(TB1); }
+void TFInter::TB2C(QObject*) { parameterNehmen(TB2); }
+void TFInter::TB3C(QObject*) { parameterNehmen(TB3); }
+void TFInter::TB4C(QObject*) { parameterNehmen(TB4); }
 
 // One unit per click; the track bar clamps and its change handler does the rest.
 void TFInter::spinnen(SpinButton* s, TrackBar* tb) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/fehler.h"
+#include "script/fehler.h"
 
 namespace {
 bool davor(const QString& a, const QString& b) {
@@ -12,7 +12,7 @@ bool davor(const QString& a, const QString& b) {
 
 const QString& Zeilenliste::Strings(int index) const {
     if (index < 0 || index >= Count())
-        throw Fehler("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")");
+        throw listenindexFehler(index);
     return zeilen[index];
 }
 

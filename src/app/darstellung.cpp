@@ -23,7 +23,6 @@ struct Vorlesetext : Tabellenleser {
 // puffer holds device pixels: on a 150 % or 200 % desktop the diagram is drawn finer,
 // not enlarged.
 void TFInter::Darstellung(QObject*) {
-    ++darstellungen;
     const qreal skala = PaintBox1->devicePixelRatioF();
     const QSize geraet = (QSizeF(P12->size()) * skala).toSize();
     if (puffer->size() != geraet || puffer->devicePixelRatio() != skala) {
@@ -33,6 +32,7 @@ void TFInter::Darstellung(QObject*) {
     leinwand.ziel(*puffer);
     Darstellungx(leinwand);
     PaintBox1->update();
+    if (nachDarstellung) nachDarstellung();
 }
 
 void TFInter::Darstellungx(Leinwand& canvas) {

@@ -1,0 +1,190 @@
+#include "script/lektion.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "script/fehler.h"
+#include "script/textzahl.h"
+
+namespace {
+constexpr std::int64_t zeilenhoeheFrequenz = 48;  // "#4" gives its group's height in rows
+constexpr std::int64_t auswahlhoehe = 90;         // "#R" sets the radio group to this height
+const Teil auswahlKnoepfe[] = {Teil::r1, Teil::R2, Teil::R3, Teil::R4, Teil::R5};
+
+// Flag positions (from 1) and the group each one shows; a missing position is not "1".
+struct Flagge {
+    std::size_t position;
+    Teil gruppe;
+};
+constexpr Flagge flaggen[] = {{2, Teil::P23}, {3, Teil::P24},  {9, Teil::P21}, {10, Teil::P20},
+                              {6, Teil::P28}, {12, Teil::P13}, {11, Teil::P19}};
+
+bool beginntMitKlammer(const std::string& z) { return !z.empty() && z.front() == '['; }
+
+bool gleichOhneGross(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// What a tag does, with the controls its row names.
+using Wirkung = void (*)(Lektionsleser&, Lektionsziel&, Teil, Teil);
+
+// A track bar from its four number operands and its caption: the range is opened from 0
+// first, so that any new maximum and minimum take; the value takes the start as written.
+void regler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
+    const std::int32_t maximum = l.zahl(), minimum = l.zahl(), takt = l.zahl(), start = l.zahl();
+    z.setMin(tb, 0);
+    z.setMax(tb, maximum);
+    z.setMin(tb, minimum);
+    z.setFrequency(tb, takt);
+    z.setPosition(tb, start);
+    z.setWert(tb, start);
+    z.setCaption(caption, l.text());
+}
+void frequenzregler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
+    z.setHeight(Teil::P20, std::int64_t(l.zahl()) * zeilenhoeheFrequenz);
+    regler(l, z, tb, caption);
+}
+void auswahlBeschriften(Lektionsleser& l, Lektionsziel& z) {
+    for (Teil r : auswahlKnoepfe) z.setCaption(r, l.text());
+}
+void auswahl(Lektionsleser& l, Lektionsziel& z, Teil gruppe, Teil) {
+    z.beschaeftigt();
+    z.setHeight(gruppe, l.zahl());
+    auswahlBeschriften(l, z);
+}
+void auswahlFest(Lektionsleser& l, Lektionsziel& z, Teil gruppe, Teil) {
+    z.beschaeftigt();
+    z.setHeight(gruppe, auswahlhoehe);
+    auswahlBeschriften(l, z);
+}
+void beschriften(Lektionsleser& l, Lektionsziel& z, Teil teil, Teil) {
+    z.setCaption(teil, l.text());
+}
+void beschriftenUndHoehe(Lektionsleser& l, Lektionsziel& z, Teil teil, Teil gruppe) {
+    z.setCaption(teil, l.text());
+    z.setHeight(gruppe, l.zahl());
+}
+void ueberspringen(Lektionsleser& l, Lektionsziel&, Teil, Teil) { l.zahl(); }
+void hilfe(Lektionsleser& l, Lektionsziel& z, Teil, Teil) { z.setHelpContext(l.zahl()); }
+void ankreuzen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) { z.setChecked(teil, true); }
+void abwaehlen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) { z.setChecked(teil, false); }
+void waehlen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) {
+    z.beschaeftigt();
+    z.setChecked(teil, true);
+}
+
+// The tags, tested in this order against the current line as it stands after the rows
+// before: a number operand that happens to be a later tag is performed too. A row
+// without a tag is done in every pass.
+struct Tag {
+    const char* name;  // nullptr: always
+    Wirkung wirkung;
+    Teil teil, zweiter;
+};
+const Tag tags[] = {
+    {"#H", hilfe, {}, {}},
+    {"#1", regler, Teil::TB1, Teil::L2},
+    {"#2", regler, Teil::TB2, Teil::L3},
+    {"#3", regler, Teil::TB3, Teil::L9},
+    {"#4", frequenzregler, Teil::TB4, Teil::L11},
+    {"#RX", auswahl, Teil::P13, {}},
+    {"#R6", beschriften, Teil::R6, {}},
+    {"#5", beschriftenUndHoehe, Teil::CB1, Teil::P19},
+    {"#12S", beschriften, Teil::L18, {}},
+    {"#1S", ueberspringen, {}, {}},
+    {"#6", beschriften, Teil::CB2, {}},
+    {"#7", beschriften, Teil::CB3, {}},
+    {"#8", beschriften, Teil::CB4, {}},
+    {"#8b", beschriften, Teil::CB5, {}},
+    {"#8c", beschriften, Teil::CB6, {}},
+    {"#C1", ankreuzen, Teil::CB1, {}},
+    {"#C1a", abwaehlen, Teil::CB1, {}},
+    {nullptr, ankreuzen, Teil::CB2, {}},  // capacitor and coil are in every loaded circuit
+    {nullptr, ankreuzen, Teil::CB3, {}},
+    {"#C4a", ankreuzen, Teil::CB4, {}},
+    {"#C4b", abwaehlen, Teil::CB4, {}},
+    {"#C4", ankreuzen, Teil::CB4, {}},
+    {"#C4", ankreuzen, Teil::CB5, {}},
+    {"#C5", ankreuzen, Teil::CB5, {}},
+    {"#C6", ankreuzen, Teil::CB6, {}},
+    {"#R1", waehlen, Teil::r1, {}},
+    {"#R2", waehlen, Teil::R2, {}},
+    {"#L5", beschriften, Teil::L15, {}},
+    {"#L6", beschriften, Teil::L18, {}},
+    {"#L4", beschriften, Teil::L12, {}},
+    {"#L3", beschriften, Teil::L10, {}},
+    {"#L2", beschriften, Teil::L8, {}},
+    {"#L1", beschriften, Teil::L7, {}},
+    {"#R", auswahlFest, Teil::P13, {}},
+};
+}  // namespace
+
+Lektionsleser::Lektionsleser(std::vector<std::string> zeilen) : liste(std::move(zeilen)) {}
+
+const std::string& Lektionsleser::an(std::int32_t index) const {
+    if (index < 0 || std::size_t(index) >= liste.size()) throw listenindexFehler(index);
+    return liste[std::size_t(index)];
+}
+
+std::int32_t Lektionsleser::zahl() {
+    zeile = an(position);
+    ++position;
+    return textzahl(zeile);
+}
+
+std::string Lektionsleser::text() {
+    const std::string& z = an(position);
+    ++position;
+    return z;
+}
+
+template <class Nimm>
+void Lektionsleser::bisKlammer(Nimm nimm) {
+    std::string z;
+    do {
+        z = text();
+        if (z.empty()) z = " ";
+        if (!beginntMitKlammer(z)) nimm(z);
+    } while (!beginntMitKlammer(z));
+}
+
+std::vector<std::string> Lektionsleser::titel() {
+    std::vector<std::string> t;
+    position = 1;
+    bisKlammer([&](const std::string& z) { t.push_back(z); });
+    return t;
+}
+
+void Lektionsleser::tagTesten(Lektionsziel& ziel) {
+    for (const Tag& t : tags)
+        if (!t.name || zeile == t.name) t.wirkung(*this, ziel, t.teil, t.zweiter);
+}
+
+void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
+    const std::string abschnitt = "[" + key;
+    const auto gefunden = std::find_if(liste.begin(), liste.end(), [&](const std::string& z) {
+        return gleichOhneGross(z, abschnitt);
+    });
+    if (gefunden == liste.end())
+        throw Fehler("Die Abschnittszeile \"" + abschnitt + "\" fehlt im Skript");
+    position = std::int32_t(gefunden - liste.begin()) + 1;
+    const std::string flags = text();
+    if (key == geladen) return;
+
+    for (const Flagge& f : flaggen)
+        ziel.setVisible(f.gruppe, flags.size() >= f.position && flags[f.position - 1] == '1');
+    geladen = key;
+
+    do {
+        zeile = an(position);
+        ++position;
+        ziel.tagzeile(zeile);
+        tagTesten(ziel);
+    } while (zeile != "[");
+
+    ziel.beschreibungLeeren();
+    bisKlammer([&](const std::string& z) { ziel.beschreibungZeile(z); });
+}

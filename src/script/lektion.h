@@ -1,0 +1,98 @@
+// The lesson reader: applies a variant of the lesson script to whatever shows it. It
+// reads a plain line list, keeps its own place, and tells its target in the lesson's
+// terms what to set; the window is one target, a recording one in the tests another.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The controls a lesson speaks of, by their names in the window's layout.
+enum class Teil {
+    TB1,
+    TB2,
+    TB3,
+    TB4,  // track bars of R, C, L, f
+    L2,
+    L3,
+    L9,
+    L11,  // their captions
+    L7,
+    L8,
+    L10,
+    L12,
+    L15,
+    L18,  // value labels and the frequency group's extra labels
+    CB1,
+    CB2,
+    CB3,
+    CB4,
+    CB5,
+    CB6,  // check boxes: resistor, capacitor, coil, three spare
+    r1,
+    R2,
+    R3,
+    R4,
+    R5,
+    R6,  // radio buttons: which parameter the sweep moves
+    P23,
+    P24,
+    P21,
+    P20,
+    P28,
+    P13,
+    P19,  // groups: R, C, L, f, sweep, radio buttons, boxes
+};
+
+// What a lesson sets. Each call stands for one assignment in the window, in this order.
+class Lektionsziel {
+  public:
+    virtual ~Lektionsziel() = default;
+    virtual void setMin(Teil regler, std::int32_t wert) = 0;
+    virtual void setMax(Teil regler, std::int32_t wert) = 0;
+    virtual void setFrequency(Teil regler, std::int32_t wert) = 0;  // tick interval
+    virtual void setPosition(Teil regler, std::int32_t wert) = 0;
+    virtual void setWert(Teil regler, std::int32_t wert) = 0;  // the parameter and its value label
+    virtual void setCaption(Teil teil, std::string_view text) = 0;
+    virtual void setVisible(Teil gruppe, bool sichtbar) = 0;
+    virtual void setHeight(Teil gruppe, std::int64_t hoehe) = 0;
+    virtual void setChecked(Teil teil, bool an) = 0;  // a box's mark, or the chosen radio button
+    virtual void setHelpContext(std::int32_t nummer) = 0;
+    virtual void beschreibungLeeren() = 0;
+    virtual void beschreibungZeile(std::string_view zeile) = 0;
+    virtual void beschaeftigt() = 0;  // the controls are being configured: handlers hold still
+    // Each line the tag loop takes up, before its tags are tested; for tracing and tests.
+    virtual void tagzeile(std::string_view) {}
+};
+
+class Lektionsleser {
+  public:
+    explicit Lektionsleser(std::vector<std::string> zeilen);
+
+    // The titles: the lines from the second up to the first that begins with "[", an
+    // empty one read as a blank.
+    std::vector<std::string> titel();
+
+    // Applies variant `key` (its section line is "[" + key). A variant applied last is
+    // only looked up again. Raises Fehler for a missing section or a line beyond the end.
+    // A target may call laden again from within one of its calls (a size change in the
+    // middle of a load does): both loads share this reader's place.
+    void laden(const std::string& key, Lektionsziel& ziel);
+
+    const std::vector<std::string>& zeilen() const { return liste; }
+    std::int32_t position = 0;  // index of the next line to read
+    std::string zeile;          // the current line of the tag loop; number operands become it
+    std::string geladen;        // key of the variant applied last
+
+    // The lesson's reading primitives, for the tag table.
+    std::int32_t zahl();  // the next line as a number; it becomes the current line
+    std::string text();   // the next line as it stands
+
+  private:
+    const std::string& an(std::int32_t index) const;  // raises the list's index error
+    template <class Nimm>
+    void bisKlammer(Nimm nimm);  // the lines up to one that begins with "[", blanks for empty
+    void tagTesten(Lektionsziel& ziel);
+
+    std::vector<std::string> liste;
+};
