@@ -237,12 +237,11 @@ TEST_F(Bedienung, VerzoegerungUndGroessenaenderung) {
     EXPECT_EQ(f->Timer1->Interval(), 3);
     EXPECT_TRUE(f->simlauf);
 
-    QTest::qWait(40);  // the real timer ticks and the picture follows
-    EXPECT_GT(f->wertR, 100);
+    // The real timer ticks and the picture follows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->wertR > 100; }));
 
     f->showMaximized();  // a new size of the drawing area stops the run
-    QTest::qWait(50);
-    EXPECT_FALSE(f->simlauf);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->simlauf; }));
     EXPECT_EQ(f->Timer1->Interval(), 0);
     EXPECT_EQ(f->D2->Caption(), "Simulation");
     EXPECT_EQ(f->puffer->size(), f->P12->size());

@@ -83,8 +83,8 @@ TEST(Geometrie, RundenGeradeUndBegrenzt) {
         SCOPED_TRACE(f.wert);
         EXPECT_EQ(runden(f.wert), f.ganz);
     }
-    EXPECT_EQ(rundeGanz(409.5), 410);
-    EXPECT_EQ(rundeGanz(410.5), 410);
-    EXPECT_EQ(rundeGanz(-1e300), -(1 << 30));
+    EXPECT_EQ(rundeGesaettigt(409.5), 410);
+    EXPECT_EQ(rundeGesaettigt(410.5), 410);
+    EXPECT_EQ(rundeGesaettigt(-1e300), -(1 << 30));
 }
 }  // namespace

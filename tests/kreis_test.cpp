@@ -6,8 +6,9 @@
 #include <complex>
 #include <tuple>
 
+#include "diagram/kreiszahl.h"
+
 namespace {
-constexpr double pi = 3.14159265358979323846;
 
 struct Erwartet {
     const char* name;
@@ -38,7 +39,7 @@ const Erwartet startwerte[] = {
 TEST(Kreis, StartwerteJeSchaltung) {
     for (const auto& e : startwerte) {
         SCOPED_TRACE(e.name);
-        const Kreisgroessen k = berechneKreis(100, 50, 60, 50, e.R, e.C, e.L);
+        const Kreisgroessen k = berechneKreis({100, 50, 60, 50, e.R, e.C, e.L});
         EXPECT_EQ(k.einzeln, e.einzeln);
         EXPECT_NEAR(k.XC, e.XC, 5e-4);
         EXPECT_NEAR(k.XL, e.XL, 5e-4);
@@ -70,7 +71,7 @@ TEST(Kreis, StimmtMitKomplexerImpedanzUeberein) {
                                   {true, false, true, zR + zL},
                                   {false, true, true, zC + zL}};
                     for (const auto& fall : faelle) {
-                        const Kreisgroessen k = berechneKreis(R, C, L, f, fall.r, fall.c, fall.l);
+                        const Kreisgroessen k = berechneKreis({R, C, L, f, fall.r, fall.c, fall.l});
                         const double I = 10 / std::abs(fall.z);
                         EXPECT_NEAR(k.I, I, 1e-9 * I);
                         EXPECT_NEAR(k.phi, std::arg(fall.z), 1e-9);
@@ -82,25 +83,25 @@ TEST(Kreis, StimmtMitKomplexerImpedanzUeberein) {
                         EXPECT_NEAR(k.Xb, std::imag(fall.z), 1e-9 * (1 + std::abs(k.Xb)));
                     }
                     // Resistor and coil form XL as π·f·L/500; it agrees with 2π·f·L/1000.
-                    const double xl2 = berechneKreis(R, C, L, f, true, false, true).XL;
-                    const double xl3 = berechneKreis(R, C, L, f, true, true, true).XL;
+                    const double xl2 = berechneKreis({R, C, L, f, true, false, true}).XL;
+                    const double xl3 = berechneKreis({R, C, L, f, true, true, true}).XL;
                     EXPECT_NEAR(xl2, xl3, 1e-12 * xl3);
                     // A single component carries the whole voltage; its angle is its impedance's.
                     for (auto [r, c, l, z] :
                          {std::tuple{true, false, false, zR}, std::tuple{false, true, false, zC},
                           std::tuple{false, false, true, zL}})
-                        EXPECT_NEAR(berechneKreis(R, C, L, f, r, c, l).winkelGrad,
+                        EXPECT_NEAR(berechneKreis({R, C, L, f, r, c, l}).winkelGrad,
                                     std::arg(z) * 180 / pi, 1e-9);
-                    EXPECT_NEAR(berechneKreis(R, C, L, f, false, true, false).I, 10 * w * C * 1e-6,
-                                1e-9);
-                    EXPECT_NEAR(berechneKreis(R, C, L, f, false, false, true).I,
+                    EXPECT_NEAR(berechneKreis({R, C, L, f, false, true, false}).I,
+                                10 * w * C * 1e-6, 1e-9);
+                    EXPECT_NEAR(berechneKreis({R, C, L, f, false, false, true}).I,
                                 10 / (w * L * 1e-3), 1e-9 * (10 / (w * L * 1e-3)));
                 }
 }
 
 TEST(Kreis, ResonanzGibtPhaseNullUndStromZehnDurchR) {
     // f = 1000/(2π·√(L·C)) with L = 100 mH and C = 100 µF lands near 50.33 Hz.
-    const Kreisgroessen k = berechneKreis(100, 100, 100, 50, true, true, true);
+    const Kreisgroessen k = berechneKreis({100, 100, 100, 50, true, true, true});
     EXPECT_NEAR(k.winkelGrad, 0, 1.0);
     EXPECT_NEAR(k.I, 0.1, 1e-3);
     EXPECT_NEAR(k.Xb, 0, 1.0);
@@ -127,7 +128,7 @@ TEST(Kreis, NullteilerBleibenEndlich) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const Kreisgroessen k =
-            berechneKreis(fall.R, fall.C, fall.L, fall.f, fall.r, fall.c, fall.l);
+            berechneKreis({fall.R, fall.C, fall.L, fall.f, fall.r, fall.c, fall.l});
         for (double v : {k.XC, k.XL, k.Z, k.I, k.UR, k.UC, k.UL, k.phi, k.winkelGrad, k.Zs, k.Xb})
             EXPECT_TRUE(std::isfinite(v));
         EXPECT_FALSE(k.berechnet);

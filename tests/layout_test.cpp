@@ -56,8 +56,7 @@ TEST(Layout, RechterStapel) {
 TEST(Layout, MaximiertUndWiederhergestellt) {
     auto f = neuesFenster();
     f->showMaximized();
-    QTest::qWait(50);
-    ASSERT_GT(f->width(), 1001);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->width() > 1001; }));
     EXPECT_EQ(f->P17->width(), 175);
     EXPECT_EQ(f->P17->x(), f->width() - 175);
     EXPECT_EQ(f->P11->height(), 2);
@@ -68,11 +67,9 @@ TEST(Layout, MaximiertUndWiederhergestellt) {
     EXPECT_TRUE(f->S14->isVisibleTo(f.get()));
     EXPECT_EQ(f->S14->pos(), QPoint(1001, 2));
     f->showNormal();
-    QTest::qWait(50);
-    EXPECT_EQ(f->size(), QSize(1001, 701));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == QSize(1001, 701); }));
     f->resize(1200, 900);  // as a drag on the frame would: the window keeps its size
-    QTest::qWait(50);
-    EXPECT_EQ(f->size(), QSize(1001, 701));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == QSize(1001, 701); }));
     EXPECT_EQ(f->P12->size(), QSize(826, 672));
     EXPECT_EQ(f->puffer->size(), QSize(826, 672));
 }

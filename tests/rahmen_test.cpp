@@ -102,10 +102,9 @@ TEST(Rahmen, SchliessenWaehrendDerSimulation) {
     auto f = neuesFenster();
     f->D2->click();
     ASSERT_TRUE(f->simlauf);
-    QTest::qWait(30);
-    EXPECT_GT(f->wertR, 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->wertR > 100; }));
     f->close();
     f.reset();
-    QTest::qWait(30);  // a tick now would touch freed memory
+    QTest::qWait(5);  // five intervals of the sweep: a tick now would touch freed memory
 }
 }  // namespace

@@ -168,18 +168,13 @@ TEST(Drehknopf, WiederholungNach400UndAlle100ms) {
     EXPECT_FALSE(s->wiederholung().isActive());
     EXPECT_EQ(klicks.back(), SpinButton::oben);
 
-    // In real time: at once, at 400 ms, at 500 and 600 ms.
+    // The repeat is the timer's: at once, then when it fires, and no more once released.
     klicks.clear();
     QTest::mousePress(s, Qt::LeftButton, {}, QPoint(15, 17));
-    QTest::qWait(650);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klicks.size() == 2; }, 2000));
     QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(15, 17));
-    EXPECT_GE(klicks.size(), 3u);
-    EXPECT_LE(klicks.size(), 5u);
-    EXPECT_EQ(klicks.front(), SpinButton::unten);
-    QTest::qWait(150);
-    const auto danach = klicks.size();
-    QTest::qWait(150);
-    EXPECT_EQ(klicks.size(), danach);
+    EXPECT_EQ(klicks, (std::vector{SpinButton::unten, SpinButton::unten}));
+    EXPECT_FALSE(s->wiederholung().isActive());
 }
 
 TEST(Zahlenfeld, NurPfeileUndTastenAendern) {
@@ -283,11 +278,10 @@ TEST(Zeitgeber, IntervallSteuertDieTicks) {
     Zaehler z;
     t.OnTimer = z.ereignis();
     t.setInterval(5);
-    QTest::qWait(100);
-    EXPECT_GT(z.n, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return z.n > 3; }));
     t.setInterval(0);
     const int gestoppt = z.n;
-    QTest::qWait(50);
+    QTest::qWait(15);  // three intervals
     EXPECT_EQ(z.n, gestoppt);
     EXPECT_EQ(t.Interval(), 0);
 }

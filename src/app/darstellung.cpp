@@ -37,8 +37,8 @@ void TFInter::Darstellung(QObject*) {
 
 void TFInter::Darstellungx(Leinwand& canvas) {
     const Schaltung s{wertR, wertC, wertL, wertF, CB1->Checked(), CB2->Checked(), CB3->Checked()};
-    // The picture keeps a margin of 16 from the right edge, by the width of its control.
-    const int bildX = PaintBox1->width() - i2->width() - 16;
+    // The picture keeps its margin from the right edge, by the width of its control.
+    const int bildX = PaintBox1->width() - i2->width() - Diagramm::bildRand;
     const qreal skala = PaintBox1->devicePixelRatioF();
     // The circuit picture at the device's resolution, scaled smoothly once per ratio.
     if (skala == 1) {

@@ -2,18 +2,15 @@
 // size, colour and font. The loader changes captions, ranges, heights and visibility.
 #include "app/bilder.h"
 #include "app/uphasenlauf.h"
+#include "platform/farben.h"
 #include "platform/schrift.h"
 
 namespace {
 const QColor weiss(255, 255, 255);
-const QColor hellgrau(240, 240, 240);
-const QColor marine(0, 0, 128);
 
 void schriftfarbe(QWidget* w, QColor farbe) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    p.setColor(QPalette::Text, farbe);
-    w->setPalette(p);
+    setzeFarbe(w, QPalette::WindowText, farbe);
+    setzeFarbe(w, QPalette::Text, farbe);
 }
 
 Panel* gruppe(QWidget* eltern, int hoehe) {
@@ -35,9 +32,7 @@ void parameterGruppe(Panel* p, TrackBar*& tb, Label*& caption, Label*& wert, Spi
 
 void TFInter::aufbauen() {
     setFont(schrift(12));
-    QPalette fensterfarbe = palette();
-    fensterfarbe.setColor(QPalette::Window, weiss);
-    setPalette(fensterfarbe);
+    setzeFarbe(this, QPalette::Window, weiss);
     setAutoFillBackground(true);
     HelpContext = 101;
 

@@ -1,16 +1,11 @@
 // The sweep: the timer moves the chosen track bar by schritt, turning at its limits.
-#include <cmath>
-
 #include "app/uphasenlauf.h"
-
-namespace {
-int gerundet(double wert) { return int(std::nearbyint(wert)); }
-}  // namespace
+#include "diagram/geometrie.h"
 
 void TFInter::S2C(QObject*) {
     simlauf = !simlauf;
     if (simlauf) {
-        Timer1->setInterval(gerundet(Rx1->Value()));
+        Timer1->setInterval(rundeGesaettigt(Rx1->Value()));
         D2->setCaption(QStringLiteral("Stopp"));
     } else {
         Timer1->setInterval(0);
@@ -19,10 +14,10 @@ void TFInter::S2C(QObject*) {
 }
 
 void TFInter::Rx1C(QObject*) {
-    if (Timer1->Interval() != 0) Timer1->setInterval(gerundet(Rx1->Value()));
+    if (Timer1->Interval() != 0) Timer1->setInterval(rundeGesaettigt(Rx1->Value()));
 }
 
-void TFInter::Rx2C(QObject*) { schritt = gerundet(rx2->Value()); }
+void TFInter::Rx2C(QObject*) { schritt = rundeGesaettigt(rx2->Value()); }
 
 void TFInter::Timer1Timer(QObject*) {
     if (r1->Checked()) schieben(TB1);

@@ -5,19 +5,24 @@
 #include <cstring>
 #include <string>
 
+#include "diagram/kreiszahl.h"
 #include "diagram/zahltext.h"
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
 constexpr double ampereSkala = 50;  // single display: pixels per ampere
 constexpr int zeilenabstand = 16;
+constexpr int tabelleOben = 16;                   // y of the first row at the top, in both displays
+constexpr int spalteText = 20, spalteZahl = 120;  // x of a row's label and of its number
 // The tallest block at the top, nine rows from y = 16, ends here; the inputs block
 // below the circle has at most five rows and starts 40 pixels below it.
-constexpr int tabelleUnten = zeilenabstand + 9 * zeilenabstand;
+constexpr int tabelleUnten = tabelleOben + 9 * zeilenabstand;
 constexpr int eingabenAbstand = 40;
 constexpr int eingabenHoehe = 5 * zeilenabstand;
-// The legend's rows at y = 25, 40, 55, 70 and the scale's at 85, as text boxes.
-constexpr int legendeX = 8, massstabY = 85, legendeUnten = massstabY + zeilenabstand;
+// The legend's rows, a + 8 right of the value axis: Ug (or U), Ur (or I), Uk, Us, then
+// the scale; its text boxes end at legendeUnten.
+constexpr int legendeX = 8;
+constexpr int legendeU = 25, legendeI = 40, legendeC = 55, legendeL = 70, massstabY = 85;
+constexpr int legendeUnten = massstabY + zeilenabstand;
 constexpr int luft = 2;  // between a text box and the nearest drawn pixel
 
 // The circle grows with the window, but only as far as the room between the tables.
@@ -75,16 +80,16 @@ void Diagramm::linie(int x1, int y1, int x2, int y2) {
 }
 
 // The end points are rounded on the device, so a phasor's tip is as exact as its curve.
-void Diagramm::pfeil(Leinwand& l, double x1, double y1, double x2, double y2) {
+void Diagramm::pfeil(double x1, double y1, double x2, double y2) {
     const int X1 = g(x1), Y1 = g(y1), X2 = g(x2), Y2 = g(y2);
-    l.MoveTo(X1, Y1);
-    l.LineTo(X2, Y2);
+    c.MoveTo(X1, Y1);
+    c.LineTo(X2, Y2);
     Punkt kopf[3];
     if (!pfeilkopf(X1, Y1, X2, Y2, kopf[0], kopf[2], skala)) return;
     kopf[1] = {X2, Y2};
-    l.Brush.setColor(l.Pen.Color);
-    l.Polygon(kopf, 3);
-    l.Brush.Style = Pinselstil::klar;
+    c.Brush.setColor(c.Pen.Color);
+    c.Polygon(kopf, 3);
+    c.Brush.Style = Pinselstil::klar;
 }
 
 void Diagramm::kreis(int x, int y, int radius) {
@@ -106,46 +111,46 @@ void Diagramm::sinuskurve(double phase, double amplitude) {
     };
     static const Periode periode;
     const double s = amplitude * std::cos(phase), k = amplitude * std::sin(phase);
-    c.MoveTo(g(a), rundeGanz((cy - k) * skala));
+    c.MoveTo(g(a), rundeGesaettigt((cy - k) * skala));
     if (skala == 1) {
         for (int x = a + 1, i = 1; x <= W + 2; ++x, i = i == 199 ? 0 : i + 1)
-            c.LineTo(x, rundeGanz(cy - (s * periode.sinus[i] + k * periode.kosinus[i])));
+            c.LineTo(x, rundeGesaettigt(cy - (s * periode.sinus[i] + k * periode.kosinus[i])));
         return;
     }
     for (int x = g(a) + 1; x <= g(W + 2); ++x) {
         const double t = pi * (x - g(a)) / (100 * skala);
-        c.LineTo(x, rundeGanz((cy - (s * std::sin(t) + k * std::cos(t))) * skala));
+        c.LineTo(x, rundeGesaettigt((cy - (s * std::sin(t) + k * std::cos(t))) * skala));
     }
 }
 
 void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert) {
     c.Font.Color = farbe;
-    c.TextOut(g(20), g(zeilenpos), text);
+    c.TextOut(g(spalteText), g(zeilenpos), text);
     const std::string zahl = zahltext(1, 3, wert);
     char zeile[64];
     const std::size_t nz = std::min(zahl.size(), sizeof zeile - 1 - einheit.size() - 1);
     std::memcpy(zeile, zahl.data(), nz);
     zeile[nz] = ' ';
     std::memcpy(zeile + nz + 1, einheit.data(), einheit.size());
-    c.TextOut(g(120), g(zeilenpos), std::string_view(zeile, nz + 1 + einheit.size()));
+    c.TextOut(g(spalteZahl), g(zeilenpos), std::string_view(zeile, nz + 1 + einheit.size()));
     if (leser) leser->zeile(text, std::string_view(zeile, nz + 1 + einheit.size()));
     zeilenpos += zeilenabstand;
 }
 
 void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double phase) {
     c.Pen.Color = farbe;
-    pfeil(c, cx, cy, x, y);
+    pfeil(cx, cy, x, y);
     sinuskurve(phase, amplitude);
 }
 
 void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
-    const Kreisgroessen k = berechneKreis(s.R, s.C, s.L, s.f, s.widerstand, s.kondensator, s.spule);
+    const Kreisgroessen k = berechneKreis(s);
 
     kreis(cx, cy, r);
     linie(cx, cy - r, cx, cy + r);
     linie(cx - r, cy, cx + r, cy);
-    pfeil(c, a - 5, cy, W - 20, cy);  // time axis
-    pfeil(c, a, H - 20, a, 20);       // value axis
+    pfeil(a - 5, cy, W - 20, cy);  // time axis
+    pfeil(a, H - 20, a, 20);       // value axis
 
     c.Brush.Style = Pinselstil::klar;
     c.Font.Name = "Verdana";
@@ -154,19 +159,19 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
 
     const int x = a + legendeX;
     c.Font.Color = clBlue;
-    c.TextOut(g(x), g(25), k.einzeln ? "U" : "Ug");
+    c.TextOut(g(x), g(legendeU), k.einzeln ? "U" : "Ug");
     c.Font.Color = clRed;
     if (k.einzeln) {
-        c.TextOut(g(x), g(40), "I");
+        c.TextOut(g(x), g(legendeI), "I");
     } else {
-        if (s.widerstand) c.TextOut(g(x), g(40), "Ur");
+        if (s.widerstand) c.TextOut(g(x), g(legendeI), "Ur");
         if (s.kondensator) {
             c.Font.Color = clGreen;
-            c.TextOut(g(x), g(55), "Uk");
+            c.TextOut(g(x), g(legendeC), "Uk");
         }
         if (s.spule) {
             c.Font.Color = clFuchsia;
-            c.TextOut(g(x), g(70), "Us");
+            c.TextOut(g(x), g(legendeL), "Us");
         }
     }
 
@@ -175,10 +180,10 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     else
         kombinierteAnzeige(s, k);
 
-    c.Draw(g(bildX), g(16), schaltbild);
-    if (!s.kondensator) alsDraht(kondensatorBild, bildX, 16);
-    if (!s.widerstand) alsDraht(widerstandBild, bildX, 16);
-    if (!s.spule) alsDraht(spuleBild, bildX, 16);
+    c.Draw(g(bildX), g(bildRand), schaltbild);
+    if (!s.kondensator) alsDraht(kondensatorBild, bildX, bildRand);
+    if (!s.widerstand) alsDraht(widerstandBild, bildX, bildRand);
+    if (!s.spule) alsDraht(spuleBild, bildX, bildRand);
 }
 
 Diagramm::Freiraum Diagramm::freiraum(bool mitEingaben) const {
@@ -200,7 +205,7 @@ void Diagramm::massstab(double n, std::string_view wofuer) {
 }
 
 void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
-    zeilenpos = zeilenabstand;
+    zeilenpos = tabelleOben;
     zeile("Spannung", "V", clBlue, 10);
     zeiger(clBlue, cx + r, cy, r, 0);
     // The current's own scale, 50 pixels per ampere, shrunk to fit its room.
@@ -244,7 +249,7 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
         eingaben(s);
         return;
     }
-    zeilenpos = zeilenabstand;
+    zeilenpos = tabelleOben;
     if (!k.berechnet) {
         schlusszeilen(true, k);
         return;
@@ -268,7 +273,7 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     massstab(n, "Maßstab ");
 
     eingaben(s);
-    zeilenpos = zeilenabstand;
+    zeilenpos = tabelleOben;
     if (s.kondensator) zeile("Widerstand XC", "V/A", clBlack, k.XC);
     if (s.spule) zeile("Widerstand XL", "V/A", clBlack, k.XL);
     if (s.kondensator) zeile("Spannung UC", "V", clGreen, k.UC);

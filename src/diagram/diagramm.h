@@ -6,11 +6,6 @@
 #include "diagram/kreis.h"
 #include "diagram/leinwand.h"
 
-struct Schaltung {
-    int R = 0, C = 0, L = 0, f = 0;  // ohm, microfarad, millihenry, hertz
-    bool widerstand = false, kondensator = false, spule = false;
-};
-
 // Reads the value table as it is printed, row by row: the label, and the number text
 // with its unit.
 class Tabellenleser {
@@ -33,14 +28,16 @@ class Diagramm {
     const int cy;        // and the height of the time axis
     const int r;         // radius of the circle: length of the voltage phasor at scale 1 : 1
     const double skala;  // device pixels per logical pixel
+    // The circuit picture keeps this margin from the top and the right edge.
+    static constexpr int bildRand = 16;
 
-    int g(double logisch) const { return rundeGanz(logisch * skala); }  // on the device
+    int g(double logisch) const { return rundeGesaettigt(logisch * skala); }  // on the device
 
     // The whole picture but the background; the circuit picture's left edge is `bildX`.
     void diagramm(const Schaltung& s, const Bild& schaltbild, int bildX);
 
     void linie(int x1, int y1, int x2, int y2);
-    void pfeil(Leinwand& c, double x1, double y1, double x2, double y2);
+    void pfeil(double x1, double y1, double x2, double y2);
     void kreis(int x, int y, int radius);
     void sinuskurve(double phase, double amplitude);
     void zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert);

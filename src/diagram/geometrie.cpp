@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagram/kreiszahl.h"
+
 namespace {
-constexpr double pi = 3.14159265358979323846;
 constexpr double kopfwinkel = 0.264346095279206;  // half the opening of a head [rad]
 constexpr double schenkel = 14;                   // leg length of a head [pixel]
 
@@ -25,7 +26,7 @@ int runden(double wert) {
     return int(std::nearbyint(wert));
 }
 
-int rundeGanz(double wert) {
+int rundeGesaettigt(double wert) {
     constexpr double grenze = 1 << 30;
     if (std::isnan(wert)) return 0;
     if (wert < -grenze) return -(1 << 30);

@@ -6,12 +6,12 @@ struct Punkt {
     bool operator==(const Punkt& o) const { return x == o.x && y == o.y; }
 };
 
-// Nearest integer, halves to even, clamped to ±100000; NaN gives -100000.
+// The two roundings to the nearest integer, halves to even, differ in their bounds:
+// runden clamps to ±100000 (arrow-head offsets; NaN gives -100000), rundeGesaettigt
+// saturates at ±2^30 (end points, curve points, counts; NaN gives 0), far outside any
+// picture but clear of overflow.
 int runden(double wert);
-
-// Nearest integer, halves to even, for end points and curve points. Saturates far
-// outside any picture instead of overflowing; the drawing clips.
-int rundeGanz(double wert);
+int rundeGesaettigt(double wert);
 
 // The two outer corners of an arrow head at (x2, y2) for the shaft from (x1, y1):
 // legs of 14 pixels, at most two thirds of the arrow's length, that open 15.146° to each side.

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "diagram/kreiszahl.h"
+
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double Ug = 10;  // amplitude of the source voltage [V]
 
 // Products and quotients are formed left to right, as the formulas are written.
@@ -74,13 +75,12 @@ void kombiniertBerechnen(Kreisgroessen& k, double R, double C, double L, double 
 
 }  // namespace
 
-Kreisgroessen berechneKreis(int R, int C, int L, int f, bool widerstand, bool kondensator,
-                            bool spule) {
+Kreisgroessen berechneKreis(const Schaltung& s) {
     Kreisgroessen k;
-    k.einzeln = int(widerstand) + int(kondensator) + int(spule) == 1;
+    k.einzeln = int(s.widerstand) + int(s.kondensator) + int(s.spule) == 1;
     if (k.einzeln)
-        einzelnBerechnen(k, R, C, L, f, widerstand, kondensator);
+        einzelnBerechnen(k, s.R, s.C, s.L, s.f, s.widerstand, s.kondensator);
     else
-        kombiniertBerechnen(k, R, C, L, f, widerstand, kondensator, spule);
+        kombiniertBerechnen(k, s.R, s.C, s.L, s.f, s.widerstand, s.kondensator, s.spule);
     return k;
 }

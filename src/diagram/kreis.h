@@ -19,7 +19,11 @@ struct Kreisgroessen {
     double Xb = 0;           // row "Blindwiderst." [ohm]
 };
 
-// R in ohm, C in microfarad, L in millihenry, f in hertz; the flags say which
-// components are in the circuit. Never yields inf or NaN.
-Kreisgroessen berechneKreis(int R, int C, int L, int f, bool widerstand, bool kondensator,
-                            bool spule);
+// The circuit as the learner set it: the four parameters and which components are in.
+struct Schaltung {
+    int R = 0, C = 0, L = 0, f = 0;  // ohm, microfarad, millihenry, hertz
+    bool widerstand = false, kondensator = false, spule = false;
+};
+
+// Never yields inf or NaN.
+Kreisgroessen berechneKreis(const Schaltung& s);

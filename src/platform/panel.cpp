@@ -6,6 +6,8 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "platform/farben.h"
+
 namespace {
 constexpr const char* eigenschaft = "ausrichtung";
 
@@ -21,9 +23,7 @@ Panel::Panel(QWidget* eltern, Ausrichtung a, QRect entwurf, QColor farbe)
     setzeAusrichtung(this, a);
     setGeometry(entwurf);
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, farbe);
-    setPalette(p);
+    setzeFarbe(this, QPalette::Window, farbe);
 }
 
 void Panel::setCaption(const QString& text) {

@@ -7,15 +7,7 @@
 #include <QPixmap>
 #include <QWheelEvent>
 
-namespace {
-const QColor hellgrau(240, 240, 240);
-
-void grundfarbe(QWidget* w, QPalette::ColorRole rolle, QColor farbe) {
-    QPalette p = w->palette();
-    p.setColor(rolle, farbe);
-    w->setPalette(p);
-}
-}  // namespace
+#include "platform/farben.h"
 
 Label::Label(QWidget* eltern, QPoint ort) : QLabel(eltern) {
     setTextFormat(Qt::PlainText);
@@ -72,7 +64,7 @@ SpinEdit::SpinEdit(QWidget* eltern, QRect ort, int minimum, int maximum, int wer
     lineEdit()->setReadOnly(true);  // typing refused; arrows and Up/Down still step
     setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-    grundfarbe(this, QPalette::Base, hellgrau);
+    setzeFarbe(this, QPalette::Base, hellgrau);
     gemeldet = value();
     // Return makes the spin box announce its value again: pass on only a real change.
     connect(this, &QDoubleSpinBox::valueChanged, this, [this](double wert) {
@@ -98,7 +90,7 @@ Memo::Memo(QWidget* eltern, QRect ort) : QPlainTextEdit(eltern) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
     setTextInteractionFlags(Qt::NoTextInteraction);
-    grundfarbe(this, QPalette::Base, hellgrau);
+    setzeFarbe(this, QPalette::Base, hellgrau);
     document()->setDocumentMargin(0);
 }
 

@@ -11,8 +11,7 @@ bool davor(const QString& a, const QString& b) {
 }  // namespace
 
 const QString& Zeilenliste::Strings(int index) const {
-    if (index < 0 || index >= Count())
-        throw listenindexFehler(index);
+    if (index < 0 || index >= Count()) throw listenindexFehler(index);
     return zeilen[index];
 }
 
