@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
-#include <regex>
 
 #include "script/eingebautes_skript.h"
 #include "script/fehler.h"
@@ -218,8 +218,14 @@ TEST(Lektion, HunderttausendVeraenderteLektionen) {
     std::mt19937 zufall(20261214);
     auto bis = [&](std::size_t n) { return std::size_t(zufall() % n); };
     const std::vector<std::string> basis = eingebaut();
-    const std::regex erlaubt(
-        R"(^(Listenindex überschreitet das Maximum \(\d+\)|Die Abschnittszeile "\[11" fehlt im Skript)$)");
+    auto erlaubt = [](std::string_view t) {
+        const std::string_view index = "Listenindex überschreitet das Maximum (";
+        if (t == "Die Abschnittszeile \"[11\" fehlt im Skript") return true;
+        if (t.substr(0, index.size()) != index || t.size() < index.size() + 2 || t.back() != ')')
+            return false;
+        const std::string_view zahl = t.substr(index.size(), t.size() - index.size() - 1);
+        return std::all_of(zahl.begin(), zahl.end(), [](char c) { return std::isdigit(c) != 0; });
+    };
     struct Zaehler : Lektionsziel {
         void setMin(Teil, std::int32_t) override {}
         void setMax(Teil, std::int32_t) override {}
@@ -271,7 +277,7 @@ TEST(Lektion, HunderttausendVeraenderteLektionen) {
             l.laden("11", ziel);
         } catch (const Fehler& e) {
             ++fehler;
-            ASSERT_TRUE(std::regex_match(e.what(), erlaubt)) << e.what();
+            ASSERT_TRUE(erlaubt(e.what())) << e.what();
         }
     }
     EXPECT_GT(fehler, 1000);  // the mutations do reach the error paths
