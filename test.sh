@@ -17,4 +17,5 @@ scripts/setup.sh alles build-asan -DPHASEN_SANITIZE=ON
 tests/ende_zu_ende.sh build/phasenlauf
 tests/bildschirmleser.sh build/phasenlauf
 tests/fensterverwalter.sh build/phasenlauf
+tests/export.sh build/phasenlauf
 tests/paket.sh build-paket

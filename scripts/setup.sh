@@ -10,9 +10,11 @@ pakete=(cmake g++ make qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core)
 if [ "$umfang" = alles ]; then
   # Tests: GoogleTest and the benchmark; Xvfb, a window manager and X tools for the
   # real window; a locale source for the comma locales; the validators and dpkg-dev for
-  # the package; AT-SPI for the screen-reader view.
+  # the package; AT-SPI for the screen-reader view; an independent SVG renderer and the
+  # clipboard's command line for the export.
   pakete+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox wmctrl
-           locales desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-x11)
+           locales desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-x11
+           librsvg2-bin xclip)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -1,21 +1,93 @@
 #include "app/befehlszeile.h"
 
+#include <cctype>
+#include <charconv>
+
 const char* const hilfetext =
     "Aufruf: phasenlauf [--help | --version]\n"
+    "        phasenlauf --export DATEI [--R OHM] [--C MIKROFARAD] [--L MILLIHENRY]\n"
+    "                   [--f HERTZ] [--components RCL] [--size BREITExHOEHE]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihenschaltung\n"
     "aus Widerstand R, Kondensator C und Spule L an 10 V Wechselspannung.\n"
     "Ohne Argumente öffnet sich das Programmfenster.\n"
     "\n"
-    "  --help     diese Hilfe zeigen und beenden\n"
-    "  --version  die Versionsnummer zeigen und beenden\n";
+    "  --help        diese Hilfe zeigen und beenden\n"
+    "  --version     die Versionsnummer zeigen und beenden\n"
+    "  --export      das Diagramm ohne Fenster als Bild speichern, PNG oder SVG nach der\n"
+    "                Endung der DATEI; ohne weitere Angaben mit den Startwerten\n"
+    "  --R, --C, --L, --f\n"
+    "                Widerstand, Kapazität, Induktivität, Frequenz in den Bereichen der\n"
+    "                Schieberegler\n"
+    "  --components  die Bauteile im Kreis, Buchstaben aus R, C und L (leer: keines)\n"
+    "  --size        die Größe der Zeichenfläche, Vorgabe 826x672\n"
+    "\n"
+    "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
+
+namespace {
+Befehlszeile nur(Befehlszeile::Aufgabe aufgabe, std::string meldung = {}) {
+    Befehlszeile b;
+    b.aufgabe = aufgabe;
+    b.meldung = std::move(meldung);
+    return b;
+}
+Befehlszeile falsch(std::string meldung) { return nur(Befehlszeile::fehler, std::move(meldung)); }
+
+// A whole number, nothing else: optional sign, digits.
+std::optional<std::int64_t> ganzeZahl(const std::string& t) {
+    std::int64_t wert = 0;
+    const char* anfang = t.data() + (t.size() > 1 && t[0] == '+' ? 1 : 0);
+    const auto [ende, fehler] = std::from_chars(anfang, t.data() + t.size(), wert);
+    if (fehler != std::errc() || ende != t.data() + t.size() || anfang == ende) return {};
+    return wert;
+}
+
+bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
+    const auto x = t.find('x');
+    if (x == std::string::npos) return false;
+    const auto b = ganzeZahl(t.substr(0, x)), h = ganzeZahl(t.substr(x + 1));
+    if (!b || !h || *b < 1 || *h < 1 || *b > 10000 || *h > 10000) return false;
+    breite = int(*b);
+    hoehe = int(*h);
+    return true;
+}
+}  // namespace
 
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     if (argumente.empty()) return {};
     const std::string& a = argumente.front();
-    if (argumente.size() == 1 && (a == "--help" || a == "-h")) return {Befehlszeile::hilfe, {}};
-    if (argumente.size() == 1 && a == "--version") return {Befehlszeile::version, {}};
-    const bool bekannt = a == "--help" || a == "-h" || a == "--version";
-    return {Befehlszeile::fehler,
-            bekannt ? "zu viele Argumente" : "unbekanntes Argument \"" + a + "\""};
+    if (argumente.size() == 1 && (a == "--help" || a == "-h")) return nur(Befehlszeile::hilfe);
+    if (argumente.size() == 1 && a == "--version") return nur(Befehlszeile::version);
+    if (a == "--help" || a == "-h" || a == "--version") return falsch("zu viele Argumente");
+
+    Befehlszeile b;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& name = argumente[i];
+        const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
+                             name == "--L" || name == "--f" || name == "--components" ||
+                             name == "--size";
+        if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
+        if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
+        const std::string& wert = argumente[++i];
+        if (name == "--export") {
+            b.datei = wert;
+        } else if (name == "--components") {
+            for (char c : wert)
+                if (c != 'R' && c != 'C' && c != 'L')
+                    return falsch("--components nimmt nur die Buchstaben R, C und L, nicht \"" +
+                                  wert + "\"");
+            b.bauteile = wert;
+        } else if (name == "--size") {
+            if (!groesseLesen(wert, b.breite, b.hoehe))
+                return falsch("--size erwartet BREITExHOEHE von 1x1 bis 10000x10000, nicht \"" +
+                              wert + "\"");
+        } else {
+            const auto zahl = ganzeZahl(wert);
+            if (!zahl) return falsch(name + " erwartet eine ganze Zahl, nicht \"" + wert + "\"");
+            (name == "--R" ? b.R : name == "--C" ? b.C : name == "--L" ? b.L : b.f) = zahl;
+        }
+    }
+    if (b.datei.empty()) return falsch("die Angaben gelten nur mit --export DATEI");
+    b.aufgabe = Befehlszeile::ausgabe;
+    return b;
 }

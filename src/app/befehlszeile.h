@@ -1,12 +1,20 @@
-// What the command line asks for. The program itself takes no arguments; it answers
-// --help and --version without a display, and refuses everything else.
+// What the command line asks for: the window (no arguments), help, the version, or a
+// picture of the diagram written without a window. Anything else is refused.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct Befehlszeile {
-    enum Aufgabe { fenster, hilfe, version, fehler } aufgabe = fenster;
+    enum Aufgabe { fenster, hilfe, version, ausgabe, fehler } aufgabe = fenster;
     std::string meldung;  // for fehler: what was wrong, in German
+
+    // --export FILE and its options; what is not given keeps the lesson's start state.
+    std::string datei;
+    std::optional<std::int64_t> R, C, L, f;
+    std::optional<std::string> bauteile;  // a subset of the letters R, C, L
+    int breite = 826, hoehe = 672;
 };
 
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente);

@@ -35,8 +35,12 @@ void TFInter::Darstellung(QObject*) {
     if (nachDarstellung) nachDarstellung();
 }
 
+Schaltung TFInter::schaltung() const {
+    return {wertR, wertC, wertL, wertF, CB1->Checked(), CB2->Checked(), CB3->Checked()};
+}
+
 void TFInter::Darstellungx(Leinwand& canvas) {
-    const Schaltung s{wertR, wertC, wertL, wertF, CB1->Checked(), CB2->Checked(), CB3->Checked()};
+    const Schaltung s = schaltung();
     // The picture keeps its margin from the right edge, by the width of its control.
     const int bildX = PaintBox1->width() - i2->width() - Diagramm::bildRand;
     const qreal skala = PaintBox1->devicePixelRatioF();

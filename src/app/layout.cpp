@@ -50,7 +50,7 @@ void TFInter::aufbauen() {
     setzeAusrichtung(PaintBox1, Ausrichtung::fuellen);
 
     ListBox1 = new ListBox(P14, QRect(672, 8, 121, 97));
-    i2 = new Image(P14, QRect(248, 8, 105, 105), schaltbild());
+    i2 = new Image(P14, QRect(248, 8, schaltbildFeld, schaltbildFeld), schaltbild());
     S14 = new SpeedButton(P14, QRect(1001, 2, 24, 24), glyphe());
 
     P22 = gruppe(P17, 8);
@@ -72,8 +72,8 @@ void TFInter::aufbauen() {
 
     P28 = gruppe(P17, 80);
     P28->setFont(schrift(12));
-    Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), 1, 50, 1);
-    rx2 = new SpinEdit(P28, QRect(104, 8, 40, 19), 0, 20, 1);
+    Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), 1, 50, verzoegerungAnfang);
+    rx2 = new SpinEdit(P28, QRect(104, 8, 40, 19), 0, 20, schrittweiteAnfang);
     L6 = new Label(P28, QPoint(8, 32));
     L6->setFont(schrift(11));
     L6->setCaption(QStringLiteral("Verzögerung    Schrittweite"));

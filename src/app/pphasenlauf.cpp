@@ -1,11 +1,14 @@
 // Phasenlauf: the phasor diagram of a series circuit of R, C and L.
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/ausgabe.h"
 #include "app/befehlszeile.h"
+#include "app/startwerte.h"
 #include "app/bilder.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"
@@ -22,6 +25,56 @@ void beimAnlauf(QtMsgType art, const QMessageLogContext&, const QString&) {
     if (art != QtFatalMsg) return;
     std::fputs(anzeigeFehlt, stderr);
     std::_Exit(1);
+}
+
+// A script's output stays clean: Qt's notes about the missing desktop are not for it.
+void nurErnstes(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (art == QtCriticalMsg || art == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(art, ort, text).toUtf8().constData());
+}
+
+int scheitern(const QString& meldung, int code) {
+    std::fprintf(stderr, "phasenlauf: %s\n", meldung.toUtf8().constData());
+    return code;
+}
+
+// The diagram for the given values, written to a file without a window or a display.
+int exportieren(const Befehlszeile& b, int argc, char** argv) {
+    const QString datei = QString::fromLocal8Bit(b.datei.c_str());
+    const auto format = formatVon(datei);
+    if (!format)
+        return scheitern(QStringLiteral("„%1“: die Endung muss .png oder .svg sein").arg(datei), 2);
+    const Startwerte w = startwerte(eingebauteLektion(), ersteVariante);
+    Schaltung s{w.regler[0].start, w.regler[1].start, w.regler[2].start, w.regler[3].start,
+                w.kaesten[0], w.kaesten[1], w.kaesten[2]};
+    const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};
+    int* ziele[] = {&s.R, &s.C, &s.L, &s.f};
+    const char* namen[] = {"R", "C", "L", "f"};
+    for (int i = 0; i < 4; ++i) {
+        if (!werte[i]) continue;
+        const auto& r = w.regler[std::size_t(i)];
+        if (!r.enthaelt(*werte[i]))
+            return scheitern(QStringLiteral("%1 = %2 liegt außerhalb des Bereichs %3 bis %4")
+                                 .arg(namen[i])
+                                 .arg(*werte[i])
+                                 .arg(r.min)
+                                 .arg(r.max),
+                             2);
+        *ziele[i] = int(*werte[i]);
+    }
+    if (b.bauteile) {
+        s.widerstand = b.bauteile->find('R') != std::string::npos;
+        s.kondensator = b.bauteile->find('C') != std::string::npos;
+        s.spule = b.bauteile->find('L') != std::string::npos;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // fonts and images, no screen
+    qInstallMessageHandler(nurErnstes);
+    QGuiApplication anwendung(argc, argv);
+    const Ansicht a{s, QSize(b.breite, b.hoehe)};
+    const QByteArray daten = *format == Bildformat::png ? alsPng(alsBild(a)) : alsSvg(a);
+    QString fehler;
+    if (!schreiben(datei, daten, fehler)) return scheitern(fehler, 1);
+    return 0;
 }
 
 bool anzeigeMoeglich() {
@@ -44,6 +97,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "phasenlauf: %s; siehe phasenlauf --help\n",
                          befehl.meldung.c_str());
             return 2;
+        case Befehlszeile::ausgabe:
+            return exportieren(befehl, argc, argv);
         case Befehlszeile::fenster:
             break;
     }

@@ -1,6 +1,7 @@
 // The window's life: built, configured by FormCreate, shown, and torn down.
 #include "app/uphasenlauf.h"
 
+#include "app/startwerte.h"
 #include "script/eingebautes_skript.h"
 
 TFInter* FInter = nullptr;
@@ -17,6 +18,7 @@ TFInter::TFInter(const QStringList& skriptzeilen)
     aufbauen();
     for (const QString& z : skriptzeilen) ListBox1->Items.Add(z);
     binden();
+    aktionenEinrichten();
     erzeugt();
 }
 
@@ -64,7 +66,7 @@ void TFInter::FormCreate(QObject* Sender) {
     skript = std::make_unique<Lektionsleser>(std::move(zeilen));
     listeerstellen();
     schritt = 1;
-    variante = 11;
+    variante = ersteVariante;
     Neuwert(Sender);
     Darstellung(Sender);
     sperre = false;

@@ -2,12 +2,14 @@
 // parts share, and every handler as a method.
 #pragma once
 #include <QImage>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "app/ausgabe.h"
 #include "platform/bildleinwand.h"
 #include "platform/form.h"
 #include "platform/panel.h"
@@ -86,6 +88,18 @@ class TFInter : public Form, public Zustand {
 
     std::function<void()> nachDarstellung;  // told after every redraw
 
+    // The teacher's desk, from the diagram's context menu or by shortcut.
+    QMenu* Kontextmenue = nullptr;
+    void kopieren();
+    void bildSpeichern();
+    bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
+    void aufStartwerte();
+    void vollbildUmschalten();
+    Ansicht ansicht() const;      // what the drawing area shows, for export
+    Schaltung schaltung() const;  // the circuit as the controls set it
+
+    static constexpr int verzoegerungAnfang = 1, schrittweiteAnfang = 1;  // the sweep's spin edits
+
   private:
     class Ziel;  // the window as the lesson reader's target
     struct Parameter {
@@ -96,6 +110,7 @@ class TFInter : public Form, public Zustand {
 
     void aufbauen();
     void binden();
+    void aktionenEinrichten();
     template <class Handler>
     Ereignis handler(Handler h);
 
@@ -105,6 +120,7 @@ class TFInter : public Form, public Zustand {
 
     BildLeinwand leinwand;
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
+    Qt::WindowStates vorVollbild;
 };
 
 extern TFInter* FInter;

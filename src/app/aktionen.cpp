@@ -1,0 +1,120 @@
+// The teacher's desk: the diagram's context menu and its shortcuts, which work from
+// anywhere in the window: copy, save as PNG or SVG, back to the start values, full screen.
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+#include "app/startwerte.h"
+#include "app/uphasenlauf.h"
+#include "platform/anwendung.h"
+
+void TFInter::aktionenEinrichten() {
+    Kontextmenue = new QMenu(this);
+    struct Eintrag {
+        const char* text;  // with the shortcut as a German keyboard names it
+        QKeySequence taste;
+        void (TFInter::*tun)();
+    } const eintraege[] = {
+        {"Kopieren\tStrg+C", QKeySequence(Qt::CTRL | Qt::Key_C), &TFInter::kopieren},
+        {"Bild speichern …\tStrg+S", QKeySequence(Qt::CTRL | Qt::Key_S), &TFInter::bildSpeichern},
+        {"Startwerte\tStrg+R", QKeySequence(Qt::CTRL | Qt::Key_R), &TFInter::aufStartwerte},
+        {"Vollbild\tF11", QKeySequence(Qt::Key_F11), &TFInter::vollbildUmschalten},
+    };
+    for (const Eintrag& e : eintraege) {
+        auto* a = new QAction(QString::fromUtf8(e.text), this);
+        a->setShortcut(e.taste);
+        const Ereignis ereignis = [this, tun = e.tun](QObject*) { (this->*tun)(); };
+        connect(a, &QAction::triggered, this, [this, ereignis] {
+            if (!wirdZerstoert()) ausloesen(ereignis, this);  // an error shows in the box
+        });
+        addAction(a);  // the shortcut works wherever the focus is
+        Kontextmenue->addAction(a);
+    }
+    PaintBox1->setToolTip(QStringLiteral(
+        "Zeigerdiagramm – die rechte Maustaste bietet Kopieren, Bild speichern, Startwerte "
+        "und Vollbild."));
+    PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PaintBox1, &QWidget::customContextMenuRequested, this,
+            [this](QPoint p) { Kontextmenue->popup(PaintBox1->mapToGlobal(p)); });
+    auto* menuetaste = new QShortcut(QKeySequence(Qt::Key_Menu), this);
+    connect(menuetaste, &QShortcut::activated, this, [this] {
+        Kontextmenue->popup(PaintBox1->mapToGlobal(PaintBox1->rect().center()));
+    });
+}
+
+Ansicht TFInter::ansicht() const { return {schaltung(), P12->size()}; }
+
+// The picture as the screen shows it, in device pixels, and the table as text.
+void TFInter::kopieren() {
+    auto* daten = new QMimeData;
+    daten->setImageData(*puffer);
+    daten->setText(alsTabelle(ansicht()));
+    QGuiApplication::clipboard()->setMimeData(daten);
+}
+
+void TFInter::bildSpeichern() {
+    QString filter;
+    QString datei = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Bild speichern"), QStringLiteral("Zeigerdiagramm.png"),
+        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik, bearbeitbar (*.svg)"), &filter);
+    if (datei.isEmpty()) return;
+    if (!formatVon(datei))
+        datei += filter.startsWith(QLatin1String("SVG")) ? QStringLiteral(".svg")
+                                                          : QStringLiteral(".png");
+    QString fehler;
+    if (!bildSpeichernUnter(datei, fehler))
+        Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
+}
+
+bool TFInter::bildSpeichernUnter(const QString& datei, QString& fehler) {
+    const auto format = formatVon(datei);
+    if (!format) {
+        fehler = QStringLiteral("„%1“: Bilder werden als .png oder .svg gespeichert.").arg(datei);
+        return false;
+    }
+    return schreiben(datei, *format == Bildformat::png ? alsPng(*puffer) : alsSvg(ansicht()),
+                     fehler);
+}
+
+// As the program starts: the sweep stops, the lesson's values, boxes and radio button
+// come back with the sweep's controls, and the diagram is drawn once.
+void TFInter::aufStartwerte() {
+    if (simlauf) S2C(D2);
+    const Startwerte w = startwerte(skript->zeilen(), variante);
+    sperre = true;
+    TrackBar* const regler[] = {TB1, TB2, TB3, TB4};
+    for (std::size_t i = 0; i < 4; ++i) {
+        regler[i]->setPosition(w.regler[i].start);
+        const Parameter p = parameter(regler[i]);
+        *p.wert = regler[i]->Position();
+        p.wertLabel->setCaption(QString::number(*p.wert));
+    }
+    CheckBox* const kaesten[] = {CB1, CB2, CB3, CB4, CB5, CB6};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const QSignalBlocker still(kaesten[i]);  // each box would redraw
+        kaesten[i]->setChecked(w.kaesten[i]);
+    }
+    RadioButton* const knoepfe[] = {r1, R2, R3, R4, R5, R6};
+    knoepfe[int(w.auswahl) - int(Teil::r1)]->setChecked(true);
+    Rx1->setValue(verzoegerungAnfang);
+    rx2->setValue(schrittweiteAnfang);
+    richtung = true;
+    sperre = false;
+    Darstellung(this);
+}
+
+// Full screen and back to the state before, laid out like a maximised window.
+void TFInter::vollbildUmschalten() {
+    if (isFullScreen()) {
+        setWindowState(vorVollbild);
+    } else {
+        vorVollbild = windowState();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+    show();
+}

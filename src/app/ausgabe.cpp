@@ -1,0 +1,92 @@
+#include "app/ausgabe.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "app/bilder.h"
+#include "diagram/diagramm.h"
+#include "platform/bildleinwand.h"
+#include "platform/svgleinwand.h"
+
+namespace {
+Bild bildVon(const QImage& b) {
+    return {b.width(), b.height(), int(b.bytesPerLine() / 4),
+            reinterpret_cast<const std::uint32_t*>(b.constBits())};
+}
+
+// Draws the view onto a surface as the window would, its picture control as wide as there.
+void zeichnen(Leinwand& c, const Ansicht& a, Tabellenleser* leser = nullptr) {
+    static const QImage bild = schaltbild();
+    const int bildX = a.groesse.width() - schaltbildFeld - Diagramm::bildRand;
+    zeichneDiagramm(c, a.groesse.width(), a.groesse.height(), a.schaltung, bildVon(bild), bildX,
+                    leser);
+}
+
+struct Tabellentext : Tabellenleser {
+    QString text;
+    void zeile(std::string_view t, std::string_view wert) override {
+        text += QString::fromUtf8(t.data(), qsizetype(t.size())) + '\t' +
+                QString::fromUtf8(wert.data(), qsizetype(wert.size())) + '\n';
+    }
+};
+
+// A surface that draws nothing: the table's rows are all that is wanted.
+struct Ohne : Leinwand {
+    void LineTo(int, int) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Polygon(const Punkt*, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    void Draw(int, int, const Bild&) override {}
+};
+}  // namespace
+
+QImage alsBild(const Ansicht& a) {
+    QImage bild(a.groesse, QImage::Format_RGB32);
+    BildLeinwand c;
+    c.ziel(bild);
+    zeichnen(c, a);
+    return bild;
+}
+
+QByteArray alsSvg(const Ansicht& a) {
+    SvgLeinwand c(a.groesse.width(), a.groesse.height());
+    zeichnen(c, a);
+    return c.dokument();
+}
+
+QString alsTabelle(const Ansicht& a) {
+    Ohne c;
+    Tabellentext t;
+    zeichnen(c, a, &t);
+    return t.text;
+}
+
+QByteArray alsPng(const QImage& bild) {
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return daten;
+}
+
+std::optional<Bildformat> formatVon(const QString& datei) {
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    if (endung == QLatin1String("png")) return Bildformat::png;
+    if (endung == QLatin1String("svg")) return Bildformat::svg;
+    return std::nullopt;
+}
+
+bool schreiben(const QString& datei, const QByteArray& daten, QString& fehler) {
+    QSaveFile ziel(datei);
+    if (ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && ziel.commit())
+        return true;
+    const QString grund = ziel.error() == QFileDevice::OpenError
+                              ? QStringLiteral("Der Ordner fehlt oder ist schreibgeschützt.")
+                              : QStringLiteral("Der Datenträger ist voll oder nicht beschreibbar.");
+    fehler = QStringLiteral("„%1“ konnte nicht gespeichert werden. %2 (%3)")
+                 .arg(QDir::toNativeSeparators(datei), grund, ziel.errorString());
+    return false;
+}

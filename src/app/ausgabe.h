@@ -1,0 +1,29 @@
+// The diagram taken out of the program, for worksheets and slides: as an image, as an
+// SVG picture, as the value table's text, and as a file that is written whole or not
+// at all.
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+#include "diagram/kreis.h"
+
+// One picture of the diagram: the circuit and the size of its drawing area.
+struct Ansicht {
+    Schaltung schaltung;
+    QSize groesse{826, 672};  // logical pixels, as the window's drawing area
+};
+
+QImage alsBild(const Ansicht& a);       // one pixel per logical pixel
+QByteArray alsSvg(const Ansicht& a);    // the same drawing as shapes and text
+QString alsTabelle(const Ansicht& a);   // "Spannung Ug<TAB>10 V", a row a line
+QByteArray alsPng(const QImage& bild);
+
+enum class Bildformat { png, svg };
+std::optional<Bildformat> formatVon(const QString& datei);  // by the name's extension
+
+// Writes through a temporary file in the same folder, renamed once complete; false and
+// the reason in German where it fails, leaving nothing behind.
+bool schreiben(const QString& datei, const QByteArray& daten, QString& fehler);

@@ -1,0 +1,34 @@
+// The diagram as an SVG picture: the same drawing body as on the screen, written as
+// shapes and text, so that a worksheet can take it, scale it and edit its numbers.
+// Lines and figures lie on the pixel centres the image surface fills; a run of line
+// segments in one pen is one polyline; the circuit picture is its runs of colour.
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include "diagram/leinwand.h"
+
+class SvgLeinwand : public Leinwand {
+  public:
+    SvgLeinwand(int breite, int hoehe);
+
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Polygon(const Punkt* punkte, int anzahl) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void Draw(int x, int y, const Bild& bild) override;
+
+    QByteArray dokument();  // the finished SVG, UTF-8
+
+  private:
+    void zugBeenden();
+    QString stift() const;  // stroke attributes of the pen
+    QString pinsel() const;  // fill attribute of the brush
+
+    int breite, hoehe;
+    QString inhalt;
+    QString zug;  // the open polyline's points
+    Punkt zugEnde;
+    Stift zugStift;
+};

@@ -1,0 +1,182 @@
+// The diagram taken out: SVG, PNG, the table's text, the file written whole or not at
+// all, the context menu and its shortcuts, and the way back to the start values.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "app/ausgabe.h"
+#include "aufzeichnung.h"
+#include "diagram/diagramm.h"
+#include "fenster_hilfe.h"
+
+namespace {
+const Ansicht start{{100, 50, 60, 50, true, true, true}, {826, 672}};
+
+QImage startbild() {
+    return QImage(QStringLiteral(PHASEN_TESTDATEN "/startbild.png"))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The SVG's texts in document order.
+QStringList texte(const QByteArray& svg) {
+    QXmlStreamReader xml(svg);
+    QStringList t;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            t << xml.readElementText();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return t;
+}
+
+TEST(Ausgabe, SvgIstXmlMitDerTabelleAlsText) {
+    const QByteArray svg = alsSvg(start);
+    const QStringList t = texte(svg);
+    const QStringList tabelle{
+        "Spannung Ug", "10 V", "Widerstand R", "100 V/A", "Kapazität C", "50 µF",
+        "Induktivität L", "60 mH", "Frequenz", "50 Hz", "Widerstand XC", "63,662 V/A",
+        "Widerstand XL", "18,85 V/A", "Spannung UC", "5,81 V", "Spannung UL", "1,72 V",
+        "Spannung UR", "9,126 V", "Stromstärke I", "0,091 A", "Phasenwinkel", "-24,138 °",
+        "Scheinwiderst.", "109,582 V/A", "Blindwiderst.", "-44,812 V/A"};
+    const int anfang = int(t.indexOf("Spannung Ug"));
+    ASSERT_GE(anfang, 0);
+    EXPECT_EQ(t.mid(anfang, tabelle.size()), tabelle);
+    for (const char* legende : {"Ug", "Ur", "Uk", "Us", "t"}) EXPECT_TRUE(t.contains(legende));
+    for (const char* farbe : {"#ff0000", "#008000", "#ff00ff", "#0000ff"})
+        EXPECT_TRUE(svg.contains(QByteArray("stroke=\"") + farbe)) << farbe;
+    EXPECT_TRUE(svg.contains("<polyline"));
+}
+
+// An independent renderer draws the SVG where the image surface draws the PNG: at every
+// arrow tip and along the curves, the same colour within a pixel.
+TEST(Ausgabe, SvgGerastertWieDasPng) {
+    QTemporaryDir ordner;
+    const QString svg = ordner.filePath("bild.svg"), png = ordner.filePath("svg.png");
+    QString fehler;
+    ASSERT_TRUE(schreiben(svg, alsSvg(start), fehler)) << fehler.toStdString();
+    QProcess rsvg;
+    rsvg.start("rsvg-convert", {svg, "-o", png});
+    ASSERT_TRUE(rsvg.waitForFinished(20000)) << "rsvg-convert (librsvg2-bin) is needed";
+    ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+    const QImage gerastert = QImage(png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(gerastert.size(), QSize(826, 672));
+    const QImage bild = alsBild(start);
+
+    auto nahe = [](QRgb a, QRgb b) {  // anti-aliasing blends a line into the white paper
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b)) <
+               160;
+    };
+    auto getroffen = [&](QPoint p) {
+        const QRgb soll = bild.pixel(p);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (nahe(gerastert.pixel(p + QPoint(dx, dy)), soll)) return true;
+        return false;
+    };
+    Aufzeichnung a;
+    zeichneDiagramm(a, 826, 672, start.schaltung, Bild{}, 826 - 105 - 16);
+    int geprueft = 0;
+    for (const auto& [farbe, spitzen] : a.spitzen())
+        for (Punkt s : spitzen) {
+            EXPECT_TRUE(getroffen({s.x, s.y})) << std::hex << farbe << " " << s.x << "," << s.y;
+            ++geprueft;
+        }
+    for (Farbe f : {clRed, clGreen, clFuchsia, clBlue})
+        for (int x = 290; x < 800; x += 23)
+            for (int y : a.kurvenBei(f, x)) {
+                if (bild.pixel(x, y) != (0xFF000000 | f)) continue;  // under another curve
+                EXPECT_TRUE(getroffen({x, y})) << std::hex << f << " " << x << "," << y;
+                ++geprueft;
+            }
+    EXPECT_GT(geprueft, 50);
+}
+
+TEST(Ausgabe, PngIstDieZeichenflaecheDesFensters) {
+    auto f = neuesFenster();
+    EXPECT_EQ(alsBild(f->ansicht()), *f->puffer);
+    QTemporaryDir ordner;
+    QString fehler;
+    ASSERT_TRUE(f->bildSpeichernUnter(ordner.filePath("bild.png"), fehler));
+    EXPECT_EQ(QImage(ordner.filePath("bild.png")).convertToFormat(QImage::Format_RGB32),
+              *f->puffer);
+    ASSERT_TRUE(f->bildSpeichernUnter(ordner.filePath("bild.SVG"), fehler));
+    QFile svg(ordner.filePath("bild.SVG"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(svg.readAll(), alsSvg(start));
+    EXPECT_EQ(alsTabelle(f->ansicht()).section('\n', 0, 0), "Spannung Ug\t10 V");
+    EXPECT_EQ(alsTabelle(f->ansicht()).count('\n'), 14);
+}
+
+// A file that cannot be written leaves nothing behind and says why, in German.
+TEST(Ausgabe, MisslungenesSchreibenHinterlaesstNichts) {
+    QTemporaryDir ordner;
+    QString fehler;
+    EXPECT_FALSE(schreiben(ordner.filePath("fehlt/bild.png"), "x", fehler));
+    EXPECT_TRUE(fehler.contains("konnte nicht gespeichert werden")) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains("Ordner fehlt")) << fehler.toStdString();
+    // The name is taken by a folder: the finished temporary file cannot take its place.
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("besetzt.png"));
+    EXPECT_FALSE(schreiben(ordner.filePath("besetzt.png"), "x", fehler));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"besetzt.png"});
+    auto f = neuesFenster();
+    EXPECT_FALSE(f->bildSpeichernUnter(ordner.filePath("bild.bmp"), fehler));
+}
+
+TEST(Ausgabe, KontextmenueAufDeutschMitTasten) {
+    auto f = neuesFenster();
+    QStringList eintraege;
+    for (QAction* a : f->Kontextmenue->actions()) eintraege << a->text();
+    EXPECT_EQ(eintraege, (QStringList{"Kopieren\tStrg+C", "Bild speichern …\tStrg+S",
+                                      "Startwerte\tStrg+R", "Vollbild\tF11"}));
+    EXPECT_EQ(f->PaintBox1->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_TRUE(f->PaintBox1->toolTip().contains("rechte Maustaste"));
+    for (QAction* a : f->Kontextmenue->actions()) EXPECT_TRUE(f->actions().contains(a));
+}
+
+// After a sweep and changed boxes, Startwerte (Ctrl+R, from anywhere) gives back the
+// start picture, drawn once.
+TEST(Ausgabe, StartwerteNachSweepUndKaestchen) {
+    auto f = neuesFenster();
+    f->activateWindow();
+    f->R3->setChecked(true);
+    f->D2->click();
+    for (int i = 0; i < 30; ++i) f->Timer1Timer(f->Timer1);
+    f->CB1->setChecked(false);
+    f->CB2->click();
+    f->CB5->setChecked(true);
+    QTest::keyClick(f->rx2, Qt::Key_Up);
+    f->TB4->setPosition(700);
+    ASSERT_NE(*f->puffer, startbild());
+    const Neuzeichnungen neu(*f);
+    f->TB2->setFocus();
+    QTest::keyClick(f->TB2, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(neu.n, 1);
+    EXPECT_FALSE(f->simlauf);
+    EXPECT_EQ(f->D2->Caption(), "Simulation");
+    EXPECT_EQ(f->Timer1->Interval(), 0);
+    EXPECT_EQ(*f->puffer, startbild());
+    EXPECT_TRUE(f->r1->Checked());
+    EXPECT_FALSE(f->CB5->Checked());
+    EXPECT_EQ(f->schritt, 1);
+    EXPECT_EQ(f->L12->Caption(), "50");
+    EXPECT_EQ(f->wertF, 50);
+}
+
+TEST(Ausgabe, VollbildUndZurueck) {
+    auto f = neuesFenster();
+    f->vollbildUmschalten();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isFullScreen(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->P12->width() > 826; }));
+    EXPECT_EQ(f->puffer->size(), f->P12->size());
+    f->vollbildUmschalten();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == QSize(1001, 701); }));
+    EXPECT_EQ(f->P12->size(), QSize(826, 672));
+}
+}  // namespace

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The headless export as a teacher scripts it: good calls write the file and exit 0,
+# bad ones say why on stderr, exit non-zero and write nothing. Then the clipboard of the
+# real window under Xvfb: Ctrl+C gives the drawing's pixels and the table's text.
+# Usage: tests/export.sh PATH/TO/phasenlauf
+set -uo pipefail
+programm=$(realpath "$1")
+daten=$(dirname "$(realpath "$0")")/daten
+arbeit=$(mktemp -d)
+trap 'kill $prog $xvfb 2>/dev/null; rm -rf "$arbeit"' EXIT
+prog=""; xvfb=""
+bestanden=0; gescheitert=0
+pruefe() {
+  if eval "$2"; then echo "ok: $1"; bestanden=$((bestanden + 1))
+  else echo "FAILED: $1"; gescheitert=$((gescheitert + 1)); fi
+}
+exportiere() { (cd "$arbeit" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+                 timeout 30 "$programm" "$@" >aus 2>fehl); echo $?; }
+
+# name | arguments | file | exit code | stderr pattern
+while IFS='|' read -r name argumente datei code muster; do
+  rm -f "$arbeit/$datei"
+  ist=$(eval "exportiere $argumente")
+  if [ "$code" -eq 0 ]; then
+    pruefe "$name: exit 0, file written, nothing on stderr" \
+      "[ $ist -eq 0 ] && [ -s \"$arbeit/$datei\" ] && [ ! -s \"$arbeit/fehl\" ]"
+  else
+    pruefe "$name: exit $code, \"$muster\", no file" \
+      "[ $ist -eq $code ] && grep -q -e \"$muster\" \"$arbeit/fehl\" && [ ! -e \"$arbeit/$datei\" ]"
+  fi
+done <<'TABELLE'
+start values as PNG|--export start.png|start.png|0|
+start values as SVG|--export start.svg|start.svg|0|
+resistor alone|--export r.png --components R|r.png|0|
+capacitor alone|--export c.png --components C|c.png|0|
+coil alone|--export l.png --components L|l.png|0|
+R and C|--export rc.svg --components RC|rc.svg|0|
+R and L|--export rl.svg --components RL|rl.svg|0|
+C and L|--export cl.png --components CL|cl.png|0|
+no component|--export keins.png --components ""|keins.png|0|
+corner values near resonance|--export ecke.png --R 5 --C 1 --L 1000 --f 159|ecke.png|0|
+track-bar maxima|--export max.svg --R 1000 --C 1000 --L 1000 --f 1000|max.svg|0|
+a size|--export klein.png --size 640x480|klein.png|0|
+R below its range|--export x.png --R 4|x.png|2|R = 4 liegt außerhalb des Bereichs 5 bis 1000
+f above its range|--export x.png --f 1001|x.png|2|f = 1001 liegt außerhalb des Bereichs 10 bis 1000
+not a number|--export x.png --R abc|x.png|2|--R erwartet eine ganze Zahl
+size 0x0|--export x.png --size 0x0|x.png|2|--size erwartet BREITExHOEHE
+unknown extension|--export x.bmp|x.bmp|2|die Endung muss .png oder .svg sein
+unknown component|--export x.png --components RX|x.png|2|--components nimmt nur
+value without --export|--R 5|x.png|2|nur mit --export
+missing folder|--export fehlt/x.png|fehlt/x.png|1|Der Ordner fehlt
+TABELLE
+
+pruefe "the start values' PNG is the window's start picture" \
+  "[ \"\$(compare -metric AE \"$arbeit/start.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
+pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit/klein.png\")\" = 640x480 ]"
+pruefe "the SVG names the table" "grep -q '>Spannung Ug</text>' \"$arbeit/start.svg\" && grep -q '>10 V</text>' \"$arbeit/start.svg\""
+
+# The clipboard of the real window.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 & xvfb=$!
+for _ in $(seq 100); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$arbeit/anzeige")
+QT_QPA_PLATFORM=xcb "$programm" >/dev/null 2>&1 & prog=$!
+fenster=""
+for _ in $(seq 100); do
+  fenster=$(xdotool search --onlyvisible --name '^Phasenlauf$' 2>/dev/null | head -1) && [ -n "$fenster" ] && break
+  sleep 0.1
+done
+sleep 1
+xdotool mousemove --window "$fenster" 400 300 click 1 key --window "$fenster" ctrl+c; sleep 0.5
+xclip -selection clipboard -t image/png -o >"$arbeit/ablage.png" 2>/dev/null
+xclip -selection clipboard -t UTF8_STRING -o >"$arbeit/ablage.txt" 2>/dev/null
+pruefe "Ctrl+C puts the drawing's pixels on the clipboard" \
+  "[ \"\$(compare -metric AE \"$arbeit/ablage.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
+pruefe "and the table as text, a row a line" \
+  "[ \"\$(head -1 \"$arbeit/ablage.txt\")\" = \"\$(printf 'Spannung Ug\t10 V')\" ] && [ \$(wc -l <\"$arbeit/ablage.txt\") -eq 14 ] && grep -q \"\$(printf 'Phasenwinkel\t-24,138 °')\" \"$arbeit/ablage.txt\""
+
+echo "$bestanden passed, $gescheitert failed"
+[ "$gescheitert" -eq 0 ]
