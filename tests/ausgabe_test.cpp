@@ -16,7 +16,7 @@
 #include "fenster_hilfe.h"
 
 namespace {
-const Ansicht start{{100, 50, 60, 50, true, true, true}, {826, 672}};
+const Ansicht start{{100, 50, 60, 50, true, true, true}, {826, 672}, {}};
 
 QImage startbild() {
     return QImage(QStringLiteral(PHASEN_TESTDATEN "/startbild.png"))
@@ -134,7 +134,8 @@ TEST(Ausgabe, KontextmenueAufDeutschMitTasten) {
     QStringList eintraege;
     for (QAction* a : f->Kontextmenue->actions()) eintraege << a->text();
     EXPECT_EQ(eintraege, (QStringList{"Kopieren\tStrg+C", "Bild speichern …\tStrg+S",
-                                      "Startwerte\tStrg+R", "Vollbild\tF11"}));
+                                      "Startwerte\tStrg+R", "Vollbild\tF11",
+                                      "Zeiger drehen\tStrg+T", "Resonanzkurve\tStrg+K"}));
     EXPECT_EQ(f->PaintBox1->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(f->PaintBox1->toolTip().contains("rechte Maustaste"));
     for (QAction* a : f->Kontextmenue->actions()) EXPECT_TRUE(f->actions().contains(a));

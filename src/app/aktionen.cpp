@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -24,6 +25,8 @@ void TFInter::aktionenEinrichten() {
         {"Bild speichern …\tStrg+S", QKeySequence(Qt::CTRL | Qt::Key_S), &TFInter::bildSpeichern},
         {"Startwerte\tStrg+R", QKeySequence(Qt::CTRL | Qt::Key_R), &TFInter::aufStartwerte},
         {"Vollbild\tF11", QKeySequence(Qt::Key_F11), &TFInter::vollbildUmschalten},
+        {"Zeiger drehen\tStrg+T", QKeySequence(Qt::CTRL | Qt::Key_T), &TFInter::drehenUmschalten},
+        {"Resonanzkurve\tStrg+K", QKeySequence(Qt::CTRL | Qt::Key_K), &TFInter::resonanzUmschalten},
     };
     for (const Eintrag& e : eintraege) {
         auto* a = new QAction(QString::fromUtf8(e.text), this);
@@ -34,10 +37,17 @@ void TFInter::aktionenEinrichten() {
         });
         addAction(a);  // the shortcut works wherever the focus is
         Kontextmenue->addAction(a);
+        if (e.tun == &TFInter::drehenUmschalten || e.tun == &TFInter::resonanzUmschalten)
+            a->setCheckable(true);  // the two views show whether they are on
     }
+    // While the phasors turn: a redraw per frame of the screen, the angle from real time.
+    bildtakt.setTimerType(Qt::PreciseTimer);
+    connect(&bildtakt, &QTimer::timeout, this, [this] {
+        if (!wirdZerstoert()) Darstellung(this);
+    });
     PaintBox1->setToolTip(QStringLiteral(
-        "Zeigerdiagramm – die rechte Maustaste bietet Kopieren, Bild speichern, Startwerte "
-        "und Vollbild."));
+        "Zeigerdiagramm – die rechte Maustaste bietet Kopieren, Bild speichern, Startwerte, "
+        "Vollbild, drehende Zeiger und die Resonanzkurve."));
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { Kontextmenue->popup(PaintBox1->mapToGlobal(p)); });
@@ -47,7 +57,27 @@ void TFInter::aktionenEinrichten() {
     });
 }
 
-Ansicht TFInter::ansicht() const { return {schaltung(), P12->size()}; }
+Ansicht TFInter::ansicht() const {
+    const double zeit = drehen ? drehuhr.nsecsElapsed() / 1e9 : 0;
+    return {schaltung(), P12->size(), {drehen, zeit, resonanz, TB4->Max()}};
+}
+
+void TFInter::drehenUmschalten() {
+    drehen = !drehen;
+    if (drehen) {
+        drehuhr.start();
+        const QScreen* s = screen();
+        bildtakt.start(qMax(1, qRound(1000 / (s && s->refreshRate() > 0 ? s->refreshRate() : 60))));
+    } else {
+        bildtakt.stop();  // no cost while still
+    }
+    Darstellung(this);
+}
+
+void TFInter::resonanzUmschalten() {
+    resonanz = !resonanz;
+    Darstellung(this);
+}
 
 // The picture as the screen shows it, in device pixels, and the table as text.
 void TFInter::kopieren() {

@@ -21,7 +21,7 @@ void zeichnen(Leinwand& c, const Ansicht& a, Tabellenleser* leser = nullptr) {
     static const QImage bild = schaltbild();
     const int bildX = a.groesse.width() - schaltbildFeld - Diagramm::bildRand;
     zeichneDiagramm(c, a.groesse.width(), a.groesse.height(), a.schaltung, bildVon(bild), bildX,
-                    leser);
+                    leser, 1, a.ansichten);
 }
 
 struct Tabellentext : Tabellenleser {

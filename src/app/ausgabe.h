@@ -8,12 +8,13 @@
 #include <QString>
 #include <optional>
 
-#include "diagram/kreis.h"
+#include "diagram/diagramm.h"
 
 // One picture of the diagram: the circuit and the size of its drawing area.
 struct Ansicht {
     Schaltung schaltung;
     QSize groesse{826, 672};  // logical pixels, as the window's drawing area
+    Ansichten ansichten;      // the moving views, as the window shows them
 };
 
 QImage alsBild(const Ansicht& a);       // one pixel per logical pixel

@@ -54,6 +54,6 @@ void TFInter::Darstellungx(Leinwand& canvas) {
     }
     Vorlesetext vorlesen(PaintBox1->vorlesetext);
     zeichneDiagramm(canvas, P12->width(), P12->height(), s, bildVon(schaltbildGeraet), bildX,
-                    &vorlesen, skala);
+                    &vorlesen, skala, ansicht().ansichten);
     PaintBox1->vorgelesen();
 }

@@ -70,7 +70,7 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");  // fonts and images, no screen
     qInstallMessageHandler(nurErnstes);
     QGuiApplication anwendung(argc, argv);
-    const Ansicht a{s, QSize(b.breite, b.hoehe)};
+    const Ansicht a{s, QSize(b.breite, b.hoehe), {}};
     const QByteArray daten = *format == Bildformat::png ? alsPng(alsBild(a)) : alsSvg(a);
     QString fehler;
     if (!schreiben(datei, daten, fehler)) return scheitern(fehler, 1);

@@ -2,7 +2,9 @@
 // parts share, and every handler as a method.
 #pragma once
 #include <QImage>
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -31,6 +33,8 @@ struct Zustand {
     std::int32_t variante = 0;              // number of the variant to load
     bool simlauf = false;                   // the sweep runs
     bool richtung = true;                   // the sweep moves towards the maximum
+    bool drehen = false;                     // "Zeiger drehen": the phasors turn
+    bool resonanz = false;                   // "Resonanzkurve" instead of the time curves
     std::int32_t schritt = 0;               // the sweep's step in track-bar units
 };
 
@@ -95,6 +99,8 @@ class TFInter : public Form, public Zustand {
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
     void aufStartwerte();
     void vollbildUmschalten();
+    void drehenUmschalten();
+    void resonanzUmschalten();
     Ansicht ansicht() const;      // what the drawing area shows, for export
     Schaltung schaltung() const;  // the circuit as the controls set it
 
@@ -121,6 +127,8 @@ class TFInter : public Form, public Zustand {
     BildLeinwand leinwand;
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
     Qt::WindowStates vorVollbild;
+    QElapsedTimer drehuhr;  // real time since the phasors began to turn
+    QTimer bildtakt;        // a redraw per frame of the screen while they turn
 };
 
 extern TFInter* FInter;

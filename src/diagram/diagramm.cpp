@@ -137,25 +137,76 @@ void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farb
     zeilenpos += zeilenabstand;
 }
 
+// A phasor and its curve. Turning, the phasor's tip stands as high as its curve at the
+// time marker, and a dotted line joins the two.
 void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double phase) {
     c.Pen.Color = farbe;
+    if (ansichten.drehen) {
+        const double dx = x - cx, dy = y - cy, co = std::cos(drehwinkel), si = std::sin(drehwinkel);
+        x = cx + dx * co + dy * si;
+        y = cy - dx * si + dy * co;
+    }
     pfeil(cx, cy, x, y);
+    if (ansichten.resonanz) return;
     sinuskurve(phase, amplitude);
+    if (ansichten.drehen && amplitude != 0) punktiert(g(x), g(y), markerX);
+}
+
+int Diagramm::legendeEnde() const {
+    return legendeUnten + (ansichten.drehen ? zeilenabstand : 0);  // the slow-motion line
+}
+
+// The marker runs one period of the curves per turn and wraps after the last whole
+// period on the time axis; the angle is taken from its device column, so that tip and
+// curve meet exactly.
+void Diagramm::drehungVorbereiten() {
+    const int perioden = std::max(1, (W - 20 - a) / 200);
+    const double anteil = std::fmod(std::max(ansichten.zeit, 0.0) / umlaufzeit, perioden);
+    const long spalte = std::lround(anteil * 200 * skala) % std::lround(perioden * 200 * skala);
+    markerX = g(a) + int(spalte);
+    drehwinkel = pi * double(spalte) / (100 * skala);
+}
+
+void Diagramm::zeitmarke() {
+    const Freiraum f = freiraum(true);
+    c.Pen.Color = clGray;
+    c.MoveTo(markerX, g(cy - f.kurve));
+    c.LineTo(markerX, g(cy + f.kurve));
+}
+
+void Diagramm::punktiert(int x1, int y, int x2) {
+    const int schritt = std::max(1, int(std::lround(4 * skala))), strich = (schritt + 1) / 2;
+    const int richtung = x2 >= x1 ? 1 : -1;
+    for (int x = x1; (x2 - x) * richtung > 0; x += richtung * schritt) {
+        c.MoveTo(x, y);
+        c.LineTo(x + richtung * std::min(strich, std::abs(x2 - x)), y);
+    }
+}
+
+void Diagramm::gestrichelt(int x, int y1, int y2) {
+    const int schritt = std::max(1, int(std::lround(7 * skala))), strich = schritt * 4 / 7;
+    for (int y = std::min(y1, y2); y < std::max(y1, y2); y += schritt) {
+        c.MoveTo(x, y);
+        c.LineTo(x, std::min(y + strich, std::max(y1, y2)));
+    }
 }
 
 void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     const Kreisgroessen k = berechneKreis(s);
 
+    if (ansichten.drehen) drehungVorbereiten();
     kreis(cx, cy, r);
     linie(cx, cy - r, cx, cy + r);
     linie(cx - r, cy, cx + r, cy);
-    pfeil(a - 5, cy, W - 20, cy);  // time axis
-    pfeil(a, H - 20, a, 20);       // value axis
+    if (!ansichten.resonanz) {
+        pfeil(a - 5, cy, W - 20, cy);  // time axis
+        pfeil(a, H - 20, a, 20);       // value axis
+    }
 
     c.Brush.Style = Pinselstil::klar;
     c.Font.Name = "Verdana";
     c.Font.Size = 9 * skala;
-    c.TextOut(g(W - 25), g(cy + 10), "t");
+    if (!ansichten.resonanz) c.TextOut(g(W - 25), g(cy + 10), "t");
 
     const int x = a + legendeX;
     c.Font.Color = clBlue;
@@ -175,10 +226,19 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
         }
     }
 
+    if (ansichten.drehen) {
+        std::string zeitlupe = "Zeitlupe: 1 Periode = " + zahltext(1, 0, umlaufzeit) + " s";
+        if (s.f > 0) zeitlupe += " (echt " + zahltext(1, 3, 1000.0 / s.f) + " ms)";
+        c.Font.Color = clBlack;
+        c.TextOut(g(x), g(massstabY + zeilenabstand), zeitlupe);
+    }
+
     if (k.einzeln)
         einzelAnzeige(s, k);
     else
         kombinierteAnzeige(s, k);
+    if (ansichten.drehen && !ansichten.resonanz) zeitmarke();
+    if (ansichten.resonanz) resonanzkurve(s);
 
     c.Draw(g(bildX), g(bildRand), schaltbild);
     if (!s.kondensator) alsDraht(kondensatorBild, bildX, bildRand);
@@ -191,7 +251,7 @@ Diagramm::Freiraum Diagramm::freiraum(bool mitEingaben) const {
     f.oben = cy - tabelleUnten - luft;
     f.unten = mitEingaben ? r + eingabenAbstand - luft : H - 1 - cy;
     f.rechts = a - cx - 4;  // the value axis stays clear
-    f.kurve = std::min(cy - legendeUnten - luft, H - 1 - cy);
+    f.kurve = std::min(cy - legendeEnde() - luft, H - 1 - cy);
     return f;
 }
 
@@ -299,8 +359,9 @@ void Diagramm::schlusszeilen(bool mitWiderstand, const Kreisgroessen& k) {
 }
 
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
-                     int bildX, Tabellenleser* leser, double skala) {
+                     int bildX, Tabellenleser* leser, double skala, const Ansichten& ansichten) {
     Diagramm d(c, W, H, skala);
+    d.ansichten = ansichten;
     c.Brush.setColor(clWhite);
     c.Pen.Color = clBlack;
     c.Pen.Width = std::max(1, int(std::lround(skala)));  // a logical pixel's line on the device

@@ -16,6 +16,15 @@ class Tabellenleser {
 
 struct Bauteilbild;  // where a component sits in the circuit picture
 
+// The diagram's two moving views, both off by default.
+struct Ansichten {
+    bool drehen = false;    // "Zeiger drehen": the phasors turn, one turn per umlaufzeit
+    double zeit = 0;        // seconds since they began to turn
+    bool resonanz = false;  // "Resonanzkurve": I, UC, UL, UR against f instead of the time curves
+    int fMax = 1000;        // where the frequency axis ends: the frequency track bar's maximum
+};
+inline constexpr double umlaufzeit = 4;  // seconds of real time for one turn: slow motion
+
 class Diagramm {
   public:
     // All coordinates derive from the drawing's size W × H, here and nowhere else. They
@@ -44,6 +53,7 @@ class Diagramm {
 
     int zeilenpos = 0;               // y of the next table row
     Tabellenleser* leser = nullptr;  // told each row as it is printed, if set
+    Ansichten ansichten;
 
   private:
     // The room, in pixels from the centre or the time axis, that phasors and curves may
@@ -57,6 +67,15 @@ class Diagramm {
     void einzelAnzeige(const Schaltung& s, const Kreisgroessen& k);
     void kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k);
     void zeiger(Farbe farbe, double x, double y, double amplitude, double phase);
+    void drehungVorbereiten();
+    void zeitmarke();
+    void resonanzkurve(const Schaltung& s);
+    void punktiert(int x1, int y, int x2);   // device pixels
+    void gestrichelt(int x, int y1, int y2);  // device pixels
+    int legendeEnde() const;                  // below the legend's last line
+
+    int markerX = 0;         // the time marker's device column while the phasors turn
+    double drehwinkel = 0;   // how far they have turned [rad], counter-clockwise
     void alsDraht(const Bauteilbild& b, int x, int y);
     void massstab(double n, std::string_view wofuer);  // "… 1 : n" below the legend
     void eingaben(const Schaltung& s);
@@ -67,4 +86,5 @@ class Diagramm {
 
 // Background, fonts and pens as every redraw starts, then the drawing body.
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
-                     int bildX, Tabellenleser* leser = nullptr, double skala = 1);
+                     int bildX, Tabellenleser* leser = nullptr, double skala = 1,
+                     const Ansichten& ansichten = {});

@@ -75,12 +75,14 @@ void kombiniertBerechnen(Kreisgroessen& k, double R, double C, double L, double 
 
 }  // namespace
 
-Kreisgroessen berechneKreis(const Schaltung& s) {
+Kreisgroessen berechneKreis(const Schaltung& s) { return berechneKreisBei(s, s.f); }
+
+Kreisgroessen berechneKreisBei(const Schaltung& s, double f) {
     Kreisgroessen k;
     k.einzeln = int(s.widerstand) + int(s.kondensator) + int(s.spule) == 1;
     if (k.einzeln)
-        einzelnBerechnen(k, s.R, s.C, s.L, s.f, s.widerstand, s.kondensator);
+        einzelnBerechnen(k, s.R, s.C, s.L, f, s.widerstand, s.kondensator);
     else
-        kombiniertBerechnen(k, s.R, s.C, s.L, s.f, s.widerstand, s.kondensator, s.spule);
+        kombiniertBerechnen(k, s.R, s.C, s.L, f, s.widerstand, s.kondensator, s.spule);
     return k;
 }

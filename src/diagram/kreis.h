@@ -27,3 +27,5 @@ struct Schaltung {
 
 // Never yields inf or NaN.
 Kreisgroessen berechneKreis(const Schaltung& s);
+// The same at any frequency f [Hz], for the resonance curve.
+Kreisgroessen berechneKreisBei(const Schaltung& s, double f);
