@@ -81,15 +81,21 @@ void BM_Tick(benchmark::State& state) {
 
 // The real event loop with the timer at 1 ms: ticks per second, and the memory before
 // and after a long run (about 100 000 ticks unless PHASEN_BENCH_TICKS says otherwise).
+// With the argument 1 the phasors turn meanwhile: their frame timer must not slow the sweep.
 void BM_Simulation(benchmark::State& state) {
     TFInter& f = fenster();
     groesse(f, 826, 672);
     f.r1->setChecked(true);
+    if (state.range(0) != f.drehen) f.drehenUmschalten();
     const int ziel = qEnvironmentVariableIntValue("PHASEN_BENCH_TICKS") > 0
                          ? qEnvironmentVariableIntValue("PHASEN_BENCH_TICKS")
                          : 100000;
     int neu = 0;
-    f.nachDarstellung = [&neu] { ++neu; };
+    const Ereignis tick = f.Timer1->OnTimer;
+    f.Timer1->OnTimer = [&neu, tick](QObject* o) {
+        ++neu;
+        tick(o);
+    };
     auto lauf = [&f, &neu](int ticks) {  // returns ticks per second
         const int start = neu;
         QElapsedTimer uhr;
@@ -106,6 +112,8 @@ void BM_Simulation(benchmark::State& state) {
     state.counters["ticks/s"] = tickeProSekunde;
     state.counters["rss_start_KiB"] = double(rssStart);
     state.counters["rss_end_KiB"] = double(residentKiB());
+    f.Timer1->OnTimer = tick;
+    if (f.drehen) f.drehenUmschalten();
 }
 }  // namespace
 
@@ -120,7 +128,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 BENCHMARK(BM_Neuzeichnen)->Args({826, 672})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Boden)->Args({826, 672})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Simulation)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Simulation)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,5 +1,7 @@
 // The diagram taken out: SVG, PNG, the table's text, the file written whole or not at
 // all, the context menu and its shortcuts, and the way back to the start values.
+#include "app/ausgabe.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,7 +12,6 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "app/ausgabe.h"
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
 #include "fenster_hilfe.h"
@@ -37,12 +38,13 @@ QStringList texte(const QByteArray& svg) {
 TEST(Ausgabe, SvgIstXmlMitDerTabelleAlsText) {
     const QByteArray svg = alsSvg(start);
     const QStringList t = texte(svg);
-    const QStringList tabelle{
-        "Spannung Ug", "10 V", "Widerstand R", "100 V/A", "Kapazität C", "50 µF",
-        "Induktivität L", "60 mH", "Frequenz", "50 Hz", "Widerstand XC", "63,662 V/A",
-        "Widerstand XL", "18,85 V/A", "Spannung UC", "5,81 V", "Spannung UL", "1,72 V",
-        "Spannung UR", "9,126 V", "Stromstärke I", "0,091 A", "Phasenwinkel", "-24,138 °",
-        "Scheinwiderst.", "109,582 V/A", "Blindwiderst.", "-44,812 V/A"};
+    const QStringList tabelle{"Spannung Ug",    "10 V",        "Widerstand R",   "100 V/A",
+                              "Kapazität C",    "50 µF",       "Induktivität L", "60 mH",
+                              "Frequenz",       "50 Hz",       "Widerstand XC",  "63,662 V/A",
+                              "Widerstand XL",  "18,85 V/A",   "Spannung UC",    "5,81 V",
+                              "Spannung UL",    "1,72 V",      "Spannung UR",    "9,126 V",
+                              "Stromstärke I",  "0,091 A",     "Phasenwinkel",   "-24,138 °",
+                              "Scheinwiderst.", "109,582 V/A", "Blindwiderst.",  "-44,812 V/A"};
     const int anfang = int(t.indexOf("Spannung Ug"));
     ASSERT_GE(anfang, 0);
     EXPECT_EQ(t.mid(anfang, tabelle.size()), tabelle);
@@ -133,9 +135,9 @@ TEST(Ausgabe, KontextmenueAufDeutschMitTasten) {
     auto f = neuesFenster();
     QStringList eintraege;
     for (QAction* a : f->Kontextmenue->actions()) eintraege << a->text();
-    EXPECT_EQ(eintraege, (QStringList{"Kopieren\tStrg+C", "Bild speichern …\tStrg+S",
-                                      "Startwerte\tStrg+R", "Vollbild\tF11",
-                                      "Zeiger drehen\tStrg+T", "Resonanzkurve\tStrg+K"}));
+    EXPECT_EQ(eintraege,
+              (QStringList{"Kopieren\tStrg+C", "Bild speichern …\tStrg+S", "Startwerte\tStrg+R",
+                           "Vollbild\tF11", "Zeiger drehen\tStrg+T", "Resonanzkurve\tStrg+K"}));
     EXPECT_EQ(f->PaintBox1->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(f->PaintBox1->toolTip().contains("rechte Maustaste"));
     for (QAction* a : f->Kontextmenue->actions()) EXPECT_TRUE(f->actions().contains(a));
@@ -168,6 +170,28 @@ TEST(Ausgabe, StartwerteNachSweepUndKaestchen) {
     EXPECT_EQ(f->schritt, 1);
     EXPECT_EQ(f->L12->Caption(), "50");
     EXPECT_EQ(f->wertF, 50);
+}
+
+// Both views are switched on and off by shortcut; off, the start picture is back.
+TEST(Ausgabe, AnsichtenAnUndAus) {
+    auto f = neuesFenster();
+    f->activateWindow();
+    f->TB1->setFocus();
+    for (Qt::Key taste : {Qt::Key_T, Qt::Key_K}) {
+        QTest::keyClick(f->TB1, taste, Qt::ControlModifier);
+        EXPECT_NE(*f->puffer, startbild());
+        QTest::keyClick(f->TB1, taste, Qt::ControlModifier);
+        EXPECT_EQ(*f->puffer, startbild());
+    }
+    // Turning, the picture follows the clock, not the redraws; still, no frame timer runs.
+    QTest::keyClick(f->TB1, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(f->drehen);
+    const QImage vorher = *f->puffer;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *f->puffer != vorher; }, 2000));
+    QTest::keyClick(f->TB1, Qt::Key_T, Qt::ControlModifier);
+    const QImage ruhig = *f->puffer;
+    QTest::qWait(50);
+    EXPECT_EQ(*f->puffer, ruhig);
 }
 
 TEST(Ausgabe, VollbildUndZurueck) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real X window under Xvfb: "Simulation" makes the diagram move,
-# "Stopp" makes it rest, and unchecking the capacitor takes its green arrow away.
+# The real program in a real X window under Xvfb: the two views switch on and off by
+# shortcut, "Simulation" makes the diagram move, "Stopp" makes it rest, and unchecking the
+# capacitor takes its green arrow away.
 # Usage: tests/ende_zu_ende.sh PATH/TO/phasenlauf
 set -euo pipefail
 programm=$(realpath "$1")
@@ -37,6 +38,21 @@ simulation=(912 289)   # the button D2
 kondensator=(850 409)  # the box CB2
 
 bild start
+# The two views: turning phasors move the circle; the resonance curve takes the right;
+# off again, the start picture is back. The window has the focus from a click on it.
+kreisUnterschied() {
+  compare -metric AE -extract 260x260+7+233 "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1 || true
+}
+klick 600 600
+xdotool key --window "$fenster" ctrl+t; sleep 0.5; bild dreh1; sleep 0.3; bild dreh2
+pruefe "Ctrl+T turns the phasors" "[ \"\$(kreisUnterschied dreh1 dreh2)\" -gt 20 ]"
+xdotool key --window "$fenster" ctrl+t; sleep 0.4; bild dreh_aus
+pruefe "Ctrl+T again gives the start picture" "[ \"\$(unterschied start dreh_aus)\" -eq 0 ]"
+xdotool key --window "$fenster" ctrl+k; sleep 0.4; bild resonanz
+pruefe "Ctrl+K shows the resonance curve" "[ \"\$(unterschied start resonanz)\" -gt 1000 ]"
+xdotool key --window "$fenster" ctrl+k; sleep 0.4; bild resonanz_aus
+pruefe "Ctrl+K again gives the time curves" "[ \"\$(unterschied start resonanz_aus)\" -eq 0 ]"
+
 klick "${simulation[@]}"; sleep 0.6; bild lauf1; sleep 0.4; bild lauf2
 pruefe "the diagram moves while the sweep runs" "[ \"\$(unterschied lauf1 lauf2)\" -gt 100 ]"
 klick "${simulation[@]}"; sleep 0.4; bild ruhe1; sleep 0.4; bild ruhe2

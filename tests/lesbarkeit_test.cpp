@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "aufzeichnung.h"
@@ -72,6 +73,32 @@ TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
                     ASSERT_EQ(bild.pixel(x, y), 0xFFFFFFFFu)
                         << "(" << x << ", " << y << ") in the text box at " << k.x() << ", "
                         << k.y();
+    });
+}
+
+// The resonance view stays in its place: left of the value axis the picture is the one
+// without it, and above its frame nothing is drawn.
+TEST(Lesbarkeit, ResonanzkurveBleibtInIhremBereich) {
+    QImage mit, ohne;
+    ueberAlles([&](const Schaltung& s, int W, int H) {
+        mit = ohne = QImage(W, H, QImage::Format_RGB32);
+        OhneText c;
+        c.ziel(ohne);
+        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16);
+        c.ziel(mit);
+        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16, nullptr, 1, {false, 0, true, 1000});
+        const int a = W / 3;
+        for (int y = 0; y < H; ++y)
+            ASSERT_EQ(std::memcmp(mit.constScanLine(y), ohne.constScanLine(y), 4 * (a - 5)), 0)
+                << y;
+        const QRect bild(W - 105 - 16, 16, 108, 72);  // the circuit picture's wires
+        for (int y = 0; y < 101; ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(mit.constScanLine(y));
+            for (int x = a; x < W; ++x) {
+                if (bild.contains(x, y)) continue;
+                ASSERT_EQ(zeile[x], 0xFFFFFFFFu) << x << "," << y;
+            }
+        }
     });
 }
 

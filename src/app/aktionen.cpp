@@ -52,9 +52,8 @@ void TFInter::aktionenEinrichten() {
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { Kontextmenue->popup(PaintBox1->mapToGlobal(p)); });
     auto* menuetaste = new QShortcut(QKeySequence(Qt::Key_Menu), this);
-    connect(menuetaste, &QShortcut::activated, this, [this] {
-        Kontextmenue->popup(PaintBox1->mapToGlobal(PaintBox1->rect().center()));
-    });
+    connect(menuetaste, &QShortcut::activated, this,
+            [this] { Kontextmenue->popup(PaintBox1->mapToGlobal(PaintBox1->rect().center())); });
 }
 
 Ansicht TFInter::ansicht() const {
@@ -95,7 +94,7 @@ void TFInter::bildSpeichern() {
     if (datei.isEmpty()) return;
     if (!formatVon(datei))
         datei += filter.startsWith(QLatin1String("SVG")) ? QStringLiteral(".svg")
-                                                          : QStringLiteral(".png");
+                                                         : QStringLiteral(".png");
     QString fehler;
     if (!bildSpeichernUnter(datei, fehler))
         Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);

@@ -17,9 +17,9 @@ struct Ansicht {
     Ansichten ansichten;      // the moving views, as the window shows them
 };
 
-QImage alsBild(const Ansicht& a);       // one pixel per logical pixel
-QByteArray alsSvg(const Ansicht& a);    // the same drawing as shapes and text
-QString alsTabelle(const Ansicht& a);   // "Spannung Ug<TAB>10 V", a row a line
+QImage alsBild(const Ansicht& a);      // one pixel per logical pixel
+QByteArray alsSvg(const Ansicht& a);   // the same drawing as shapes and text
+QString alsTabelle(const Ansicht& a);  // "Spannung Ug<TAB>10 V", a row a line
 QByteArray alsPng(const QImage& bild);
 
 enum class Bildformat { png, svg };

@@ -8,8 +8,8 @@
 
 #include "app/ausgabe.h"
 #include "app/befehlszeile.h"
-#include "app/startwerte.h"
 #include "app/bilder.h"
+#include "app/startwerte.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"
 
@@ -46,7 +46,7 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
         return scheitern(QStringLiteral("„%1“: die Endung muss .png oder .svg sein").arg(datei), 2);
     const Startwerte w = startwerte(eingebauteLektion(), ersteVariante);
     Schaltung s{w.regler[0].start, w.regler[1].start, w.regler[2].start, w.regler[3].start,
-                w.kaesten[0], w.kaesten[1], w.kaesten[2]};
+                w.kaesten[0],      w.kaesten[1],      w.kaesten[2]};
     const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};
     int* ziele[] = {&s.R, &s.C, &s.L, &s.f};
     const char* namen[] = {"R", "C", "L", "f"};

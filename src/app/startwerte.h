@@ -16,9 +16,9 @@ struct Startwerte {
         std::int32_t min = 0, max = 0, start = 0;
         bool enthaelt(std::int64_t wert) const { return wert >= min && wert <= max; }
     };
-    std::array<Regler, 4> regler;      // R, C, L, f (TB1..TB4)
-    std::array<bool, 6> kaesten{};     // CB1..CB6
-    Teil auswahl = Teil::r1;           // the chosen radio button
+    std::array<Regler, 4> regler;   // R, C, L, f (TB1..TB4)
+    std::array<bool, 6> kaesten{};  // CB1..CB6
+    Teil auswahl = Teil::r1;        // the chosen radio button
 };
 
 // Raises Fehler as the loader does where the lesson is broken.

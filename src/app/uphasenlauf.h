@@ -1,12 +1,12 @@
 // The one window of Phasenlauf: its controls under their layout names, the state all
 // parts share, and every handler as a method.
 #pragma once
-#include <QImage>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMenu>
-#include <QTimer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,8 +33,8 @@ struct Zustand {
     std::int32_t variante = 0;              // number of the variant to load
     bool simlauf = false;                   // the sweep runs
     bool richtung = true;                   // the sweep moves towards the maximum
-    bool drehen = false;                     // "Zeiger drehen": the phasors turn
-    bool resonanz = false;                   // "Resonanzkurve" instead of the time curves
+    bool drehen = false;                    // "Zeiger drehen": the phasors turn
+    bool resonanz = false;                  // "Resonanzkurve" instead of the time curves
     std::int32_t schritt = 0;               // the sweep's step in track-bar units
 };
 

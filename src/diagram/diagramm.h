@@ -70,12 +70,12 @@ class Diagramm {
     void drehungVorbereiten();
     void zeitmarke();
     void resonanzkurve(const Schaltung& s);
-    void punktiert(int x1, int y, int x2);   // device pixels
+    void punktiert(int x1, int y, int x2);    // device pixels
     void gestrichelt(int x, int y1, int y2);  // device pixels
     int legendeEnde() const;                  // below the legend's last line
 
-    int markerX = 0;         // the time marker's device column while the phasors turn
-    double drehwinkel = 0;   // how far they have turned [rad], counter-clockwise
+    int markerX = 0;        // the time marker's device column while the phasors turn
+    double drehwinkel = 0;  // how far they have turned [rad], counter-clockwise
     void alsDraht(const Bauteilbild& b, int x, int y);
     void massstab(double n, std::string_view wofuer);  // "… 1 : n" below the legend
     void eingaben(const Schaltung& s);

@@ -23,8 +23,7 @@ Werte werteBei(const Schaltung& s, double f) {
     if (!k.berechnet) I = f == 0 && s.kondensator ? 0 : INFINITY;
     if (k.einzeln)  // the whole voltage across the one component
         return {I, s.kondensator ? Ug : 0, s.spule ? Ug : 0, s.widerstand ? Ug : 0};
-    if (!std::isfinite(I))
-        return {I, s.kondensator ? I : 0, s.spule ? I : 0, 0};
+    if (!std::isfinite(I)) return {I, s.kondensator ? I : 0, s.spule ? I : 0, 0};
     return {I, I * k.XC, I * k.XL, s.widerstand ? s.R * I : 0};
 }
 
@@ -129,13 +128,16 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
         for (int X = X0; X <= X1 + 1; ++X) {
             const double v = X <= X1 ? werteBei(s, frequenz(X)).*k.wert : 0;
             const int Y = hoehe(v, k.achse);
-            if (X == X0) c.MoveTo(X, Y);
-            else if (X <= X1) c.LineTo(X, Y);
+            if (X == X0)
+                c.MoveTo(X, Y);
+            else if (X <= X1)
+                c.LineTo(X, Y);
             const bool oberhalb = X <= X1 && (v > k.achse || !std::isfinite(v));
             if (oberhalb && abgeschnitten < 0) abgeschnitten = X;
             if (!oberhalb && abgeschnitten >= 0) {
                 const int mitte = (abgeschnitten + X - 1) / 2, d = g(4);
-                const Punkt kopf[] = {{mitte - d, Y1 - g(2)}, {mitte, Y1 - g(9)}, {mitte + d, Y1 - g(2)}};
+                const Punkt kopf[] = {
+                    {mitte - d, Y1 - g(2)}, {mitte, Y1 - g(9)}, {mitte + d, Y1 - g(2)}};
                 c.Brush.setColor(k.farbe);
                 c.Polygon(kopf, 3);
                 c.Brush.Style = Pinselstil::klar;
@@ -160,7 +162,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     const int X = spalte(std::clamp(s.f, 0, fMax));
     c.Pen.Color = clGray;
     gestrichelt(X, Y0, Y1);
-    const Werte jetzt = werteBei(s, s.f);
+    const Werte jetzt = werteBei(s, frequenz(X));  // on the curve's point of that column
     for (const Kurve& k : kurven) {
         if (!k.da) continue;
         const int Y = hoehe(jetzt.*k.wert, k.achse), d = g(3);

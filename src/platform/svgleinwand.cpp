@@ -18,7 +18,9 @@ QString maskiert(std::string_view text) {
 SvgLeinwand::SvgLeinwand(int b, int h) : breite(b), hoehe(h) {}
 
 QString SvgLeinwand::stift() const {
-    return QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"").arg(farbe(Pen.Color)).arg(Pen.Width);
+    return QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"")
+        .arg(farbe(Pen.Color))
+        .arg(Pen.Width);
 }
 
 QString SvgLeinwand::pinsel() const {
@@ -109,8 +111,9 @@ void SvgLeinwand::Draw(int x, int y, const Bild& bild) {
             int ende = bx + 1;
             while (ende < bild.breite && (zeile[ende] & 0xFFFFFF) == f) ++ende;
             if (f != 0xFFFFFF)
-                inhalt += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" "
-                                         "fill=\"%4\"/>\n")
+                inhalt += QStringLiteral(
+                              "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" "
+                              "fill=\"%4\"/>\n")
                               .arg(x + bx)
                               .arg(y + by)
                               .arg(ende - bx)

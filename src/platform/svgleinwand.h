@@ -23,7 +23,7 @@ class SvgLeinwand : public Leinwand {
 
   private:
     void zugBeenden();
-    QString stift() const;  // stroke attributes of the pen
+    QString stift() const;   // stroke attributes of the pen
     QString pinsel() const;  // fill attribute of the brush
 
     int breite, hoehe;

@@ -1,0 +1,165 @@
+// The two moving views on the recorded drawing: turning phasors meet their curves at the
+// time marker, and the resonance curve peaks at f0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "aufzeichnung.h"
+#include "diagram/diagramm.h"
+#include "diagram/kreiszahl.h"
+
+namespace {
+constexpr int W = 826, H = 672, a = 275, cx = 137, cy = 336;
+const Bild keinBild;
+
+Aufzeichnung zeichne(const Schaltung& s, const Ansichten& v) {
+    Aufzeichnung z;
+    zeichneDiagramm(z, W, H, s, keinBild, W - 105 - 16, nullptr, 1, v);
+    return z;
+}
+
+// The time marker: the grey vertical line.
+int marker(const Aufzeichnung& z) {
+    for (const auto& s : z.striche)
+        if (s.farbe == clGray && s.von.x == s.nach.x) return s.von.x;
+    return -1;
+}
+
+const Schaltung schaltungen[] = {
+    {100, 50, 60, 50, true, true, true},   {100, 50, 60, 50, true, true, false},
+    {100, 50, 60, 50, true, false, true},  {100, 50, 60, 50, false, true, true},
+    {100, 50, 60, 50, true, false, false}, {100, 50, 60, 50, false, true, false},
+    {100, 50, 60, 50, false, false, true}, {5, 1, 1000, 159, true, true, true}};
+
+TEST(Drehen, SpitzeSoHochWieDieKurveAmMarker) {
+    for (const Schaltung& s : schaltungen)
+        for (double t : {0.0, 0.3, 1.0, 1.7, 2.5, 3.9, 6.1, 11.3}) {
+            SCOPED_TRACE(testing::Message() << "RCL " << s.widerstand << s.kondensator << s.spule
+                                            << " R=" << s.R << " t=" << t);
+            const Aufzeichnung z = zeichne(s, {true, t, false, 1000});
+            const int x = marker(z);
+            // One period of 200 columns per 4 s; two whole periods fit, then it wraps.
+            EXPECT_EQ(x, a + int(std::lround(std::fmod(t / 4, 2) * 200)) % 400);
+            for (const auto& [farbe, spitzen] : z.spitzen()) {
+                if (farbe == clBlack) continue;  // the axes
+                // The curve's point there, and the dotted line's last piece if it ends there.
+                const auto kurve = z.kurvenBei(farbe, x == a ? a + 400 : x);
+                ASSERT_GE(kurve.size(), 1u) << std::hex << farbe;
+                for (Punkt p : spitzen)
+                    for (int k : kurve) EXPECT_NEAR(p.y, k, 1) << std::hex << farbe;
+            }
+            EXPECT_NE(z.text("Zeitlupe: 1 Periode = 4 s (echt " +
+                             std::string(s.f == 50 ? "20" : "6,289") + " ms)"),
+                      nullptr);
+        }
+}
+
+// A turn takes 4 s: the tips come back; half a turn puts them opposite.
+TEST(Drehen, EineUmdrehungInVierSekunden) {
+    const Schaltung s = schaltungen[0];
+    const auto ruhe = zeichne(s, {}).spitzen();
+    EXPECT_EQ(zeichne(s, {true, 0, false, 1000}).spitzen(), ruhe);
+    EXPECT_EQ(zeichne(s, {true, 4, false, 1000}).spitzen(), ruhe);
+    EXPECT_EQ(zeichne(s, {true, 8, false, 1000}).spitzen(), ruhe);
+    const auto halb = zeichne(s, {true, 2, false, 1000}).spitzen();
+    for (Farbe f : {clRed, clGreen, clFuchsia, clBlue}) {
+        const Punkt p = ruhe.at(f)[0], q = halb.at(f)[0];
+        EXPECT_NEAR(q.x, 2 * cx - p.x, 1);
+        EXPECT_NEAR(q.y, 2 * cy - p.y, 1);
+    }
+    // A quarter turn counter-clockwise: the resistor's voltage points up.
+    const Punkt viertel = zeichne(s, {true, 1, false, 1000}).spitzen().at(clRed)[0];
+    EXPECT_EQ(viertel.x, cx);
+    EXPECT_LT(viertel.y, cy - 100);
+}
+
+// Off, nothing of it is drawn: the recording is the one of the start.
+TEST(Drehen, AusIstDasBildBeiNull) {
+    const Aufzeichnung aus = zeichne(schaltungen[0], {false, 7.3, false, 1000});
+    const Aufzeichnung start = zeichne(schaltungen[0], {});
+    EXPECT_EQ(aus.striche.size(), start.striche.size());
+    EXPECT_EQ(aus.spitzen(), start.spitzen());
+    EXPECT_EQ(marker(aus), -1);
+}
+
+// The resonance view's frame at the design size: f from 0 to 1000 between x = 325 and 766.
+int spalteBei(double f) { return 325 + int(std::lround(441 * f / 1000)); }
+
+TEST(Resonanz, StromGipfeltBeiF0) {
+    struct Fall {
+        int R, C, L;
+    } faelle[] = {{100, 50, 60}, {20, 10, 300}, {5, 1, 1000}, {10, 100, 10}, {50, 20, 500}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.R << " " << f.C << " " << f.L);
+        const Aufzeichnung z =
+            zeichne({f.R, f.C, f.L, 50, true, true, true}, {false, 0, true, 1000});
+        const double f0 = 1 / (2 * pi * std::sqrt(f.L * 1e-3 * f.C * 1e-6));
+        int oben = H, von = -1, bis = -1;
+        for (int x = 326; x <= 766; ++x)
+            for (int y : z.kurvenBei(clBlack, x)) {
+                if (y < oben)
+                    oben = y, von = bis = x;
+                else if (y == oben && bis == x - 1)
+                    bis = x;
+            }
+        ASSERT_GE(von, 0);
+        EXPECT_NEAR((von + bis) / 2.0, spalteBei(f0), 1.0);
+        bool beschriftet = false;
+        for (const auto& t : z.texte) beschriftet = beschriftet || t.text.rfind("f0 = ", 0) == 0;
+        EXPECT_TRUE(beschriftet);
+    }
+    const Aufzeichnung start = zeichne({100, 50, 60, 50, true, true, true}, {false, 0, true, 1000});
+    EXPECT_NE(start.text("f0 = 91,9 Hz"), nullptr);
+    for (const char* t : {"f in Hz", "I in A", "U in V", "0", "500", "1000"})
+        EXPECT_NE(start.text(t), nullptr) << t;
+    EXPECT_EQ(start.text("t"), nullptr);  // no time axis in this view
+}
+
+// The dots of the present f sit on their curves, and move with f.
+TEST(Resonanz, MarkeAufDerKurveBeimJetzigenF) {
+    for (int f : {10, 50, 92, 500, 1000}) {
+        SCOPED_TRACE(f);
+        const Aufzeichnung z = zeichne({100, 50, 60, f, true, true, true}, {false, 0, true, 1000});
+        int punkte = 0;
+        for (const auto& e : z.ellipsen) {
+            const int x = (e[0] + e[2] - 1) / 2, y = (e[1] + e[3] - 1) / 2;
+            if (e[2] - e[0] > 10) continue;  // the circle
+            EXPECT_EQ(x, spalteBei(f));
+            bool aufKurve = false;
+            for (Farbe farbe : {clRed, clGreen, clFuchsia, clBlack})
+                for (int k : z.kurvenBei(farbe, x)) aufKurve = aufKurve || std::abs(k - y) <= 1;
+            EXPECT_TRUE(aufKurve) << x << "," << y;
+            ++punkte;
+        }
+        EXPECT_EQ(punkte, 4);  // I, UR, UC, UL
+    }
+}
+
+// Every choice of components at f = 0 and the track-bar ends, without the resistor too:
+// finite points inside the view, and the unbounded peak cut off under a mark.
+TEST(Resonanz, KeinNaNUndAbgeschnitteneSpitze) {
+    for (int wahl = 0; wahl < 8; ++wahl)
+        for (int f : {0, 10, 1000})
+            for (const Schaltung& s :
+                 {Schaltung{5, 1, 1000, f, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4)},
+                  Schaltung{1000, 1000, 1, f, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4)}}) {
+                SCOPED_TRACE(testing::Message() << wahl << " f=" << f << " R=" << s.R);
+                const Aufzeichnung z = zeichne(s, {false, 0, true, 1000});
+                for (const auto& st : z.striche) {
+                    if (st.nach.x < a) continue;                             // the phasors
+                    if (st.nach.x >= 705 && st.nach.y <= 16 + 72) continue;  // the circuit picture
+                    ASSERT_GE(st.nach.y, 101) << st.nach.x;
+                    ASSERT_LE(st.nach.y, H) << st.nach.x;
+                    ASSERT_LE(st.nach.x, W);
+                }
+            }
+    // Capacitor and coil without the resistor: the current's curve reaches the top of the
+    // frame around f0 and an upward head in its colour marks it.
+    const Aufzeichnung z = zeichne({100, 50, 60, 50, false, true, true}, {false, 0, true, 1000});
+    bool kopf = false;
+    for (const auto& v : z.vielecke)
+        kopf = kopf || (v.fuellung == clBlack && v.punkte[1].y < v.punkte[0].y &&
+                        std::abs(v.punkte[1].x - spalteBei(91.9)) <= 3);
+    EXPECT_TRUE(kopf);
+}
+}  // namespace
