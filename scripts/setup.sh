@@ -14,7 +14,7 @@ if [ "$umfang" = alles ]; then
   # clipboard's command line for the export.
   pakete+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox wmctrl
            locales desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-x11
-           librsvg2-bin xclip)
+           dbus-daemon librsvg2-bin xclip file)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do
