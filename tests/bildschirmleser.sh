@@ -7,10 +7,8 @@ programm=$(realpath "$1")
 hier=$(dirname "$(realpath "$0")")
 exec dbus-run-session -- bash -c '
   set -euo pipefail
-  anzeige=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$anzeige" >/dev/null 2>&1 & xvfb=$!
-  for _ in $(seq 100); do [ -s "$anzeige" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$anzeige"); rm -f "$anzeige"
+  source "$2/xvfb_hilfe.sh"
+  anzeigeStarten 1280x800
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
   trap "kill \$prog \$bus \$xvfb 2>/dev/null || true" EXIT
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >/dev/null 2>&1 & prog=$!

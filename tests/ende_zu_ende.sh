@@ -6,19 +6,13 @@
 set -euo pipefail
 programm=$(realpath "$1")
 arbeit=$(mktemp -d)
-# Xvfb picks a free display itself and says which once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 & xvfb=$!
+source "$(dirname "$0")/xvfb_hilfe.sh"
+prog=""; xvfb=""
 trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
-for _ in $(seq 100); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$arbeit/anzeige")
+anzeigeStarten 1280x800
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 
-fenster=""
-for _ in $(seq 100); do
-  fenster=$(xdotool search --onlyvisible --name '^Phasenlauf$' 2>/dev/null | head -1) && [ -n "$fenster" ] && break
-  sleep 0.1
-done
-[ -n "$fenster" ] || { echo "FAILED: no window titled Phasenlauf"; cat "$arbeit/ausgabe"; exit 1; }
+fensterFinden || { echo "FAILED: no window titled Phasenlauf"; cat "$arbeit/ausgabe"; exit 1; }
 sleep 1
 
 bild() { import -window "$fenster" "$arbeit/$1.png"; }

@@ -57,15 +57,10 @@ pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit
 pruefe "the SVG names the table" "grep -q '>Spannung Ug</text>' \"$arbeit/start.svg\" && grep -q '>10 V</text>' \"$arbeit/start.svg\""
 
 # The clipboard of the real window.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 & xvfb=$!
-for _ in $(seq 100); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$arbeit/anzeige")
+source "$(dirname "$0")/xvfb_hilfe.sh"
+anzeigeStarten 1280x800
 QT_QPA_PLATFORM=xcb "$programm" >/dev/null 2>&1 & prog=$!
-fenster=""
-for _ in $(seq 100); do
-  fenster=$(xdotool search --onlyvisible --name '^Phasenlauf$' 2>/dev/null | head -1) && [ -n "$fenster" ] && break
-  sleep 0.1
-done
+fensterFinden
 sleep 1
 xdotool mousemove --window "$fenster" 400 300 click 1 key --window "$fenster" ctrl+c; sleep 0.5
 xclip -selection clipboard -t image/png -o >"$arbeit/ablage.png" 2>/dev/null

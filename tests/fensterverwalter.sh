@@ -7,6 +7,7 @@
 set -uo pipefail
 programm=$(realpath "$1")
 arbeit=$(mktemp -d)
+source "$(dirname "$0")/xvfb_hilfe.sh"
 bestanden=0; gescheitert=0
 pruefe() {
   if eval "$2"; then echo "ok: $1"; bestanden=$((bestanden + 1))
@@ -15,19 +16,11 @@ pruefe() {
 
 # starte WxH: a display of that size with openbox and the program on it.
 starte() {
-  # Xvfb picks a free display itself and says which once it is ready.
-  rm -f "$arbeit/anzeige"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 & xvfb=$!
-  for _ in $(seq 100); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$arbeit/anzeige")
+  anzeigeStarten "$1"
   openbox >/dev/null 2>&1 & wm=$!
   for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
   QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
-  fenster=""
-  for _ in $(seq 100); do
-    fenster=$(xdotool search --onlyvisible --name '^Phasenlauf$' 2>/dev/null | head -1) && [ -n "$fenster" ] && break
-    sleep 0.1
-  done
+  fensterFinden
   # Framed by the window manager, and settled.
   for _ in $(seq 100); do xprop -id "$fenster" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break; sleep 0.1; done
   sleep 1

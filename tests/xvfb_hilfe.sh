@@ -1,0 +1,24 @@
+# Shared by the checks that drive the real window under Xvfb; source it.
+
+# anzeigeStarten BREITExHOEHE: a virtual screen of that size. Xvfb picks a free display
+# itself and says which once it is ready. Sets DISPLAY, and xvfb to its process.
+anzeigeStarten() {
+  local datei
+  datei=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$datei" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$datei" ] && break; sleep 0.1; done
+  export DISPLAY=:$(cat "$datei")
+  rm -f "$datei"
+}
+
+# fensterFinden: waits for the visible window titled Phasenlauf and sets fenster.
+fensterFinden() {
+  fenster=""
+  for _ in $(seq 100); do
+    fenster=$(xdotool search --onlyvisible --name '^Phasenlauf$' 2>/dev/null | head -1)
+    [ -n "$fenster" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
