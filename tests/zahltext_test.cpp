@@ -4,6 +4,9 @@
 
 #include <clocale>
 #include <string>
+#include <vector>
+
+#include "diagram/diagramm.h"
 
 namespace {
 // Switches the whole C library to a locale for one scope, as the application object
@@ -60,6 +63,51 @@ TEST(Zahltext, DreiStellenOhneEndnullenMitKommaInJedemGebietsschema) {
         EXPECT_EQ(zahltext(6, 2, 1.5), "  1,5");
         EXPECT_EQ(zahltext(1, 0, 2.5), "3");
         EXPECT_EQ(zahltext(1, 0, -2.5), "-3");
+    }
+}
+
+// The rows as the diagram prints them, in every locale: capacitor and coil without the
+// resistor, nothing, and the three single displays' phase angles.
+TEST(Zahltext, TabellenzeilenInJedemGebietsschema) {
+    struct Zeilen : Tabellenleser {
+        std::vector<std::string> z;
+        void zeile(std::string_view t, std::string_view w) override {
+            z.push_back(std::string(t) + ": " + std::string(w));
+        }
+    };
+    struct Ohne : Leinwand {
+        void LineTo(int, int) override {}
+        void Rectangle(int, int, int, int) override {}
+        void Ellipse(int, int, int, int) override {}
+        void Polygon(const Punkt*, int) override {}
+        void TextOut(int, int, std::string_view) override {}
+        void Draw(int, int, const Bild&) override {}
+    };
+    auto zeilen = [](const Schaltung& s) {
+        Ohne c;
+        Zeilen z;
+        zeichneDiagramm(c, 826, 672, s, Bild{}, 705, &z);
+        return z.z;
+    };
+    for (const char* schema : gebietsschemata) {
+        SCOPED_TRACE(schema);
+        const Gebietsschema g(schema);
+        ASSERT_TRUE(g.gesetzt);
+        const auto cl = zeilen({100, 50, 60, 50, false, true, true});
+        EXPECT_EQ(cl, (std::vector<std::string>{
+                          "Spannung Ug: 10 V", "Kapazität C: 50 µF", "Induktivität L: 60 mH",
+                          "Frequenz: 50 Hz", "Widerstand XC: 63,662 V/A",
+                          "Widerstand XL: 18,85 V/A", "Spannung UC: 14,206 V",
+                          "Spannung UL: 4,206 V", "Stromstärke I: 0,223 A", "Phasenwinkel: -90 °",
+                          "Scheinwiderst.: 44,812 V/A", "Blindwiderst.: -44,812 V/A"}));
+        EXPECT_EQ(zeilen({100, 50, 600, 50, false, true, true})[9], "Phasenwinkel: 90 °");
+        EXPECT_EQ(zeilen({100, 50, 60, 50, false, false, false}),
+                  (std::vector<std::string>{"Spannung Ug: 10 V", "Frequenz: 50 Hz"}));
+        EXPECT_EQ(zeilen({100, 50, 60, 50, true, false, false})[3], "Phasenwinkel: 0 °");
+        EXPECT_EQ(zeilen({100, 50, 60, 50, false, true, false})[4], "Phasenwinkel: -90 °");
+        EXPECT_EQ(zeilen({100, 50, 60, 50, false, false, true})[4], "Phasenwinkel: 90 °");
+        EXPECT_EQ(zeilen({32, 50, 60, 50, true, false, false})[2], "Stromstärke: 0,313 A");
+        EXPECT_EQ(zeilen({160, 50, 60, 50, true, false, false})[2], "Stromstärke: 0,063 A");
     }
 }
 
