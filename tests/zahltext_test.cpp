@@ -75,18 +75,9 @@ TEST(Zahltext, TabellenzeilenInJedemGebietsschema) {
             z.push_back(std::string(t) + ": " + std::string(w));
         }
     };
-    struct Ohne : Leinwand {
-        void LineTo(int, int) override {}
-        void Rectangle(int, int, int, int) override {}
-        void Ellipse(int, int, int, int) override {}
-        void Polygon(const Punkt*, int) override {}
-        void TextOut(int, int, std::string_view) override {}
-        void Draw(int, int, const Bild&) override {}
-    };
     auto zeilen = [](const Schaltung& s) {
-        Ohne c;
         Zeilen z;
-        zeichneDiagramm(c, 826, 672, s, Bild{}, 705, &z);
+        leseTabelle(826, 672, s, z);
         return z.z;
     };
     for (const char* schema : gebietsschemata) {

@@ -11,11 +11,6 @@
 #include "platform/svgleinwand.h"
 
 namespace {
-Bild bildVon(const QImage& b) {
-    return {b.width(), b.height(), int(b.bytesPerLine() / 4),
-            reinterpret_cast<const std::uint32_t*>(b.constBits())};
-}
-
 // Draws the view onto a surface as the window would, its picture control as wide as there.
 void zeichnen(Leinwand& c, const Ansicht& a, Tabellenleser* leser = nullptr) {
     static const QImage bild = schaltbild();
@@ -32,15 +27,6 @@ struct Tabellentext : Tabellenleser {
     }
 };
 
-// A surface that draws nothing: the table's rows are all that is wanted.
-struct Ohne : Leinwand {
-    void LineTo(int, int) override {}
-    void Rectangle(int, int, int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void Polygon(const Punkt*, int) override {}
-    void TextOut(int, int, std::string_view) override {}
-    void Draw(int, int, const Bild&) override {}
-};
 }  // namespace
 
 QImage alsBild(const Ansicht& a) {
@@ -58,9 +44,8 @@ QByteArray alsSvg(const Ansicht& a) {
 }
 
 QString alsTabelle(const Ansicht& a) {
-    Ohne c;
     Tabellentext t;
-    zeichnen(c, a, &t);
+    leseTabelle(a.groesse.width(), a.groesse.height(), a.schaltung, t);
     return t.text;
 }
 

@@ -3,11 +3,6 @@
 #include "diagram/diagramm.h"
 
 namespace {
-Bild bildVon(const QImage& b) {
-    return {b.width(), b.height(), int(b.bytesPerLine() / 4),
-            reinterpret_cast<const std::uint32_t*>(b.constBits())};
-}
-
 // The value table as a screen reader reads it: "Spannung Ug: 10 V", a row a line. The
 // buffer keeps its capacity from one redraw to the next.
 struct Vorlesetext : Tabellenleser {
@@ -40,20 +35,20 @@ Schaltung TFInter::schaltung() const {
 }
 
 void TFInter::Darstellungx(Leinwand& canvas) {
-    const Schaltung s = schaltung();
+    const Ansicht v = ansicht();
     // The picture keeps its margin from the right edge, by the width of its control.
     const int bildX = PaintBox1->width() - i2->width() - Diagramm::bildRand;
     const qreal skala = PaintBox1->devicePixelRatioF();
     // The circuit picture at the device's resolution, scaled smoothly once per ratio.
-    if (skala == 1) {
-        schaltbildGeraet = i2->Picture();
-    } else if (schaltbildGeraet.devicePixelRatio() != skala) {
-        schaltbildGeraet = i2->Picture().scaled((QSizeF(i2->Picture().size()) * skala).toSize(),
-                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (schaltbildGeraet.isNull() || schaltbildGeraet.devicePixelRatio() != skala) {
+        schaltbildGeraet =
+            skala == 1 ? i2->Picture()
+                       : i2->Picture().scaled((QSizeF(i2->Picture().size()) * skala).toSize(),
+                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         schaltbildGeraet.setDevicePixelRatio(skala);
     }
     Vorlesetext vorlesen(PaintBox1->vorlesetext);
-    zeichneDiagramm(canvas, P12->width(), P12->height(), s, bildVon(schaltbildGeraet), bildX,
-                    &vorlesen, skala, ansicht().ansichten);
+    zeichneDiagramm(canvas, v.groesse.width(), v.groesse.height(), v.schaltung,
+                    bildVon(schaltbildGeraet), bildX, &vorlesen, skala, v.ansichten);
     PaintBox1->vorgelesen();
 }

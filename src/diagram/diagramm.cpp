@@ -374,3 +374,20 @@ void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& 
     d.leser = leser;
     d.diagramm(s, schaltbild, bildX);
 }
+
+namespace {
+// A surface that draws nothing: the table's rows are all that is wanted.
+struct Nichts : Leinwand {
+    void LineTo(int, int) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Polygon(const Punkt*, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    void Draw(int, int, const Bild&) override {}
+};
+}  // namespace
+
+void leseTabelle(int W, int H, const Schaltung& s, Tabellenleser& leser) {
+    Nichts c;
+    zeichneDiagramm(c, W, H, s, Bild{}, 0, &leser);
+}

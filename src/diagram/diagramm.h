@@ -88,3 +88,6 @@ class Diagramm {
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
                      int bildX, Tabellenleser* leser = nullptr, double skala = 1,
                      const Ansichten& ansichten = {});
+
+// The value table's rows alone, as a drawing of this circuit and size prints them.
+void leseTabelle(int W, int H, const Schaltung& s, Tabellenleser& leser);

@@ -82,6 +82,11 @@ struct BildLeinwand::Glyphen {
     }
 };
 
+Bild bildVon(const QImage& b) {
+    return {b.width(), b.height(), int(b.bytesPerLine() / 4),
+            reinterpret_cast<const std::uint32_t*>(b.constBits())};
+}
+
 BildLeinwand::BildLeinwand() = default;
 BildLeinwand::~BildLeinwand() = default;
 

@@ -9,6 +9,9 @@
 
 #include "diagram/leinwand.h"
 
+// A view of a 32-bit image as the drawing body takes pictures.
+Bild bildVon(const QImage& b);
+
 class BildLeinwand : public Leinwand {
   public:
     BildLeinwand();
