@@ -15,10 +15,16 @@ struct Mitschrift : Lektionsziel {
         return i >= 0 && i < 4 ? &w.regler[std::size_t(i)] : nullptr;
     }
     void setMin(Teil t, std::int32_t v) override {
-        if (auto* r = regler(t); r && v <= r->max) r->min = v, r->start = std::max(r->start, v);
+        auto* r = regler(t);
+        if (!r || v > r->max) return;
+        r->min = v;
+        r->start = std::max(r->start, v);
     }
     void setMax(Teil t, std::int32_t v) override {
-        if (auto* r = regler(t); r && v >= r->min) r->max = v, r->start = std::min(r->start, v);
+        auto* r = regler(t);
+        if (!r || v < r->min) return;
+        r->max = v;
+        r->start = std::min(r->start, v);
     }
     void setFrequency(Teil, std::int32_t) override {}
     void setPosition(Teil t, std::int32_t v) override {
