@@ -111,7 +111,9 @@ TEST(Ausgabe, PngIstDieZeichenflaecheDesFensters) {
     QFile svg(ordner.filePath("bild.SVG"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_EQ(svg.readAll(), alsSvg(start));
-    EXPECT_EQ(alsTabelle(f->ansicht()).section('\n', 0, 0), "Spannung Ug\t10 V");
+    // Label, number and unit in cells of their own, the number with the table's comma.
+    EXPECT_EQ(alsTabelle(f->ansicht()).section('\n', 0, 0), "Spannung Ug\t10\tV");
+    EXPECT_EQ(alsTabelle(f->ansicht()).section('\n', 5, 5), "Widerstand XC\t63,662\tV/A");
     EXPECT_EQ(alsTabelle(f->ansicht()).count('\n'), 14);
 }
 

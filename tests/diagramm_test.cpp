@@ -176,7 +176,9 @@ TEST(Diagramm, EinzelanzeigeWiderstand) {
                             {80, "Frequenz f", "50 Hz", clBlack}});
     const auto spitzen = a.spitzen();
     EXPECT_EQ(spitzen.at(clBlue), (std::vector<Punkt>{{264, 336}}));  // on the circle
-    EXPECT_EQ(spitzen.at(clRed), (std::vector<Punkt>{{142, 336}}));   // 50 px per ampere
+    // 0.1 A at 50 px per ampere is 5 px; enlarged 20 times it passes 40 % of r = 127.
+    EXPECT_EQ(spitzen.at(clRed), (std::vector<Punkt>{{237, 336}}));
+    EXPECT_NE(a.text("I im Maßstab 20 : 1"), nullptr);
     EXPECT_EQ(a.text("U")->farbe, clBlue);
     EXPECT_EQ(a.text("I")->y, 40);
 }
@@ -185,18 +187,49 @@ TEST(Diagramm, EinzelanzeigeKondensatorUndSpule) {
     const Aufzeichnung c = zeichne({100, 50, 60, 50, false, true, false});
     vergleiche(tabelle(c), {{16, "Spannung", "10 V", clBlue},
                             {32, "Widerstand XC", "63,662 V/A", clBlack},
-                            {48, "Stromstärke IC", "0,157 A", clRed},
+                            {48, "Stromstärke IC", "0,157 A", clGreen},
                             {64, "Kapazität C", "50 µF", clBlack},
                             {80, "Phasenwinkel", "-90 °", clGray},
                             {96, "Scheinwiderst.", "63,662 V/A", clBlack},
                             {112, "Blindwiderst.", "-63,662 V/A", clBlack},
                             {128, "Frequenz f", "50 Hz", clBlack}});
-    // The capacitor's current leads: its arrow points up, its curve starts at its top.
-    EXPECT_EQ(c.spitzen().at(clGreen), (std::vector<Punkt>{{137, 328}}));
+    // The capacitor's current leads: its arrow points up. 7.854 px enlarged 10 times.
+    EXPECT_EQ(c.spitzen().at(clGreen), (std::vector<Punkt>{{137, 257}}));
+    EXPECT_NE(c.text("I im Maßstab 10 : 1"), nullptr);
+    // The coil alone shows the same rows as the capacitor alone; 26.5 px enlarged twice.
     const Aufzeichnung l = zeichne({100, 50, 60, 50, false, false, true});
-    EXPECT_EQ(l.spitzen().at(clFuchsia), (std::vector<Punkt>{{137, 363}}));
-    EXPECT_EQ(tabelle(l)[4].zahl, "90 °");  // the same sign as the combined display's φ
-    EXPECT_EQ(tabelle(l)[1].zahl, "18,85 V/A");
+    vergleiche(tabelle(l), {{16, "Spannung", "10 V", clBlue},
+                            {32, "Widerstand XL", "18,85 V/A", clBlack},
+                            {48, "Stromstärke IL", "0,531 A", clFuchsia},
+                            {64, "Induktivität L", "60 mH", clBlack},
+                            {80, "Phasenwinkel", "90 °", clGray},
+                            {96, "Scheinwiderst.", "18,85 V/A", clBlack},
+                            {112, "Blindwiderst.", "18,85 V/A", clBlack},
+                            {128, "Frequenz f", "50 Hz", clBlack}});
+    EXPECT_EQ(l.spitzen().at(clFuchsia), (std::vector<Punkt>{{137, 389}}));
+    EXPECT_NE(l.text("I im Maßstab 2 : 1"), nullptr);
+}
+
+// The key names what is drawn: the legend "I" and the current's row take the colour of
+// the current's phasor and curve, and nothing of another colour claims to be the current.
+TEST(Diagramm, EinzelanzeigeSchluesselInDerFarbeDesStroms) {
+    struct Fall {
+        Schaltung s;
+        const char* zeile;
+    } const faelle[] = {{{100, 50, 60, 50, true, false, false}, "Stromstärke"},
+                        {{100, 1000, 60, 1000, false, true, false}, "Stromstärke IC"},
+                        {{100, 50, 60, 50, false, false, true}, "Stromstärke IL"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const Aufzeichnung a = zeichne(f.s);
+        Farbe zeiger = 0;
+        for (const auto& [farbe, spitzen] : a.spitzen())
+            if (farbe != clBlack && farbe != clBlue) zeiger = farbe;
+        ASSERT_NE(zeiger, 0u);
+        EXPECT_FALSE(a.kurvenBei(zeiger, 400).empty());  // its curve
+        EXPECT_EQ(a.text("I")->farbe, zeiger);
+        EXPECT_EQ(a.text(f.zeile)->farbe, zeiger);
+    }
 }
 
 // The first load passes through these states before the values are set.

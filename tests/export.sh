@@ -68,7 +68,7 @@ xclip -selection clipboard -t UTF8_STRING -o >"$arbeit/ablage.txt" 2>/dev/null
 pruefe "Ctrl+C puts the drawing's pixels on the clipboard" \
   "[ \"\$(compare -metric AE \"$arbeit/ablage.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
 pruefe "and the table as text, a row a line" \
-  "[ \"\$(head -1 \"$arbeit/ablage.txt\")\" = \"\$(printf 'Spannung Ug\t10 V')\" ] && [ \$(wc -l <\"$arbeit/ablage.txt\") -eq 14 ] && grep -q \"\$(printf 'Phasenwinkel\t-24,138 °')\" \"$arbeit/ablage.txt\""
+  "[ \"\$(head -1 \"$arbeit/ablage.txt\")\" = \"\$(printf 'Spannung Ug\t10\tV')\" ] && [ \$(wc -l <\"$arbeit/ablage.txt\") -eq 14 ] && grep -q \"\$(printf 'Phasenwinkel\t-24,138\t°')\" \"$arbeit/ablage.txt\""
 
 echo "$bestanden passed, $gescheitert failed"
 [ "$gescheitert" -eq 0 ]

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "diagram/kreiszahl.h"
+#include "diagram/zahltext.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const Erwartet startwerte[] = {
      18.850},
     {"nur R", true, false, false, true, 0, 0, 0, 0.1, 0, 0, 0, 0, 0},
     {"nur C", false, true, false, true, 63.662, 0, 63.662, 0.157080, 0, 0, 0, -90, -63.662},
-    {"nur L", false, false, true, true, 0, 18.850, 0, 0.530516, 0, 0, 0, 90, 0},
+    {"nur L", false, false, true, true, 0, 18.850, 18.850, 0.530516, 0, 0, 0, 90, 18.850},
     // Without the resistor: I = 10 / |XL - XC|, the capacitor outweighs the coil.
     {"C und L", false, true, true, false, 63.662, 18.850, 44.812, 0.223152, 0, 14.206, 4.206, -90,
      -44.812},
@@ -134,5 +135,35 @@ TEST(Kreis, NullteilerBleibenEndlich) {
         EXPECT_FALSE(k.berechnet);
         EXPECT_EQ(k.I, 0);
     }
+}
+}  // namespace
+
+namespace {
+// Right at resonance without the resistor XL and XC agree in their first seven digits,
+// and the current and the voltages are millions: every digit the table prints must still
+// be right. The expected texts come from the same formulas in 60-digit decimal arithmetic.
+TEST(Kreis, AlleGedrucktenStellenNaheDerResonanz) {
+    struct Fall {
+        int R, C, L, f;
+        bool widerstand;
+        const char *I, *UC, *UL;
+    } const faelle[] = {
+        {100, 533, 1, 218, false, "47289221,67", "64773683,527", "64773673,527"},
+        {5, 533, 1, 218, true, "2", "2,739", "2,739"},
+        {100, 253, 1, 316, false, "1906,866", "3796,057", "3786,057"},
+        {100, 1, 1000, 159, false, "5,133", "5138,417", "5128,417"},
+        {5, 1, 1000, 159, true, "1,864", "1865,375", "1861,744"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "R=" << f.R << " C=" << f.C << " L=" << f.L
+                                        << " f=" << f.f << " mit R: " << f.widerstand);
+        const Kreisgroessen k = berechneKreis({f.R, f.C, f.L, f.f, f.widerstand, true, true});
+        EXPECT_EQ(zahltext(1, 3, k.I), f.I);
+        EXPECT_EQ(zahltext(1, 3, k.UC), f.UC);
+        EXPECT_EQ(zahltext(1, 3, k.UL), f.UL);
+    }
+    // XL - XC there is 1.54383685712e-7 of XC, below it.
+    const Kreisgroessen k = berechneKreis({100, 533, 1, 218, false, true, true});
+    EXPECT_NEAR(k.Xb / k.XC, -1.54383685712368823e-7, 1e-18);
 }
 }  // namespace

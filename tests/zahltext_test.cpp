@@ -71,8 +71,8 @@ TEST(Zahltext, DreiStellenOhneEndnullenMitKommaInJedemGebietsschema) {
 TEST(Zahltext, TabellenzeilenInJedemGebietsschema) {
     struct Zeilen : Tabellenleser {
         std::vector<std::string> z;
-        void zeile(std::string_view t, std::string_view w) override {
-            z.push_back(std::string(t) + ": " + std::string(w));
+        void zeile(std::string_view t, std::string_view zahl, std::string_view einheit) override {
+            z.push_back(std::string(t) + ": " + std::string(zahl) + " " + std::string(einheit));
         }
     };
     auto zeilen = [](const Schaltung& s) {

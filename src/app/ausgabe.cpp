@@ -21,9 +21,11 @@ void zeichnen(Leinwand& c, const Ansicht& a, Tabellenleser* leser = nullptr) {
 
 struct Tabellentext : Tabellenleser {
     QString text;
-    void zeile(std::string_view t, std::string_view wert) override {
-        text += QString::fromUtf8(t.data(), qsizetype(t.size())) + '\t' +
-                QString::fromUtf8(wert.data(), qsizetype(wert.size())) + '\n';
+    // A cell each for the label, the number and the unit: a German spreadsheet reads the
+    // decimal comma and computes with the number.
+    void zeile(std::string_view t, std::string_view zahl, std::string_view einheit) override {
+        auto zelle = [](std::string_view z) { return QString::fromUtf8(z.data(), qsizetype(z.size())); };
+        text += zelle(t) + '\t' + zelle(zahl) + '\t' + zelle(einheit) + '\n';
     }
 };
 

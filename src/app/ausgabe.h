@@ -19,7 +19,7 @@ struct Ansicht {
 
 QImage alsBild(const Ansicht& a);      // one pixel per logical pixel
 QByteArray alsSvg(const Ansicht& a);   // the same drawing as shapes and text
-QString alsTabelle(const Ansicht& a);  // "Spannung Ug<TAB>10 V", a row a line
+QString alsTabelle(const Ansicht& a);  // "Spannung Ug<TAB>10<TAB>V", a row a line
 QByteArray alsPng(const QImage& bild);
 
 enum class Bildformat { png, svg };

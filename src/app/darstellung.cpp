@@ -8,9 +8,9 @@ namespace {
 struct Vorlesetext : Tabellenleser {
     std::string& text;
     explicit Vorlesetext(std::string& t) : text(t) { text.clear(); }
-    void zeile(std::string_view t, std::string_view wert) override {
+    void zeile(std::string_view t, std::string_view zahl, std::string_view einheit) override {
         if (!text.empty()) text += '\n';
-        text.append(t).append(": ").append(wert);
+        text.append(t).append(": ").append(zahl).append(" ").append(einheit);
     }
 };
 }  // namespace

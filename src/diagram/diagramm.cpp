@@ -33,15 +33,26 @@ int radius(int W, int H) {
     return std::min(cx - 10, std::max(10, zwischen));
 }
 
-// The smallest divisor n of the series 1, 2, 5, 10, 20, 50, ... with n >= noetig.
+// The step after n in the series 1, 2, 5, 10, 20, 50, ...
+double naechsterTeiler(double n) {
+    const double ziffer = n / std::pow(10, std::floor(std::log10(n) + 1e-9));
+    return n * (ziffer > 1.5 && ziffer < 3 ? 2.5 : 2);
+}
+
+// The smallest n of that series with n >= noetig.
 double massstabTeiler(double noetig) {
     double n = 1;
-    for (int i = 0; noetig > n && n < 1e15; ++i) n *= i % 3 == 1 ? 2.5 : 2;
+    while (noetig > n && n < 1e15) n = naechsterTeiler(n);
     return n;
 }
 
 // How far a length overshoots its room: 1 when it just fits.
 double anteil(double laenge, int platz) { return std::abs(laenge) / std::max(platz, 1); }
+
+// The single display draws the current in its component's colour; the key says so.
+Farbe stromfarbe(const Schaltung& s) {
+    return s.kondensator ? clGreen : s.spule ? clFuchsia : clRed;
+}
 
 }  // namespace
 
@@ -133,7 +144,7 @@ void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farb
     zeile[nz] = ' ';
     std::memcpy(zeile + nz + 1, einheit.data(), einheit.size());
     c.TextOut(g(spalteZahl), g(zeilenpos), std::string_view(zeile, nz + 1 + einheit.size()));
-    if (leser) leser->zeile(text, std::string_view(zeile, nz + 1 + einheit.size()));
+    if (leser) leser->zeile(text, std::string_view(zeile, nz), einheit);
     zeilenpos += zeilenabstand;
 }
 
@@ -213,6 +224,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     c.TextOut(g(x), g(legendeU), k.einzeln ? "U" : "Ug");
     c.Font.Color = clRed;
     if (k.einzeln) {
+        c.Font.Color = stromfarbe(s);
         c.TextOut(g(x), g(legendeI), "I");
     } else {
         if (s.widerstand) c.TextOut(g(x), g(legendeI), "Ur");
@@ -255,11 +267,12 @@ Diagramm::Freiraum Diagramm::freiraum(bool mitEingaben) const {
     return f;
 }
 
-void Diagramm::massstab(double n, std::string_view wofuer) {
-    if (n == 1) return;
+void Diagramm::massstab(std::string_view wofuer, double gross, double klein) {
+    if (gross == 1 && klein == 1) return;
     std::string text(wofuer);
-    text += "1 : ";
-    text += zahltext(1, 0, n);
+    text += zahltext(1, 0, gross);
+    text += " : ";
+    text += zahltext(1, 0, klein);
     c.Font.Color = clBlack;
     c.TextOut(g(a + legendeX), g(massstabY), text);
 }
@@ -268,37 +281,44 @@ void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     zeilenpos = tabelleOben;
     zeile("Spannung", "V", clBlue, 10);
     zeiger(clBlue, cx + r, cy, r, 0);
-    // The current's own scale, 50 pixels per ampere, shrunk to fit its room.
+    // The current's own scale from 50 pixels per ampere: shrunk to fit its room, or
+    // enlarged in 1-2-5 steps until it takes 40 % of the radius, as far as the room allows.
     const Freiraum f = freiraum(false);
-    const int platz = s.widerstand ? f.rechts : s.kondensator ? f.oben : f.unten;
-    const double n = k.berechnet ? massstabTeiler(std::max(anteil(ampereSkala * k.I, platz),
-                                                           anteil(ampereSkala * k.I, f.kurve)))
-                                 : 1;
-    const double strom = ampereSkala * k.I / n;  // current phasor's length [pixel]
+    const int platz = std::min(s.widerstand ? f.rechts : s.kondensator ? f.oben : f.unten, f.kurve);
+    const double laenge = k.berechnet ? ampereSkala * k.I : 0;
+    const double klein = massstabTeiler(anteil(laenge, platz));
+    double gross = 1;
+    while (klein == 1 && laenge > 0 && laenge * gross < 0.4 * r &&
+           laenge * naechsterTeiler(gross) <= platz)
+        gross = naechsterTeiler(gross);
+    const double strom = laenge * gross / klein;  // current phasor's length [pixel]
+    const Farbe farbe = stromfarbe(s);
     if (s.widerstand && k.berechnet) {
-        zeiger(clRed, strom + cx, cy, strom, 0);
+        zeiger(farbe, strom + cx, cy, strom, 0);
         zeile("Widerstand", "V/A", clBlack, s.R);
-        zeile("Stromstärke", "A", clRed, k.I);
+        zeile("Stromstärke", "A", farbe, k.I);
         zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
     }
     if (s.kondensator && k.berechnet) {  // the current leads the capacitor's voltage
-        zeiger(clGreen, cx, cy - strom, strom, pi / 2);
+        zeiger(farbe, cx, cy - strom, strom, pi / 2);
         zeile("Widerstand XC", "V/A", clBlack, k.XC);
-        zeile("Stromstärke IC", "A", clRed, k.I);
+        zeile("Stromstärke IC", "A", farbe, k.I);
         zeile("Kapazität C", "µF", clBlack, s.C);
         zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
         zeile("Scheinwiderst.", "V/A", clBlack, k.Zs);
         zeile("Blindwiderst.", "V/A", clBlack, k.Xb);
     }
     if (s.spule && k.berechnet) {  // and lags the coil's
-        zeiger(clFuchsia, cx, strom + cy, strom, -pi / 2);
+        zeiger(farbe, cx, strom + cy, strom, -pi / 2);
         zeile("Widerstand XL", "V/A", clBlack, k.XL);
-        zeile("Stromstärke IL", "A", clRed, k.I);
+        zeile("Stromstärke IL", "A", farbe, k.I);
         zeile("Induktivität L", "mH", clBlack, s.L);
         zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
+        zeile("Scheinwiderst.", "V/A", clBlack, k.Zs);
+        zeile("Blindwiderst.", "V/A", clBlack, k.Xb);
     }
     zeile("Frequenz f", "Hz", clBlack, s.f);
-    massstab(n, "I im Maßstab ");
+    massstab("I im Maßstab ", gross, klein);
 }
 
 // With the current as reference, the capacitor's voltage lags it by 90° and points
@@ -318,7 +338,7 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     const double aC = r * k.UC / 10;
     const double aL = r * k.UL / 10;
     // Height of the total voltage's tip above the axis, before scaling.
-    const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * (k.XL - k.XC) / 10;
+    const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * k.Xb / 10;
     const Freiraum f = freiraum(true);
     const double n =
         massstabTeiler(std::max({anteil(aR, f.rechts), anteil(aC, f.unten), anteil(aL, f.oben),
@@ -330,7 +350,7 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     if (s.kondensator) zeiger(clGreen, cx, aC / n + cy, aC / n, -pi / 2);
     if (s.spule) zeiger(clFuchsia, cx, cy - aL / n, aL / n, pi / 2);
     zeiger(clBlue, xR, cy - aG / n, r / n, k.phi);  // 10 V at r / 10 pixels per volt
-    massstab(n, "Maßstab ");
+    massstab("Maßstab ", 1, n);
 
     eingaben(s);
     zeilenpos = tabelleOben;

@@ -6,12 +6,12 @@
 #include "diagram/kreis.h"
 #include "diagram/leinwand.h"
 
-// Reads the value table as it is printed, row by row: the label, and the number text
-// with its unit.
+// Reads the value table as it is printed, row by row: the label, the number text and
+// its unit.
 class Tabellenleser {
   public:
     virtual ~Tabellenleser() = default;
-    virtual void zeile(std::string_view text, std::string_view wert) = 0;
+    virtual void zeile(std::string_view text, std::string_view zahl, std::string_view einheit) = 0;
 };
 
 struct Bauteilbild;  // where a component sits in the circuit picture
@@ -77,7 +77,8 @@ class Diagramm {
     int markerX = 0;        // the time marker's device column while the phasors turn
     double drehwinkel = 0;  // how far they have turned [rad], counter-clockwise
     void alsDraht(const Bauteilbild& b, int x, int y);
-    void massstab(double n, std::string_view wofuer);  // "… 1 : n" below the legend
+    // "… gross : klein" below the legend, unless both are 1.
+    void massstab(std::string_view wofuer, double gross, double klein);
     void eingaben(const Schaltung& s);
     void schlusszeilen(bool mitWiderstand, const Kreisgroessen& k);
 

@@ -15,6 +15,18 @@ double kapazitiverWiderstand(double f, double C, bool& ok) {
     return ok ? 1 / p : 0;
 }
 
+// ω²·L·C − 1 for f [Hz], L [mH], C [µF], without losing digits where ω²LC is close to 1:
+// 4π²·10⁻⁹ as the sum of two doubles, and every product split exactly with fma, so that
+// near resonance the difference keeps the digits that XL − XC would cancel.
+double verstimmung(double f, double L, double C) {
+    constexpr double kh = 3.9478417604357434e-08, kl = 5.564516468238264e-25;
+    const double LC = L * C;  // exact for the track bars' whole numbers
+    const double fh = f * f, fl = std::fma(f, f, -fh);
+    const double nh = fh * LC, nl = std::fma(fh, LC, -nh) + fl * LC;
+    const double ph = nh * kh, pl = std::fma(nh, kh, -ph) + nh * kl + nl * kh;
+    return (ph - 1) + pl;  // ph - 1 is exact close to resonance
+}
+
 void einzelnBerechnen(Kreisgroessen& k, double R, double C, double L, double f, bool widerstand,
                       bool kondensator) {
     if (widerstand) {
@@ -34,6 +46,8 @@ void einzelnBerechnen(Kreisgroessen& k, double R, double C, double L, double f, 
             k.XL = XL;
             k.I = Ug / XL;
         }
+        k.Xb = k.XL;  // as the capacitor alone: the coil's reactance is the whole impedance
+        k.Zs = k.XL;
         k.winkelGrad = 90;
     }
 }
@@ -52,25 +66,28 @@ void kombiniertBerechnen(Kreisgroessen& k, double R, double C, double L, double 
     } else if (kondensator && spule) {
         k.XC = kapazitiverWiderstand(f, C, k.berechnet);
         k.XL = 2 * pi * f * L / 1000;
-        k.Z = std::sqrt(Rs * Rs + (k.XL - k.XC) * (k.XL - k.XC));  // |XL - XC| without R
+        // XL − XC = (ω²LC − 1) / (ωC), formed without the cancellation near f0.
+        k.Xb = k.XC * verstimmung(f, L, C);
+        k.Z = std::sqrt(Rs * Rs + k.Xb * k.Xb);  // |XL - XC| without R
     }
+    if (!kondensator || !spule) k.Xb = k.XL - k.XC;  // one of them is 0
     k.berechnet = k.berechnet && k.Z != 0;
     if (k.berechnet) {
         k.I = Ug / k.Z;
         if (kondensator) k.UC = k.I * k.XC;
         if (spule) k.UL = k.I * k.XL;
-        k.phi = std::atan2(k.XL - k.XC, Rs);  // ±90° without the resistor
+        k.phi = std::atan2(k.Xb, Rs);  // ±90° without the resistor
     } else {
         k.XC = 0;
         k.XL = 0;
         k.Z = 0;
+        k.Xb = 0;
     }
     k.UR = Rs * k.I;
     k.winkelGrad = k.phi * 180 / pi;
     // A circuit that computes nothing shows the resistor's value, as it always has.
     const double Rz = k.berechnet ? Rs : R;
-    k.Zs = std::sqrt((k.XL - k.XC) * (k.XL - k.XC) + Rz * Rz);
-    k.Xb = k.XL - k.XC;
+    k.Zs = std::sqrt(k.Xb * k.Xb + Rz * Rz);
 }
 
 }  // namespace
