@@ -44,6 +44,8 @@ struct Aufzeichnung : Leinwand {
             {x, y, std::string(t), Font.Color, Font.Size, Brush.Style == Pinselstil::klar});
     }
     void Draw(int x, int y, const Bild&) override { bilder.push_back({x, y}); }
+    // About the advance of Verdana's digits at 9 points, for every character.
+    int TextWidth(std::string_view t) override { return 7 * int(t.size()); }
 
     // Arrow tips by colour: the middle point of each head.
     std::map<Farbe, std::vector<Punkt>> spitzen() const {

@@ -70,7 +70,7 @@ TEST(Diagramm, GeruestLegendeUndBild) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(std::make_pair(t->x, t->y), std::make_pair(801, 346));
     EXPECT_EQ(t->groesse, 9);
-    EXPECT_TRUE(t->klar);
+    EXPECT_FALSE(t->klar);  // on a white ground of its own: no curve runs through it
     struct Legende {
         const char* text;
         int y;

@@ -19,10 +19,9 @@ constexpr int tabelleUnten = tabelleOben + 9 * zeilenabstand;
 constexpr int eingabenAbstand = 40;
 constexpr int eingabenHoehe = 5 * zeilenabstand;
 // The legend's rows, a + 8 right of the value axis: Ug (or U), Ur (or I), Uk, Us, then
-// the scale; its text boxes end at legendeUnten.
+// the scale and, turning, the slow motion.
 constexpr int legendeX = 8;
 constexpr int legendeU = 25, legendeI = 40, legendeC = 55, legendeL = 70, massstabY = 85;
-constexpr int legendeUnten = massstabY + zeilenabstand;
 constexpr int luft = 2;  // between a text box and the nearest drawn pixel
 
 // The circle grows with the window, but only as far as the room between the tables.
@@ -163,10 +162,6 @@ void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double 
     if (ansichten.drehen && amplitude != 0) punktiert(g(x), g(y), markerX);
 }
 
-int Diagramm::legendeEnde() const {
-    return legendeUnten + (ansichten.drehen ? zeilenabstand : 0);  // the slow-motion line
-}
-
 // The marker runs one period of the curves per turn and wraps after the last whole
 // period on the time axis; the angle is taken from its device column, so that tip and
 // curve meet exactly.
@@ -179,10 +174,10 @@ void Diagramm::drehungVorbereiten() {
 }
 
 void Diagramm::zeitmarke() {
-    const Freiraum f = freiraum(true);
+    const int hoehe = std::min(cy - legendeEnde() - luft, H - 1 - cy);
     c.Pen.Color = clGray;
-    c.MoveTo(markerX, g(cy - f.kurve));
-    c.LineTo(markerX, g(cy + f.kurve));
+    c.MoveTo(markerX, g(cy - hoehe));
+    c.LineTo(markerX, g(cy + hoehe));
 }
 
 void Diagramm::punktiert(int x1, int y, int x2) {
@@ -217,7 +212,6 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     c.Brush.Style = Pinselstil::klar;
     c.Font.Name = "Verdana";
     c.Font.Size = 9 * skala;
-    if (!ansichten.resonanz) c.TextOut(g(W - 25), g(cy + 10), "t");
 
     const int x = a + legendeX;
     c.Font.Color = clBlue;
@@ -251,6 +245,13 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
         kombinierteAnzeige(s, k);
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke();
     if (ansichten.resonanz) resonanzkurve(s);
+    // The time axis' name last, on a white ground of its own size: no curve runs through it.
+    if (!ansichten.resonanz) {
+        c.Font.Color = clBlack;
+        c.Brush.setColor(clWhite);
+        c.TextOut(g(W - 25), g(cy + 10), "t");
+        c.Brush.Style = Pinselstil::klar;
+    }
 
     c.Draw(g(bildX), g(bildRand), schaltbild);
     if (!s.kondensator) alsDraht(kondensatorBild, bildX, bildRand);
@@ -258,13 +259,52 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     if (!s.spule) alsDraht(spuleBild, bildX, bildRand);
 }
 
-Diagramm::Freiraum Diagramm::freiraum(bool mitEingaben) const {
+void Diagramm::Block::operator()(std::string_view text, std::string_view einheit, Farbe farbe,
+                                 double wert) {
+    if (anzahl < int(std::size(zeilen))) zeilen[anzahl++] = {text, einheit, farbe, wert};
+}
+
+// How far right a block's text reaches, in logical pixels.
+int Diagramm::rechterRand(const Block& b) {
+    int rand = 0;
+    for (int i = 0; i < b.anzahl; ++i) {
+        const Tabellenzeile& z = b.zeilen[i];
+        const std::string zahl = zahltext(1, 3, z.wert);
+        const int breite = c.TextWidth(zahl) + c.TextWidth(" ") + c.TextWidth(z.einheit);
+        rand = std::max({rand, spalteText + int(std::ceil(c.TextWidth(z.text) / skala)),
+                         spalteZahl + int(std::ceil(breite / skala))});
+    }
+    return rand;
+}
+
+void Diagramm::drucke(const Block& b, int y) {
+    zeilenpos = y;
+    for (int i = 0; i < b.anzahl; ++i) {
+        const Tabellenzeile& z = b.zeilen[i];
+        zeile(z.text, z.einheit, z.farbe, z.wert);
+    }
+}
+
+// A phasor along the cross may run past a block of the table where the block's text
+// ends left of it (a wide window); otherwise it stops short of the block. The curves
+// stay below the legend's last line and the picture's edges.
+Diagramm::Freiraum Diagramm::freiraum(const Block& oben, const Block* unten,
+                                      int legendeUnten) {
+    const int kopf = 4;  // half the width of an arrow head
     Freiraum f;
-    f.oben = cy - tabelleUnten - luft;
-    f.unten = mitEingaben ? r + eingabenAbstand - luft : H - 1 - cy;
+    const bool obenFrei = rechterRand(oben) + luft < cx - kopf;
+    f.oben = obenFrei ? cy - luft : cy - (tabelleOben + oben.anzahl * zeilenabstand) - luft;
+    const bool untenFrei = !unten || rechterRand(*unten) + luft < cx - kopf;
+    f.unten = untenFrei ? H - 1 - cy : r + eingabenAbstand - luft;
     f.rechts = a - cx - 4;  // the value axis stays clear
-    f.kurve = std::min(cy - legendeEnde() - luft, H - 1 - cy);
+    f.kurve = std::min(cy - legendeUnten - luft, H - 1 - cy);
     return f;
+}
+
+// The legend's last line: with a scale, its line; turning, the slow-motion line below it.
+int Diagramm::legendeEnde(bool mitMassstab, int letzteZeile) const {
+    if (ansichten.drehen) return massstabY + 2 * zeilenabstand;
+    return (mitMassstab ? massstabY : letzteZeile) + zeilenabstand;
 }
 
 void Diagramm::massstab(std::string_view wofuer, double gross, double klein) {
@@ -278,46 +318,53 @@ void Diagramm::massstab(std::string_view wofuer, double gross, double klein) {
 }
 
 void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
-    zeilenpos = tabelleOben;
-    zeile("Spannung", "V", clBlue, 10);
+    const Farbe farbe = stromfarbe(s);
+    Block tabelle;
+    tabelle("Spannung", "V", clBlue, 10);
+    if (s.widerstand && k.berechnet) {
+        tabelle("Widerstand", "V/A", clBlack, s.R);
+        tabelle("Stromstärke", "A", farbe, k.I);
+        tabelle("Phasenwinkel", "°", clGray, k.winkelGrad);
+    }
+    if (s.kondensator && k.berechnet) {
+        tabelle("Widerstand XC", "V/A", clBlack, k.XC);
+        tabelle("Stromstärke IC", "A", farbe, k.I);
+        tabelle("Kapazität C", "µF", clBlack, s.C);
+    }
+    if (s.spule && k.berechnet) {
+        tabelle("Widerstand XL", "V/A", clBlack, k.XL);
+        tabelle("Stromstärke IL", "A", farbe, k.I);
+        tabelle("Induktivität L", "mH", clBlack, s.L);
+    }
+    if (!s.widerstand && k.berechnet) {  // capacitor or coil: the whole impedance is reactive
+        tabelle("Phasenwinkel", "°", clGray, k.winkelGrad);
+        tabelle("Scheinwiderst.", "V/A", clBlack, k.Zs);
+        tabelle("Blindwiderst.", "V/A", clBlack, k.Xb);
+    }
+    tabelle("Frequenz f", "Hz", clBlack, s.f);
+
     zeiger(clBlue, cx + r, cy, r, 0);
     // The current's own scale from 50 pixels per ampere: shrunk to fit its room, or
-    // enlarged in 1-2-5 steps until it takes 40 % of the radius, as far as the room allows.
-    const Freiraum f = freiraum(false);
-    const int platz = std::min(s.widerstand ? f.rechts : s.kondensator ? f.oben : f.unten, f.kurve);
+    // enlarged in 1-2-5 steps until it takes 40 % of the radius, as far as the room allows
+    // with the scale's line below the legend.
     const double laenge = k.berechnet ? ampereSkala * k.I : 0;
-    const double klein = massstabTeiler(anteil(laenge, platz));
+    auto platz = [&](bool mitMassstab) {
+        const Freiraum f = freiraum(tabelle, nullptr, legendeEnde(mitMassstab, legendeI));
+        return std::min(s.widerstand ? f.rechts : s.kondensator ? f.oben : f.unten, f.kurve);
+    };
+    double klein = massstabTeiler(anteil(laenge, platz(false)));
+    if (klein > 1) klein = massstabTeiler(anteil(laenge, platz(true)));
     double gross = 1;
+    const int raum = platz(true);
     while (klein == 1 && laenge > 0 && laenge * gross < 0.4 * r &&
-           laenge * naechsterTeiler(gross) <= platz)
+           laenge * naechsterTeiler(gross) <= raum)
         gross = naechsterTeiler(gross);
     const double strom = laenge * gross / klein;  // current phasor's length [pixel]
-    const Farbe farbe = stromfarbe(s);
-    if (s.widerstand && k.berechnet) {
-        zeiger(farbe, strom + cx, cy, strom, 0);
-        zeile("Widerstand", "V/A", clBlack, s.R);
-        zeile("Stromstärke", "A", farbe, k.I);
-        zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
-    }
-    if (s.kondensator && k.berechnet) {  // the current leads the capacitor's voltage
-        zeiger(farbe, cx, cy - strom, strom, pi / 2);
-        zeile("Widerstand XC", "V/A", clBlack, k.XC);
-        zeile("Stromstärke IC", "A", farbe, k.I);
-        zeile("Kapazität C", "µF", clBlack, s.C);
-        zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
-        zeile("Scheinwiderst.", "V/A", clBlack, k.Zs);
-        zeile("Blindwiderst.", "V/A", clBlack, k.Xb);
-    }
-    if (s.spule && k.berechnet) {  // and lags the coil's
-        zeiger(farbe, cx, strom + cy, strom, -pi / 2);
-        zeile("Widerstand XL", "V/A", clBlack, k.XL);
-        zeile("Stromstärke IL", "A", farbe, k.I);
-        zeile("Induktivität L", "mH", clBlack, s.L);
-        zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
-        zeile("Scheinwiderst.", "V/A", clBlack, k.Zs);
-        zeile("Blindwiderst.", "V/A", clBlack, k.Xb);
-    }
-    zeile("Frequenz f", "Hz", clBlack, s.f);
+    if (s.widerstand && k.berechnet) zeiger(farbe, strom + cx, cy, strom, 0);
+    // The current leads the capacitor's voltage and lags the coil's.
+    if (s.kondensator && k.berechnet) zeiger(farbe, cx, cy - strom, strom, pi / 2);
+    if (s.spule && k.berechnet) zeiger(farbe, cx, strom + cy, strom, -pi / 2);
+    drucke(tabelle, tabelleOben);
     massstab("I im Maßstab ", gross, klein);
 }
 
@@ -325,25 +372,48 @@ void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
 // down, the coil's leads it and points up; the total voltage lies at the angle φ.
 // Without the resistor the same holds with R = 0: the total voltage lies on the cross.
 void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
+    Block eingaben;
+    eingaben("Spannung Ug", "V", clBlue, 10);
+    if (s.widerstand) eingaben("Widerstand R", "V/A", clBlack, s.R);
+    if (s.kondensator) eingaben("Kapazität C", "µF", clBlack, s.C);
+    if (s.spule) eingaben("Induktivität L", "mH", clBlack, s.L);
+    eingaben("Frequenz", "Hz", clBlack, s.f);
     if (!s.widerstand && !s.kondensator && !s.spule) {  // no circuit: only what is given
-        eingaben(s);
+        drucke(eingaben, cy + r + eingabenAbstand);
         return;
     }
-    zeilenpos = tabelleOben;
+    Block ergebnisse;
+    if (k.berechnet) {
+        if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, k.XC);
+        if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, k.XL);
+        if (s.kondensator) ergebnisse("Spannung UC", "V", clGreen, k.UC);
+        if (s.spule) ergebnisse("Spannung UL", "V", clFuchsia, k.UL);
+    }
+    if (s.widerstand || !k.berechnet) ergebnisse("Spannung UR", "V", clRed, k.UR);
+    ergebnisse("Stromstärke I", "A", clBlack, k.I);
+    ergebnisse("Phasenwinkel", "°", clGray, k.winkelGrad);
+    ergebnisse("Scheinwiderst.", "V/A", clBlack, k.Zs);
+    ergebnisse("Blindwiderst.", "V/A", clBlack, k.Xb);
     if (!k.berechnet) {
-        schlusszeilen(true, k);
+        drucke(ergebnisse, tabelleOben);
         return;
     }
+
     const double aR = s.widerstand ? r * double(s.R) * k.I / 10 : 0;  // R may be any 32-bit value
     const double aC = r * k.UC / 10;
     const double aL = r * k.UL / 10;
     // Height of the total voltage's tip above the axis, before scaling.
     const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * k.Xb / 10;
-    const Freiraum f = freiraum(true);
-    const double n =
-        massstabTeiler(std::max({anteil(aR, f.rechts), anteil(aC, f.unten), anteil(aL, f.oben),
-                                 anteil(aG, aG > 0 ? f.oben : f.unten),
-                                 anteil(std::max({std::abs(aR), aC, aL, double(r)}), f.kurve)}));
+    const int letzteZeile = s.spule ? legendeL : s.kondensator ? legendeC : legendeI;
+    auto teiler = [&](bool mitMassstab) {
+        const Freiraum f = freiraum(ergebnisse, &eingaben, legendeEnde(mitMassstab, letzteZeile));
+        return massstabTeiler(std::max(
+            {anteil(aR, f.rechts), anteil(aC, f.unten), anteil(aL, f.oben),
+             anteil(aG, aG > 0 ? f.oben : f.unten),
+             anteil(std::max({std::abs(aR), aC, aL, double(r)}), f.kurve)}));
+    };
+    double n = teiler(false);  // the scale's own line only takes room where it is printed
+    if (n > 1) n = teiler(true);
 
     const double xR = aR / n + cx;
     if (s.widerstand) zeiger(clRed, xR, cy, aR / n, 0);
@@ -352,30 +422,8 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     zeiger(clBlue, xR, cy - aG / n, r / n, k.phi);  // 10 V at r / 10 pixels per volt
     massstab("Maßstab ", 1, n);
 
-    eingaben(s);
-    zeilenpos = tabelleOben;
-    if (s.kondensator) zeile("Widerstand XC", "V/A", clBlack, k.XC);
-    if (s.spule) zeile("Widerstand XL", "V/A", clBlack, k.XL);
-    if (s.kondensator) zeile("Spannung UC", "V", clGreen, k.UC);
-    if (s.spule) zeile("Spannung UL", "V", clFuchsia, k.UL);
-    schlusszeilen(s.widerstand, k);
-}
-
-void Diagramm::eingaben(const Schaltung& s) {
-    zeilenpos = cy + r + eingabenAbstand;
-    zeile("Spannung Ug", "V", clBlue, 10);
-    if (s.widerstand) zeile("Widerstand R", "V/A", clBlack, s.R);
-    if (s.kondensator) zeile("Kapazität C", "µF", clBlack, s.C);
-    if (s.spule) zeile("Induktivität L", "mH", clBlack, s.L);
-    zeile("Frequenz", "Hz", clBlack, s.f);
-}
-
-void Diagramm::schlusszeilen(bool mitWiderstand, const Kreisgroessen& k) {
-    if (mitWiderstand) zeile("Spannung UR", "V", clRed, k.UR);
-    zeile("Stromstärke I", "A", clBlack, k.I);
-    zeile("Phasenwinkel", "°", clGray, k.winkelGrad);
-    zeile("Scheinwiderst.", "V/A", clBlack, k.Zs);
-    zeile("Blindwiderst.", "V/A", clBlack, k.Xb);
+    drucke(eingaben, cy + r + eingabenAbstand);
+    drucke(ergebnisse, tabelleOben);
 }
 
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
@@ -403,6 +451,7 @@ struct Nichts : Leinwand {
     void Ellipse(int, int, int, int) override {}
     void Polygon(const Punkt*, int) override {}
     void TextOut(int, int, std::string_view) override {}
+    int TextWidth(std::string_view) override { return 0; }
     void Draw(int, int, const Bild&) override {}
 };
 }  // namespace

@@ -56,13 +56,29 @@ class Diagramm {
     Ansichten ansichten;
 
   private:
+    // One row of the value table, and a block of them printed one below the other.
+    struct Tabellenzeile {
+        std::string_view text, einheit;
+        Farbe farbe;
+        double wert;
+    };
+    struct Block {
+        Tabellenzeile zeilen[9];
+        int anzahl = 0;
+        void operator()(std::string_view text, std::string_view einheit, Farbe farbe, double wert);
+    };
+    int rechterRand(const Block& b);
+    void drucke(const Block& b, int y);
+
     // The room, in pixels from the centre or the time axis, that phasors and curves may
     // take without touching a table, the legend or the edge.
     struct Freiraum {
         int oben, unten, rechts;  // phasors from (cx, cy)
         int kurve;                // curves above and below the time axis
     };
-    Freiraum freiraum(bool mitEingaben) const;
+    Freiraum freiraum(const Block& oben, const Block* unten, int legendeUnten);
+    // Below the legend's last line; the resonance view always leaves room for the scale.
+    int legendeEnde(bool mitMassstab = true, int letzteZeile = 0) const;
 
     void einzelAnzeige(const Schaltung& s, const Kreisgroessen& k);
     void kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k);
@@ -72,15 +88,12 @@ class Diagramm {
     void resonanzkurve(const Schaltung& s);
     void punktiert(int x1, int y, int x2);    // device pixels
     void gestrichelt(int x, int y1, int y2);  // device pixels
-    int legendeEnde() const;                  // below the legend's last line
 
     int markerX = 0;        // the time marker's device column while the phasors turn
     double drehwinkel = 0;  // how far they have turned [rad], counter-clockwise
     void alsDraht(const Bauteilbild& b, int x, int y);
     // "… gross : klein" below the legend, unless both are 1.
     void massstab(std::string_view wofuer, double gross, double klein);
-    void eingaben(const Schaltung& s);
-    void schlusszeilen(bool mitWiderstand, const Kreisgroessen& k);
 
     Leinwand& c;
 };

@@ -61,7 +61,10 @@ class Leinwand {
     // Filled with the brush, outlined with the pen.
     virtual void Polygon(const Punkt* punkte, int anzahl) = 0;
     // Top-left of the text at (x, y); text UTF-8; no background while the brush is clear.
+    // With a solid brush the text's box is filled first: TextWidth wide, a line high.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // How wide a text is in the current font.
+    virtual int TextWidth(std::string_view text) = 0;
     // Opaque copy of a picture with its top-left corner at (x, y).
     virtual void Draw(int x, int y, const Bild& bild) = 0;
 

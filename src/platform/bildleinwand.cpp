@@ -255,13 +255,18 @@ BildLeinwand::Glyphen& BildLeinwand::glyphen() {
     return *schriften.back();
 }
 
+int BildLeinwand::TextWidth(std::string_view text) {
+    Glyphen& s = glyphen();
+    double laenge = 0;
+    for (std::size_t i = 0; i < text.size();) laenge += s.zu(naechstes(text, i)).vorschub;
+    return int(std::lround(laenge));
+}
+
 void BildLeinwand::TextOut(int x, int y, std::string_view text) {
     Glyphen& s = glyphen();
     if (Brush.Style == Pinselstil::solid) {
-        double laenge = 0;
-        for (std::size_t i = 0; i < text.size();) laenge += s.zu(naechstes(text, i)).vorschub;
-        for (int zy = y; zy < y + s.hoehe; ++zy)
-            waagerecht(zy, x, x + int(std::lround(laenge)) - 1, Brush.Color);
+        const int laenge = TextWidth(text);
+        for (int zy = y; zy < y + s.hoehe; ++zy) waagerecht(zy, x, x + laenge - 1, Brush.Color);
     }
     const Farbe f = Font.Color;
     const int fr = (f >> 16) & 0xFF, fg = (f >> 8) & 0xFF, fb = f & 0xFF;

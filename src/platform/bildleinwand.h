@@ -25,6 +25,7 @@ class BildLeinwand : public Leinwand {
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(const Punkt* punkte, int anzahl) override;
     void TextOut(int x, int y, std::string_view text) override;
+    int TextWidth(std::string_view text) override;
     void Draw(int x, int y, const Bild& bild) override;
 
   private:

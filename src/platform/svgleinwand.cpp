@@ -85,10 +85,22 @@ void SvgLeinwand::Polygon(const Punkt* p, int n) {
 }
 
 // The text's top-left corner as given; SVG places the baseline, one ascent lower.
+int SvgLeinwand::TextWidth(std::string_view text) {
+    const QFontMetricsF m(schrift(punktZuPixel(Font.Size), Font.Style & fett, Font.Style & kursiv));
+    return int(std::lround(m.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())))));
+}
+
 void SvgLeinwand::TextOut(int x, int y, std::string_view text) {
     zugBeenden();
     const int pixel = punktZuPixel(Font.Size);
     const QFontMetrics m(schrift(pixel, Font.Style & fett, Font.Style & kursiv));
+    if (Brush.Style == Pinselstil::solid)
+        inhalt += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"%5/>\n")
+                      .arg(x)
+                      .arg(y)
+                      .arg(TextWidth(text))
+                      .arg(m.height())
+                      .arg(pinsel());
     inhalt += QStringLiteral(
                   "<text x=\"%1\" y=\"%2\" font-family=\"Verdana, 'DejaVu Sans', sans-serif\" "
                   "font-size=\"%3\" fill=\"%4\"%5>%6</text>\n")

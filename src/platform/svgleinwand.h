@@ -17,6 +17,7 @@ class SvgLeinwand : public Leinwand {
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(const Punkt* punkte, int anzahl) override;
     void TextOut(int x, int y, std::string_view text) override;
+    int TextWidth(std::string_view text) override;
     void Draw(int x, int y, const Bild& bild) override;
 
     QByteArray dokument();  // the finished SVG, UTF-8
