@@ -43,9 +43,13 @@ double entlang(int x1, int y1, int x2, int y2, Punkt p) {
 }
 
 // A short arrow's head stays in the two thirds of the shaft at its tip, whatever the
-// direction, so it points the way of its arrow; from 21 pixels on the legs are the full 14.
+// direction and after rounding, so it points the way of its arrow; from 21 pixels on the
+// legs are the full 14; a one-pixel arrow is too short for any head.
 TEST(Geometrie, KurzePfeileZeigenInIhreRichtung) {
-    for (int laenge : {1, 2, 3, 5, 9, 14, 20, 21, 22, 40})
+    Punkt a, b;
+    EXPECT_FALSE(pfeilkopf(137, 336, 138, 336, a, b));
+    EXPECT_FALSE(pfeilkopf(137, 336, 137, 335, a, b));
+    for (int laenge : {2, 3, 4, 5, 9, 14, 20, 21, 22, 40})
         for (auto [rx, ry] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {3, 4}, {-4, 3}}) {
             SCOPED_TRACE(testing::Message() << laenge << " " << rx << "," << ry);
             const int x2 = 137 + laenge * rx / std::max(std::abs(rx), std::abs(ry));
@@ -55,7 +59,7 @@ TEST(Geometrie, KurzePfeileZeigenInIhreRichtung) {
             ASSERT_TRUE(pfeilkopf(137, 336, x2, y2, a, b));
             for (Punkt p : {a, b}) {
                 EXPECT_GE(entlang(137, 336, x2, y2, p), echt / 3 - 1);
-                EXPECT_LE(std::hypot(p.x - x2, p.y - y2), std::min(14.0, echt * 2 / 3) + 1);
+                EXPECT_LE(std::hypot(p.x - x2, p.y - y2), std::min(15.0, echt * 2 / 3));
             }
             if (echt >= 21) {
                 EXPECT_NEAR(std::hypot(a.x - x2, a.y - y2), 14, 1);

@@ -42,11 +42,18 @@ bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter, do
         theta = pi - std::atan((double(y2) - y1) / (double(x2) - x1));
     else
         theta = y2 < y1 ? -pi / 2 : pi / 2;
-    // A short arrow gets legs of two thirds of its length, so its head never reaches
-    // back past its start; from 21 pixels on every head has the full legs.
+    // A short arrow gets legs of at most two thirds of its length once rounded, so its
+    // head never reaches back past its start; from 21 pixels on every head has the full
+    // legs. An arrow too short for a head of a pixel's legs gets none.
     const double laenge = std::hypot(double(x2) - x1, double(y2) - y1);
-    const double bein = std::min(schenkel * skala, laenge * 2 / 3);
-    erster = kopfecke(x1, x2, x2, y2, theta - kopfwinkel, bein);
-    dritter = kopfecke(x1, x2, x2, y2, theta + kopfwinkel, bein);
-    return true;
+    const double hoechstens = laenge * 2 / 3;
+    auto bein = [&](Punkt p) { return std::hypot(double(p.x) - x2, double(p.y) - y2); };
+    for (double b = std::min(schenkel * skala, hoechstens); b >= 1; b -= 0.25) {
+        erster = kopfecke(x1, x2, x2, y2, theta - kopfwinkel, b);
+        dritter = kopfecke(x1, x2, x2, y2, theta + kopfwinkel, b);
+        if (bein(erster) <= hoechstens && bein(dritter) <= hoechstens && bein(erster) >= 1 &&
+            bein(dritter) >= 1)
+            return true;
+    }
+    return false;
 }

@@ -15,6 +15,6 @@ int rundeGesaettigt(double wert);
 
 // The two outer corners of an arrow head at (x2, y2) for the shaft from (x1, y1):
 // legs of 14 pixels, at most two thirds of the arrow's length, that open 15.146° to each side.
-// False for an arrow of zero length.
+// False for an arrow too short for any head.
 // On a device with `skala` pixels per logical pixel the legs grow with it.
 bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter, double skala = 1);
