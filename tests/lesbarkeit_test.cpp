@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "aufzeichnung.h"
@@ -16,14 +17,23 @@
 
 namespace {
 // The image surface with the text left out and its boxes kept: whatever is not white
-// inside a box afterwards was drawn through the text.
+// inside a box afterwards was drawn through the text. A text on a ground of its own
+// still gets its ground.
 struct OhneText : BildLeinwand {
-    std::vector<QRect> kaesten;
+    struct Kasten {
+        QRect rechteck;
+        std::string text;
+    };
+    std::vector<Kasten> kaesten;
     void TextOut(int x, int y, std::string_view text) override {
-        if (text == "t") return;  // the axis label sits on the time axis by design
         const QFontMetrics m(schrift(punktZuPixel(Font.Size)));
         const QString t = QString::fromUtf8(text.data(), int(text.size()));
-        kaesten.emplace_back(x, y, m.horizontalAdvance(t), m.height());
+        kaesten.push_back({QRect(x, y, m.horizontalAdvance(t), m.height()), std::string(text)});
+        if (Brush.Style != Pinselstil::solid) return;
+        const Stift stift = Pen;
+        Pen.Color = Brush.Color;
+        Rectangle(x, y, x + m.horizontalAdvance(t), y + m.height());
+        Pen = stift;
     }
 };
 
@@ -33,7 +43,7 @@ struct Ecke {
 
 // Each parameter at its track bar's ends, the start values, and close to resonance.
 std::vector<Ecke> ecken() {
-    std::vector<Ecke> e{{100, 50, 60, 50}, {5, 1, 1000, 159}};
+    std::vector<Ecke> e{{100, 50, 60, 50}, {5, 1, 1000, 159}, {5, 10, 300, 92}, {100, 533, 1, 218}};
     for (int R : {5, 1000})
         for (int C : {1, 1000})
             for (int L : {1, 1000})
@@ -67,7 +77,7 @@ TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
         c.ziel(bild);
         zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16);
         ASSERT_FALSE(c.kaesten.empty());
-        for (const QRect& k : c.kaesten)
+        for (const auto& [k, text] : c.kaesten)
             for (int y = k.top(); y <= k.bottom(); ++y)
                 for (int x = k.left(); x <= k.right(); ++x)
                     ASSERT_EQ(bild.pixel(x, y), 0xFFFFFFFFu)
@@ -127,6 +137,93 @@ TEST(Lesbarkeit, KoepfeZeigenZurSpitzeUndGesamtkurveIstSumme) {
             ASSERT_EQ(blau.size(), 1u);
             ASSERT_NEAR(blau[0] - d.cy, summe, 2) << "column " << x;
         }
+    });
+}
+
+// The scale is the smallest of its series that keeps every phasor and curve off every
+// text: one step smaller, some phasor or curve would run into a text box or off the
+// picture. Every quantity that is not 0 keeps a phasor of at least 3 pixels, the single
+// display's current at least 40 % of the radius, and a head's legs are at most two
+// thirds of its arrow.
+TEST(Lesbarkeit, KleinsterMassstabUndSichtbareZeiger) {
+    QImage bild;
+    ueberAlles([&](const Schaltung& s, int W, int H) {
+        if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
+        OhneText c;
+        c.ziel(bild);
+        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16);
+        Aufzeichnung z;
+        zeichneDiagramm(z, W, H, s, Bild{}, W - 105 - 16);
+        Aufzeichnung leer;
+        const Diagramm d(leer, W, H);
+        const Kreisgroessen k = berechneKreis(s);
+        const Punkt mitte{d.cx, d.cy};
+
+        std::map<Farbe, Punkt> zeiger;  // the shafts from the centre, by colour
+        for (const auto& st : z.striche)
+            if (st.von == mitte) zeiger[st.farbe] = st.nach;
+        auto laenge = [&](Punkt p) { return std::hypot(p.x - d.cx, p.y - d.cy); };
+        std::vector<Farbe> erwartet;
+        if (k.berechnet && k.einzeln)
+            erwartet = {s.kondensator ? clGreen : s.spule ? clFuchsia : clRed};
+        if (k.berechnet && !k.einzeln) {
+            if (s.widerstand) erwartet.push_back(clRed);
+            if (s.kondensator) erwartet.push_back(clGreen);
+            if (s.spule) erwartet.push_back(clFuchsia);
+        }
+        if (k.einzeln || k.berechnet) erwartet.push_back(clBlue);
+        for (Farbe f : erwartet) {
+            ASSERT_EQ(zeiger.count(f), 1u) << std::hex << f;
+            EXPECT_GE(laenge(zeiger[f]), 3) << std::hex << f;
+        }
+        if (k.einzeln && k.berechnet) EXPECT_GE(laenge(zeiger[erwartet[0]]), 0.4 * d.r);
+        for (const auto& v : z.vielecke) {
+            if (v.fuellung == clBlack) continue;  // the axes
+            for (Punkt p : {v.punkte[0], v.punkte[2]})
+                EXPECT_LE(std::hypot(p.x - v.punkte[1].x, p.y - v.punkte[1].y),
+                          laenge(v.punkte[1]) * 2 / 3 + 1e-9);
+        }
+
+        // The scale chosen, and the step before it in 1, 2, 5, 10, ...
+        double n = 1;
+        for (const auto& t : z.texte)
+            for (const std::string vor : {"Maßstab 1 : ", "I im Maßstab 1 : "})
+                if (t.text.rfind(vor, 0) == 0) n = std::stod(t.text.substr(vor.size()));
+        if (n == 1) return;
+        const double ziffer = n / std::pow(10, std::floor(std::log10(n) + 1e-9));
+        const double vorher = n / (ziffer > 4 ? 2.5 : 2), q = n / vorher;
+        std::vector<QRect> hindernisse;
+        for (const auto& [rechteck, text] : c.kaesten) {
+            if (text == "t") continue;  // on its own white ground, over the curves
+            if (vorher == 1 && text.find("Maßstab") != std::string::npos) continue;
+            hindernisse.push_back(rechteck);
+        }
+        auto trifft = [&](QPointF von, QPointF nach, QRect kasten) {
+            for (int i = 0; i <= 400; ++i) {
+                const QPointF p = von + (nach - von) * (i / 400.0);
+                if (kasten.contains(p.toPoint())) return true;
+            }
+            return false;
+        };
+        bool passt = true;
+        for (const auto& [farbe, spitze] : zeiger) {
+            if (farbe == clBlack) continue;
+            const QPointF von(d.cx, d.cy), nach = von + (QPointF(spitze.x, spitze.y) - von) * q;
+            passt = passt && nach.x() >= 0 && nach.y() >= 0 && nach.x() <= d.a - 4 && nach.y() < H;
+            for (const QRect& h : hindernisse)
+                passt = passt && !trifft(von, nach, h.adjusted(-6, -2, 6, 2));
+        }
+        for (Farbe farbe : {clRed, clGreen, clFuchsia, clBlue}) {
+            int hoehe = 0;
+            for (const auto& st : z.striche)
+                if (st.farbe == farbe && st.von.x >= d.a) hoehe = std::max(hoehe, std::abs(st.nach.y - d.cy));
+            const double band = hoehe * q;
+            passt = passt && d.cy - band >= 0 && d.cy + band <= H - 1;
+            for (const QRect& h : hindernisse)
+                if (h.right() >= d.a && h.bottom() + 2 >= d.cy - band && h.top() - 2 <= d.cy + band)
+                    passt = false;
+        }
+        EXPECT_FALSE(passt) << "1 : " << vorher << " would fit as well as 1 : " << n;
     });
 }
 }  // namespace

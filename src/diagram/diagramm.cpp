@@ -151,6 +151,15 @@ void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farb
 // time marker, and a dotted line joins the two.
 void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double phase) {
     c.Pen.Color = farbe;
+    // A quantity that is not 0 keeps a phasor of a few pixels, however small it is
+    // against the others: rounded, at least 3 in any direction. Turning, the tip stays
+    // exactly as high as its curve instead.
+    constexpr double kuerzester = 3.6;
+    const double laenge = std::hypot(x - cx, y - cy);
+    if (laenge > 0 && laenge < kuerzester && !ansichten.drehen) {
+        x = cx + (x - cx) * kuerzester / laenge;
+        y = cy + (y - cy) * kuerzester / laenge;
+    }
     if (ansichten.drehen) {
         const double dx = x - cx, dy = y - cy, co = std::cos(drehwinkel), si = std::sin(drehwinkel);
         x = cx + dx * co + dy * si;
@@ -264,17 +273,12 @@ void Diagramm::Block::operator()(std::string_view text, std::string_view einheit
     if (anzahl < int(std::size(zeilen))) zeilen[anzahl++] = {text, einheit, farbe, wert};
 }
 
-// How far right a block's text reaches, in logical pixels.
-int Diagramm::rechterRand(const Block& b) {
-    int rand = 0;
-    for (int i = 0; i < b.anzahl; ++i) {
-        const Tabellenzeile& z = b.zeilen[i];
-        const std::string zahl = zahltext(1, 3, z.wert);
-        const int breite = c.TextWidth(zahl) + c.TextWidth(" ") + c.TextWidth(z.einheit);
-        rand = std::max({rand, spalteText + int(std::ceil(c.TextWidth(z.text) / skala)),
-                         spalteZahl + int(std::ceil(breite / skala))});
-    }
-    return rand;
+// How far right a row's text reaches, in logical pixels.
+int Diagramm::rechterRand(const Tabellenzeile& z) {
+    const std::string zahl = zahltext(1, 3, z.wert);
+    const int breite = c.TextWidth(zahl) + c.TextWidth(" ") + c.TextWidth(z.einheit);
+    return std::max(spalteText + int(std::ceil(c.TextWidth(z.text) / skala)),
+                    spalteZahl + int(std::ceil(breite / skala)));
 }
 
 void Diagramm::drucke(const Block& b, int y) {
@@ -285,17 +289,26 @@ void Diagramm::drucke(const Block& b, int y) {
     }
 }
 
-// A phasor along the cross may run past a block of the table where the block's text
-// ends left of it (a wide window); otherwise it stops short of the block. The curves
-// stay below the legend's last line and the picture's edges.
+// A phasor along the cross runs up to the first row of a block that reaches its column,
+// seen from the centre, and past rows that end left of it (a wide window). The curves
+// stay below the legend's last line and inside the picture.
 Diagramm::Freiraum Diagramm::freiraum(const Block& oben, const Block* unten,
                                       int legendeUnten) {
     const int kopf = 4;  // half the width of an arrow head
+    auto imWeg = [&](const Tabellenzeile& z) { return rechterRand(z) + luft >= cx - kopf; };
     Freiraum f;
-    const bool obenFrei = rechterRand(oben) + luft < cx - kopf;
-    f.oben = obenFrei ? cy - luft : cy - (tabelleOben + oben.anzahl * zeilenabstand) - luft;
-    const bool untenFrei = !unten || rechterRand(*unten) + luft < cx - kopf;
-    f.unten = untenFrei ? H - 1 - cy : r + eingabenAbstand - luft;
+    f.oben = cy - luft;
+    for (int i = oben.anzahl - 1; i >= 0; --i)
+        if (imWeg(oben.zeilen[i])) {
+            f.oben = cy - (tabelleOben + (i + 1) * zeilenabstand) - luft;
+            break;
+        }
+    f.unten = H - 1 - cy;
+    for (int i = 0; unten && i < unten->anzahl; ++i)
+        if (imWeg(unten->zeilen[i])) {
+            f.unten = r + eingabenAbstand + i * zeilenabstand - luft;
+            break;
+        }
     f.rechts = a - cx - 4;  // the value axis stays clear
     f.kurve = std::min(cy - legendeUnten - luft, H - 1 - cy);
     return f;

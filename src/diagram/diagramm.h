@@ -67,7 +67,7 @@ class Diagramm {
         int anzahl = 0;
         void operator()(std::string_view text, std::string_view einheit, Farbe farbe, double wert);
     };
-    int rechterRand(const Block& b);
+    int rechterRand(const Tabellenzeile& z);
     void drucke(const Block& b, int y);
 
     // The room, in pixels from the centre or the time axis, that phasors and curves may
