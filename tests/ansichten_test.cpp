@@ -6,6 +6,7 @@
 
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
+#include "diagram/kreis.h"
 #include "diagram/kreiszahl.h"
 
 namespace {
@@ -161,5 +162,113 @@ TEST(Resonanz, KeinNaNUndAbgeschnitteneSpitze) {
         kopf = kopf || (v.fuellung == clBlack && v.punkte[1].y < v.punkte[0].y &&
                         std::abs(v.punkte[1].x - spalteBei(91.9)) <= 3);
     EXPECT_TRUE(kopf);
+}
+
+// The frame at the design size: y = 622 at 0, y = 137 at the axis' top number.
+constexpr int unten = 622, oben = 137;
+
+// The number at the top of an axis: the text on the frame's top line, left or right.
+double achsenende(const Aufzeichnung& z, bool rechts) {
+    for (const auto& t : z.texte)
+        if (t.y == oben - 7 && (t.x > 700) == rechts) {
+            std::string zahl = t.text;
+            for (char& c : zahl)
+                if (c == ',') c = '.';
+            return std::stod(zahl);
+        }
+    return -1;
+}
+
+int hoeheVon(double wert, double achse) {
+    return unten - int(std::lround((unten - oben) * wert / achse));
+}
+
+// The highest point of a colour's strokes inside the frame.
+int gipfel(const Aufzeichnung& z, Farbe farbe) {
+    int y = H;
+    for (const auto& st : z.striche)
+        if (st.farbe == farbe && st.nach.x >= 325 && st.nach.x <= 766) y = std::min(y, st.nach.y);
+    return y;
+}
+
+// The peak is where the physics puts it: the current's top is 10 V / R, UC's and UL's
+// tops their textbook maxima, and the dots of the present f sit at the table's values.
+TEST(Resonanz, GipfelUndPunkteBeiDenWertenDerTabelle) {
+    struct Fall {
+        int R, C, L, f;
+    } const faelle[] = {{5, 10, 300, 92},   {100, 50, 60, 50}, {20, 10, 300, 90},
+                        {10, 100, 10, 160}, {50, 20, 500, 10}, {5, 1, 26, 987}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message()
+                     << "R=" << f.R << " C=" << f.C << " L=" << f.L << " f=" << f.f);
+        const Schaltung s{f.R, f.C, f.L, f.f, true, true, true};
+        const Aufzeichnung z = zeichne(s, {false, 0, true, 1000});
+        const double achseI = achsenende(z, false), achseU = achsenende(z, true);
+        ASSERT_GT(achseI, 0);
+        ASSERT_GT(achseU, 0);
+        EXPECT_NEAR(gipfel(z, clBlack), hoeheVon(10.0 / f.R, achseI), 1);
+        // UC and UL peak at Q·10 V / √(1 - 1/(4Q²)), Q = √(L/C) / R.
+        const double Q = std::sqrt(f.L * 1e-3 / (f.C * 1e-6)) / f.R;
+        if (Q > 1 / std::sqrt(2.0)) {
+            const double Umax = 10 * Q / std::sqrt(1 - 1 / (4 * Q * Q));
+            EXPECT_NEAR(gipfel(z, clGreen), hoeheVon(Umax, achseU), 1);
+            EXPECT_NEAR(gipfel(z, clFuchsia), hoeheVon(Umax, achseU), 1);
+        }
+        const Kreisgroessen k = berechneKreis(s);
+        const struct {
+            Farbe farbe;
+            double wert, achse;
+        } punkte[] = {{clBlack, k.I, achseI},
+                      {clRed, k.UR, achseU},
+                      {clGreen, k.UC, achseU},
+                      {clFuchsia, k.UL, achseU}};
+        ASSERT_EQ(z.ellipsen.size(), 5u);  // the circle and the four dots
+        for (const auto& p : punkte) {
+            SCOPED_TRACE(std::hex);
+            bool gefunden = false;
+            for (const auto& e : z.ellipsen) {
+                const int y = (e[1] + e[3] - 1) / 2;
+                if (e[2] - e[0] < 10 && std::abs(y - hoeheVon(p.wert, p.achse)) <= 1)
+                    gefunden = true;
+            }
+            EXPECT_TRUE(gefunden) << p.farbe;
+        }
+    }
+}
+
+// At f = 0 the capacitor blocks: no current, and the whole 10 V lie across it.
+TEST(Resonanz, KondensatorNimmtBeiNullDieGanzeSpannung) {
+    for (int wahl : {0b011, 0b010, 0b110, 0b111}) {
+        SCOPED_TRACE(wahl);
+        const Schaltung s{100, 50, 60, 50, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4)};
+        const Aufzeichnung z = zeichne(s, {false, 0, true, 1000});
+        const double achseU = achsenende(z, true);
+        int y0 = -1;
+        for (const auto& st : z.striche)
+            if (st.farbe == clGreen && st.von.x == 325 && st.nach.x == 326) y0 = st.von.y;
+        EXPECT_EQ(y0, hoeheVon(10, achseU));
+    }
+}
+
+// The key names the curves drawn against f; f0's label stands above the frame, clear
+// of it, inside the picture even where f0 lies at the axis' end.
+TEST(Resonanz, LegendeUndF0ImBild) {
+    const Aufzeichnung start = zeichne({100, 50, 60, 50, true, true, true}, {false, 0, true, 1000});
+    const struct {
+        const char* text;
+        Farbe farbe;
+    } legende[] = {{"I", clBlack}, {"UR", clRed}, {"UC", clGreen}, {"UL", clFuchsia}};
+    for (const auto& l : legende) {
+        ASSERT_NE(start.text(l.text), nullptr) << l.text;
+        EXPECT_EQ(start.text(l.text)->farbe, l.farbe);
+    }
+    EXPECT_EQ(start.text("Ug"), nullptr);
+    const auto* f0 = start.text("f0 = 91,9 Hz");
+    ASSERT_NE(f0, nullptr);
+    EXPECT_LE(f0->y + 15, oben - 20);  // above the axes' names
+    Aufzeichnung rand = zeichne({5, 1, 26, 500, false, true, true}, {false, 0, true, 1000});
+    const auto* f987 = rand.text("f0 = 987 Hz");
+    ASSERT_NE(f987, nullptr);
+    EXPECT_LE(f987->x + rand.TextWidth(f987->text), W - 2);
 }
 }  // namespace

@@ -69,21 +69,27 @@ void ueberAlles(Pruefung pruefe) {
             }
 }
 
+// In the time curves and in the resonance view, with its axes' numbers and f0's label.
 TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
     QImage bild;
-    ueberAlles([&](const Schaltung& s, int W, int H) {
-        if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
-        OhneText c;
-        c.ziel(bild);
-        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16);
-        ASSERT_FALSE(c.kaesten.empty());
-        for (const auto& [k, text] : c.kaesten)
-            for (int y = k.top(); y <= k.bottom(); ++y)
-                for (int x = k.left(); x <= k.right(); ++x)
-                    ASSERT_EQ(bild.pixel(x, y), 0xFFFFFFFFu)
-                        << "(" << x << ", " << y << ") in the text box at " << k.x() << ", "
-                        << k.y();
-    });
+    for (const bool resonanz : {false, true})
+        ueberAlles([&](const Schaltung& s, int W, int H) {
+            SCOPED_TRACE(resonanz ? "Resonanzkurve" : "Zeitverlauf");
+            if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
+            OhneText c;
+            c.ziel(bild);
+            zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16, nullptr, 1,
+                            {false, 0, resonanz, 1000});
+            ASSERT_FALSE(c.kaesten.empty());
+            for (const auto& [k, text] : c.kaesten) {
+                ASSERT_TRUE(QRect(0, 0, W, H).contains(k)) << text;
+                for (int y = k.top(); y <= k.bottom(); ++y)
+                    for (int x = k.left(); x <= k.right(); ++x)
+                        ASSERT_EQ(bild.pixel(x, y), 0xFFFFFFFFu)
+                            << "(" << x << ", " << y << ") in the text box of \"" << text
+                            << "\" at " << k.x() << ", " << k.y();
+            }
+        });
 }
 
 // The resonance view stays in its place: left of the value axis the picture is the one
@@ -176,7 +182,9 @@ TEST(Lesbarkeit, KleinsterMassstabUndSichtbareZeiger) {
             ASSERT_EQ(zeiger.count(f), 1u) << std::hex << f;
             EXPECT_GE(laenge(zeiger[f]), 3) << std::hex << f;
         }
-        if (k.einzeln && k.berechnet) EXPECT_GE(laenge(zeiger[erwartet[0]]), 0.4 * d.r);
+        if (k.einzeln && k.berechnet) {
+            EXPECT_GE(laenge(zeiger[erwartet[0]]), 0.4 * d.r);
+        }
         for (const auto& v : z.vielecke) {
             if (v.fuellung == clBlack) continue;  // the axes
             for (Punkt p : {v.punkte[0], v.punkte[2]})
@@ -216,7 +224,8 @@ TEST(Lesbarkeit, KleinsterMassstabUndSichtbareZeiger) {
         for (Farbe farbe : {clRed, clGreen, clFuchsia, clBlue}) {
             int hoehe = 0;
             for (const auto& st : z.striche)
-                if (st.farbe == farbe && st.von.x >= d.a) hoehe = std::max(hoehe, std::abs(st.nach.y - d.cy));
+                if (st.farbe == farbe && st.von.x >= d.a)
+                    hoehe = std::max(hoehe, std::abs(st.nach.y - d.cy));
             const double band = hoehe * q;
             passt = passt && d.cy - band >= 0 && d.cy + band <= H - 1;
             for (const QRect& h : hindernisse)
@@ -225,5 +234,25 @@ TEST(Lesbarkeit, KleinsterMassstabUndSichtbareZeiger) {
         }
         EXPECT_FALSE(passt) << "1 : " << vorher << " would fit as well as 1 : " << n;
     });
+}
+}  // namespace
+
+namespace {
+// At the start values 10 V / R = 0.1 A is a step of both axes, so UR lies exactly on
+// the current: the red dashes still show on the black line, and the black beside them.
+TEST(Lesbarkeit, URNebenDemStromSichtbar) {
+    QImage bild(826, 672, QImage::Format_RGB32);
+    BildLeinwand c;
+    c.ziel(bild);
+    zeichneDiagramm(c, 826, 672, {100, 50, 60, 50, true, true, true}, Bild{}, 826 - 121, nullptr, 1,
+                    {false, 0, true, 1000});
+    int rot = 0, schwarz = 0;
+    for (int y = 140; y < 620; ++y)
+        for (int x = 330; x < 760; ++x) {
+            rot += bild.pixel(x, y) == 0xFFFF0000u;
+            schwarz += bild.pixel(x, y) == 0xFF000000u;
+        }
+    EXPECT_GT(rot, 150);
+    EXPECT_GT(schwarz, 300);
 }
 }  // namespace

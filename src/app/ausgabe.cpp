@@ -24,7 +24,9 @@ struct Tabellentext : Tabellenleser {
     // A cell each for the label, the number and the unit: a German spreadsheet reads the
     // decimal comma and computes with the number.
     void zeile(std::string_view t, std::string_view zahl, std::string_view einheit) override {
-        auto zelle = [](std::string_view z) { return QString::fromUtf8(z.data(), qsizetype(z.size())); };
+        auto zelle = [](std::string_view z) {
+            return QString::fromUtf8(z.data(), qsizetype(z.size()));
+        };
         text += zelle(t) + '\t' + zelle(zahl) + '\t' + zelle(einheit) + '\n';
     }
 };

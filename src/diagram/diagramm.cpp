@@ -224,12 +224,28 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
 
     const int x = a + legendeX;
     c.Font.Color = clBlue;
-    c.TextOut(g(x), g(legendeU), k.einzeln ? "U" : "Ug");
-    c.Font.Color = clRed;
-    if (k.einzeln) {
+    if (ansichten.resonanz) {  // the key of the curves drawn against f
+        const struct {
+            bool da;
+            const char* text;
+            Farbe farbe;
+            int y;
+        } kurven[] = {{true, "I", clBlack, legendeU},
+                      {s.widerstand, "UR", clRed, legendeI},
+                      {s.kondensator, "UC", clGreen, legendeC},
+                      {s.spule, "UL", clFuchsia, legendeL}};
+        for (const auto& kurve : kurven)
+            if (kurve.da) {
+                c.Font.Color = kurve.farbe;
+                c.TextOut(g(x), g(kurve.y), kurve.text);
+            }
+    } else if (k.einzeln) {
+        c.TextOut(g(x), g(legendeU), "U");
         c.Font.Color = stromfarbe(s);
         c.TextOut(g(x), g(legendeI), "I");
     } else {
+        c.TextOut(g(x), g(legendeU), "Ug");
+        c.Font.Color = clRed;
         if (s.widerstand) c.TextOut(g(x), g(legendeI), "Ur");
         if (s.kondensator) {
             c.Font.Color = clGreen;
@@ -292,8 +308,7 @@ void Diagramm::drucke(const Block& b, int y) {
 // A phasor along the cross runs up to the first row of a block that reaches its column,
 // seen from the centre, and past rows that end left of it (a wide window). The curves
 // stay below the legend's last line and inside the picture.
-Diagramm::Freiraum Diagramm::freiraum(const Block& oben, const Block* unten,
-                                      int legendeUnten) {
+Diagramm::Freiraum Diagramm::freiraum(const Block& oben, const Block* unten, int legendeUnten) {
     const int kopf = 4;  // half the width of an arrow head
     auto imWeg = [&](const Tabellenzeile& z) { return rechterRand(z) + luft >= cx - kopf; };
     Freiraum f;
@@ -420,10 +435,10 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     const int letzteZeile = s.spule ? legendeL : s.kondensator ? legendeC : legendeI;
     auto teiler = [&](bool mitMassstab) {
         const Freiraum f = freiraum(ergebnisse, &eingaben, legendeEnde(mitMassstab, letzteZeile));
-        return massstabTeiler(std::max(
-            {anteil(aR, f.rechts), anteil(aC, f.unten), anteil(aL, f.oben),
-             anteil(aG, aG > 0 ? f.oben : f.unten),
-             anteil(std::max({std::abs(aR), aC, aL, double(r)}), f.kurve)}));
+        return massstabTeiler(
+            std::max({anteil(aR, f.rechts), anteil(aC, f.unten), anteil(aL, f.oben),
+                      anteil(aG, aG > 0 ? f.oben : f.unten),
+                      anteil(std::max({std::abs(aR), aC, aL, double(r)}), f.kurve)}));
     };
     double n = teiler(false);  // the scale's own line only takes room where it is printed
     if (n > 1) n = teiler(true);

@@ -19,6 +19,8 @@ struct Werte {
 // f = 0, capacitor and coil without the resistor at f0) the current has no bound.
 Werte werteBei(const Schaltung& s, double f) {
     const Kreisgroessen k = berechneKreisBei(s, f);
+    // At f = 0 a capacitor blocks: no current, and the whole voltage lies across it.
+    if (f == 0 && s.kondensator) return {0, Ug, 0, 0};
     double I = k.I;
     if (!k.berechnet) I = f == 0 && s.kondensator ? 0 : INFINITY;
     if (k.einzeln)  // the whole voltage across the one component
@@ -42,6 +44,24 @@ unsigned char stellenFuer(double schritt) {
 }
 
 constexpr double zeichenbreite = 7;  // about a digit's advance at 9 points
+
+// Where each curve has its peak, when it has one inside the range: the current and UR at
+// f0, UC below and UL above it while R < √(2L/C), the series circuit's textbook maxima.
+struct Gipfel {
+    double I = -1, UC = -1, UL = -1;  // [Hz]; -1: none
+};
+Gipfel gipfelVon(const Schaltung& s) {
+    Gipfel g;
+    if (!s.kondensator || !s.spule || s.C <= 0 || s.L <= 0) return g;
+    const double L = s.L / 1000.0, C = s.C / 1e6;
+    g.I = 1 / (2 * pi * std::sqrt(L * C));
+    const double R = s.widerstand ? double(s.R) : 0, d = R * R * C / (2 * L);
+    if (s.widerstand && d < 1) {
+        g.UC = g.I * std::sqrt(1 - d);
+        g.UL = g.I / std::sqrt(1 - d);
+    }
+    return g;
+}
 }  // namespace
 
 void Diagramm::resonanzkurve(const Schaltung& s) {
@@ -65,13 +85,19 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     } else if (s.spule && !s.kondensator && !s.widerstand && s.L > 0) {
         kappeI = 2 * Ug / (2 * pi * (fMax / 10.0) * s.L / 1000);
     }
+    // A curve is sampled at every column's frequency, and where it has its peak and at
+    // the present f exactly, so the drawing reaches the true peak and meets the dots.
+    const Gipfel gipfel = gipfelVon(s);
+    const double jetztF = std::clamp(double(s.f), 0.0, double(fMax));
     double hoechstI = 0, hoechstU = 0;
-    for (int X = X0; X <= X1 && !leer; ++X) {
-        const Werte w = werteBei(s, frequenz(X));
+    auto beachte = [&](const Werte& w) {
         if (std::isfinite(w.I)) hoechstI = std::max(hoechstI, std::min(w.I, kappeI));
         for (double u : {w.UC, w.UL, w.UR})
             if (std::isfinite(u)) hoechstU = std::max(hoechstU, std::min(u, kappeU));
-    }
+    };
+    for (int X = X0; X <= X1 && !leer; ++X) beachte(werteBei(s, frequenz(X)));
+    for (double f : {gipfel.I, gipfel.UC, gipfel.UL, jetztF})
+        if (!leer && f >= 0 && f <= fMax) beachte(werteBei(s, f));
     const double achseI = reihenwert(hoechstI), achseU = reihenwert(hoechstU);
 
     // Frame, ticks and numbers, in black.
@@ -106,63 +132,81 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     if (leer) return;
 
     // The curves, a point per device column; above the frame a curve is cut off at its
-    // top and an upward head marks where.
+    // top and an upward head marks where. The current is drawn wide and first, UR dashed
+    // over it: where 10 V / R is a step of the axes the two lie on one line.
     struct Kurve {
         Farbe farbe;
         double Werte::*wert;
         double achse;
         bool da;
-    } const kurven[] = {{clRed, &Werte::UR, achseU, s.widerstand},
-                        {clGreen, &Werte::UC, achseU, s.kondensator},
-                        {clFuchsia, &Werte::UL, achseU, s.spule},
-                        {clBlack, &Werte::I, achseI, true}};
+        double gipfel;  // [Hz], -1: none
+    } const kurven[] = {{clBlack, &Werte::I, achseI, true, gipfel.I},
+                        {clGreen, &Werte::UC, achseU, s.kondensator, gipfel.UC},
+                        {clFuchsia, &Werte::UL, achseU, s.spule, gipfel.UL},
+                        {clRed, &Werte::UR, achseU, s.widerstand, gipfel.I}};
     auto hoehe = [&](double v, double achse) {
         return v > achse || !std::isfinite(v) ? Y1 : Y0 - int(std::lround((Y0 - Y1) * v / achse));
     };
-    const int breite = c.Pen.Width;
+    const int breite = c.Pen.Width, strich = std::max(2, g(5));
     for (const Kurve& k : kurven) {
         if (!k.da) continue;
         c.Pen.Color = k.farbe;
         c.Pen.Width = k.farbe == clBlack ? 2 * breite : breite;  // the current stands out
+        const bool gestrichelt = k.farbe == clRed;
         int abgeschnitten = -1;  // first column of a run cut off at the top
+        bool erster = true;
         for (int X = X0; X <= X1 + 1; ++X) {
-            const double v = X <= X1 ? werteBei(s, frequenz(X)).*k.wert : 0;
-            const int Y = hoehe(v, k.achse);
-            if (X == X0)
-                c.MoveTo(X, Y);
-            else if (X <= X1)
-                c.LineTo(X, Y);
-            const bool oberhalb = X <= X1 && (v > k.achse || !std::isfinite(v));
-            if (oberhalb && abgeschnitten < 0) abgeschnitten = X;
-            if (!oberhalb && abgeschnitten >= 0) {
-                const int mitte = (abgeschnitten + X - 1) / 2, d = g(4);
-                const Punkt kopf[] = {
-                    {mitte - d, Y1 - g(2)}, {mitte, Y1 - g(9)}, {mitte + d, Y1 - g(2)}};
-                c.Brush.setColor(k.farbe);
-                c.Polygon(kopf, 3);
-                c.Brush.Style = Pinselstil::klar;
-                abgeschnitten = -1;
-                c.MoveTo(X, Y);
+            // The frequencies this column stands for: its own, or the exact ones inside it.
+            double fs[2];
+            int n = 0;
+            const double von = frequenz(X) - 0.5 * fMax / (X1 - X0),
+                         bis = frequenz(X) + 0.5 * fMax / (X1 - X0);
+            for (double f : {std::min(k.gipfel, jetztF), std::max(k.gipfel, jetztF)})
+                if (f >= std::max(von, 0.0) && f < bis && (n == 0 || fs[n - 1] != f)) fs[n++] = f;
+            if (n == 0) fs[n++] = frequenz(X);
+            for (int i = 0; i < n; ++i) {
+                const double v = X <= X1 ? werteBei(s, fs[i]).*k.wert : 0;
+                const int Y = hoehe(v, k.achse);
+                if (erster)
+                    c.MoveTo(X, Y);
+                else if (X <= X1 && gestrichelt && (X - X0) / strich % 2 == 1)
+                    c.MoveTo(X, Y);
+                else if (X <= X1)
+                    c.LineTo(X, Y);
+                erster = false;
+                const bool oberhalb = X <= X1 && (v > k.achse || !std::isfinite(v));
+                if (oberhalb && abgeschnitten < 0) abgeschnitten = X;
+                if (!oberhalb && abgeschnitten >= 0) {
+                    const int mitte = (abgeschnitten + X - 1) / 2, d = g(4);
+                    const Punkt kopf[] = {
+                        {mitte - d, Y1 - g(2)}, {mitte, Y1 - g(9)}, {mitte + d, Y1 - g(2)}};
+                    c.Brush.setColor(k.farbe);
+                    c.Polygon(kopf, 3);
+                    c.Brush.Style = Pinselstil::klar;
+                    abgeschnitten = -1;
+                    c.MoveTo(X, Y);
+                }
             }
         }
     }
     c.Pen.Width = breite;
 
-    // The resonance frequency, where capacitor and coil cancel.
-    if (s.kondensator && s.spule && s.C > 0 && s.L > 0) {
-        const double f0 = 1 / (2 * pi * std::sqrt(s.L / 1000.0 * (s.C / 1e6)));
-        if (f0 <= fMax) {
-            c.Pen.Color = clBlue;
-            gestrichelt(spalte(f0), Y0, Y1);
-            c.Font.Color = clBlue;
-            c.TextOut(spalte(f0) + g(4), Y1 + g(2), "f0 = " + zahltext(1, 1, f0) + " Hz");
-        }
+    // The resonance frequency, where capacitor and coil cancel: a dashed line, and its
+    // value above the frame, clear of the curves, the marks and the axes' names.
+    if (gipfel.I >= 0 && gipfel.I <= fMax) {
+        c.Pen.Color = clBlue;
+        gestrichelt(spalte(gipfel.I), Y0, Y1);
+        c.Font.Color = clBlue;
+        const std::string text = "f0 = " + zahltext(1, 1, gipfel.I) + " Hz";
+        const int w = c.TextWidth(text);
+        const int x = std::clamp(spalte(gipfel.I) - w / 2, g(a + 2), g(W - 2) - w);
+        c.TextOut(x, g(legendeEnde() + 1), text);
     }
-    // The present f: a dashed line and a dot on each curve.
-    const int X = spalte(std::clamp(s.f, 0, fMax));
+    // The present f: a dashed line, and a dot on each curve at the table's value.
+    const int X = spalte(jetztF);
     c.Pen.Color = clGray;
     gestrichelt(X, Y0, Y1);
-    const Werte jetzt = werteBei(s, frequenz(X));  // on the curve's point of that column
+    const Werte jetzt = werteBei(s, jetztF);
     for (const Kurve& k : kurven) {
         if (!k.da) continue;
         const int Y = hoehe(jetzt.*k.wert, k.achse), d = g(3);

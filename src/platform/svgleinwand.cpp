@@ -87,7 +87,8 @@ void SvgLeinwand::Polygon(const Punkt* p, int n) {
 // The text's top-left corner as given; SVG places the baseline, one ascent lower.
 int SvgLeinwand::TextWidth(std::string_view text) {
     const QFontMetricsF m(schrift(punktZuPixel(Font.Size), Font.Style & fett, Font.Style & kursiv));
-    return int(std::lround(m.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())))));
+    return int(
+        std::lround(m.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())))));
 }
 
 void SvgLeinwand::TextOut(int x, int y, std::string_view text) {
