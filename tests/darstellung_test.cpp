@@ -122,6 +122,40 @@ TEST(Darstellung, SchaltbildZeigtAbwesendeBauteileAlsDraht) {
     }
 }
 
+// Below 660 × 540 the diagram is drawn at that size, enlarged in the area's proportions,
+// and scaled down smoothly: 400 × 300 and 640 × 480 are drawn at 720 × 540, 800 × 600 and
+// 1024 × 600 at their own size.
+TEST(Darstellung, KleineFlaechenVerkleinertGezeichnet) {
+    auto f = neuesFenster();
+    struct Fall {
+        QSize flaeche, zeichnung;
+    } const faelle[] = {{{400, 300}, {720, 540}},
+                        {{640, 480}, {720, 540}},
+                        {{800, 600}, {800, 600}},
+                        {{1024, 600}, {1024, 600}}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.flaeche.width());
+        f->P12->resize(fall.flaeche);
+        ASSERT_EQ(f->puffer->size(), fall.flaeche);
+        Ansicht gross = f->ansicht();
+        gross.groesse = fall.zeichnung;
+        const QImage soll = alsBild(gross).scaled(fall.flaeche, Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+        long abweichung = 0;
+        for (int y = 0; y < soll.height(); ++y)
+            for (int x = 0; x < soll.width(); ++x) {
+                const QRgb a = soll.pixel(x, y), b = f->puffer->pixel(x, y);
+                abweichung += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b));
+            }
+        EXPECT_LT(double(abweichung) / (3.0 * soll.width() * soll.height()), 2.0);
+    }
+    // At 400 × 300 the circle, r = 102 around (120, 270) in the drawing, lands at 1 / 1.8.
+    f->P12->resize(400, 300);
+    EXPECT_LT(qGray(f->puffer->pixel(10, 150)), 160);
+    EXPECT_EQ(f->puffer->pixel(40, 120), weiss);  // inside it, left of the cross
+}
+
 TEST(Darstellung, GrosseUndWinzigeFlaechen) {
     auto f = neuesFenster();
     for (QSize groesse : {QSize(1920, 1080), QSize(3, 2), QSize(0, 0), QSize(826, 672)}) {

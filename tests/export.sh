@@ -40,11 +40,12 @@ C and L|--export cl.png --components CL|cl.png|0|
 no component|--export keins.png --components ""|keins.png|0|
 corner values near resonance|--export ecke.png --R 5 --C 1 --L 1000 --f 159|ecke.png|0|
 track-bar maxima|--export max.svg --R 1000 --C 1000 --L 1000 --f 1000|max.svg|0|
-a size|--export klein.png --size 640x480|klein.png|0|
+a size|--export klein.png --size 700x560|klein.png|0|
 R below its range|--export x.png --R 4|x.png|2|R = 4 liegt außerhalb des Bereichs 5 bis 1000
 f above its range|--export x.png --f 1001|x.png|2|f = 1001 liegt außerhalb des Bereichs 10 bis 1000
 not a number|--export x.png --R abc|x.png|2|--R erwartet eine ganze Zahl
 size 0x0|--export x.png --size 0x0|x.png|2|--size erwartet BREITExHOEHE
+below the smallest readable size|--export x.png --size 640x480|x.png|2|von 660x540 (der kleinsten lesbaren Größe)
 unknown extension|--export x.bmp|x.bmp|2|die Endung muss .png oder .svg sein
 unknown component|--export x.png --components RX|x.png|2|--components nimmt nur
 value without --export|--R 5|x.png|2|nur mit --export
@@ -53,7 +54,7 @@ TABELLE
 
 pruefe "the start values' PNG is the window's start picture" \
   "[ \"\$(compare -metric AE \"$arbeit/start.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
-pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit/klein.png\")\" = 640x480 ]"
+pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit/klein.png\")\" = 700x560 ]"
 pruefe "the SVG names the table" "grep -q '>Spannung Ug</text>' \"$arbeit/start.svg\" && grep -q '>10 V</text>' \"$arbeit/start.svg\""
 
 # The clipboard of the real window.

@@ -51,8 +51,10 @@ std::vector<Ecke> ecken() {
     return e;
 }
 
-// The design size, a maximised window on 1280 × 720 and on 1920 × 1080.
-const QSize groessen[] = {{826, 672}, {1105, 662}, {1745, 1022}};
+// The design size, a maximised window on 1280 × 720 and on 1920 × 1080, the smallest
+// size at which the layout holds, and what small screens give (drawn at least that size).
+const QSize groessen[] = {{826, 672}, {1105, 662}, {1745, 1022}, {660, 540},
+                          {720, 540}, {800, 600},  {1024, 600}};
 
 template <typename Pruefung>
 void ueberAlles(Pruefung pruefe) {
@@ -206,6 +208,12 @@ TEST(Lesbarkeit, KleinsterMassstabUndSichtbareZeiger) {
             if (vorher == 1 && text.find("Maßstab") != std::string::npos) continue;
             hindernisse.push_back(rechteck);
         }
+        // A table row is one obstacle from its label to the end of its number: nothing is
+        // meant to pass between the two.
+        for (QRect& h : hindernisse)
+            if (h.left() == 20)
+                for (const QRect& zahl : hindernisse)
+                    if (zahl.left() == 120 && zahl.top() == h.top()) h = h.united(zahl);
         auto trifft = [&](QPointF von, QPointF nach, QRect kasten) {
             for (int i = 0; i <= 400; ++i) {
                 const QPointF p = von + (nach - von) * (i / 400.0);

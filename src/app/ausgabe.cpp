@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <QSaveFile>
 
 #include "app/bilder.h"
@@ -14,8 +17,9 @@ namespace {
 // Draws the view onto a surface as the window would, its picture control as wide as there.
 void zeichnen(Leinwand& c, const Ansicht& a, Tabellenleser* leser = nullptr) {
     static const QImage bild = schaltbild();
-    const int bildX = a.groesse.width() - schaltbildFeld - Diagramm::bildRand;
-    zeichneDiagramm(c, a.groesse.width(), a.groesse.height(), a.schaltung, bildVon(bild), bildX,
+    const QSize groesse = zeichengroesse(a.groesse);
+    const int bildX = groesse.width() - schaltbildFeld - Diagramm::bildRand;
+    zeichneDiagramm(c, groesse.width(), groesse.height(), a.schaltung, bildVon(bild), bildX,
                     leser, 1, a.ansichten);
 }
 
@@ -33,16 +37,35 @@ struct Tabellentext : Tabellenleser {
 
 }  // namespace
 
+QSize zeichengroesse(QSize flaeche) {
+    const double k = std::max({1.0, double(kleinsteBreite) / std::max(1, flaeche.width()),
+                               double(kleinsteHoehe) / std::max(1, flaeche.height())});
+    if (k == 1) return flaeche;
+    return {std::max(kleinsteBreite, int(std::ceil(flaeche.width() * k))),
+            std::max(kleinsteHoehe, int(std::ceil(flaeche.height() * k)))};
+}
+
+void verkleinern(const QImage& gross, QImage& flaeche) {
+    if (flaeche.isNull()) return;
+    QPainter p(&flaeche);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(0, 0), flaeche.deviceIndependentSize()), gross);
+}
+
 QImage alsBild(const Ansicht& a) {
-    QImage bild(a.groesse, QImage::Format_RGB32);
+    QImage bild(zeichengroesse(a.groesse), QImage::Format_RGB32);
     BildLeinwand c;
     c.ziel(bild);
     zeichnen(c, a);
-    return bild;
+    if (bild.size() == a.groesse) return bild;
+    QImage flaeche(a.groesse, QImage::Format_RGB32);
+    verkleinern(bild, flaeche);
+    return flaeche;
 }
 
+// Below the smallest size the vector picture keeps its drawing and only shows smaller.
 QByteArray alsSvg(const Ansicht& a) {
-    SvgLeinwand c(a.groesse.width(), a.groesse.height());
+    SvgLeinwand c(a.groesse.width(), a.groesse.height(), zeichengroesse(a.groesse));
     zeichnen(c, a);
     return c.dokument();
 }

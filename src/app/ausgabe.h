@@ -17,6 +17,13 @@ struct Ansicht {
     Ansichten ansichten;      // the moving views, as the window shows them
 };
 
+// The size a drawing area is drawn at: its own, or, below the smallest size at which the
+// layout holds, enlarged in its proportions until it reaches that size; the picture is
+// then scaled down smoothly to the area.
+QSize zeichengroesse(QSize flaeche);
+// Scales a picture drawn at the larger size smoothly onto the area's image.
+void verkleinern(const QImage& gross, QImage& flaeche);
+
 QImage alsBild(const Ansicht& a);      // one pixel per logical pixel
 QByteArray alsSvg(const Ansicht& a);   // the same drawing as shapes and text
 QString alsTabelle(const Ansicht& a);  // "Spannung Ug<TAB>10<TAB>V", a row a line

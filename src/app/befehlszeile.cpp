@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "diagram/diagramm.h"
+
 const char* const hilfetext =
     "Aufruf: phasenlauf [--help | --version]\n"
     "        phasenlauf --export DATEI [--R OHM] [--C MIKROFARAD] [--L MILLIHENRY]\n"
@@ -20,7 +22,7 @@ const char* const hilfetext =
     "                Widerstand, Kapazität, Induktivität, Frequenz in den Bereichen der\n"
     "                Schieberegler\n"
     "  --components  die Bauteile im Kreis, Buchstaben aus R, C und L (leer: keines)\n"
-    "  --size        die Größe der Zeichenfläche, Vorgabe 826x672\n"
+    "  --size        die Größe der Zeichenfläche, Vorgabe 826x672, mindestens 660x540\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
@@ -42,11 +44,13 @@ std::optional<std::int64_t> ganzeZahl(const std::string& t) {
     return wert;
 }
 
+// From the smallest size at which the diagram can be read.
 bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
     const auto x = t.find('x');
     if (x == std::string::npos) return false;
     const auto b = ganzeZahl(t.substr(0, x)), h = ganzeZahl(t.substr(x + 1));
-    if (!b || !h || *b < 1 || *h < 1 || *b > 10000 || *h > 10000) return false;
+    if (!b || !h || *b < kleinsteBreite || *h < kleinsteHoehe || *b > 10000 || *h > 10000)
+        return false;
     breite = int(*b);
     hoehe = int(*h);
     return true;
@@ -79,8 +83,11 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             b.bauteile = wert;
         } else if (name == "--size") {
             if (!groesseLesen(wert, b.breite, b.hoehe))
-                return falsch("--size erwartet BREITExHOEHE von 1x1 bis 10000x10000, nicht \"" +
-                              wert + "\"");
+                return falsch("--size erwartet BREITExHOEHE von " +
+                              std::to_string(kleinsteBreite) + "x" +
+                              std::to_string(kleinsteHoehe) +
+                              " (der kleinsten lesbaren Größe) bis 10000x10000, nicht \"" + wert +
+                              "\"");
         } else {
             const auto zahl = ganzeZahl(wert);
             if (!zahl) return falsch(name + " erwartet eine ganze Zahl, nicht \"" + wert + "\"");

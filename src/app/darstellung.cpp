@@ -24,8 +24,21 @@ void TFInter::Darstellung(QObject*) {
         *puffer = QImage(geraet, QImage::Format_RGB32);
         puffer->setDevicePixelRatio(skala);
     }
-    leinwand.ziel(*puffer);
-    Darstellungx(leinwand);
+    // A drawing area below the smallest size is drawn at that size and scaled down.
+    const QSize gross = zeichengroesse(P12->size());
+    if (gross == P12->size()) {
+        leinwand.ziel(*puffer);
+        Darstellungx(leinwand);
+    } else {
+        const QSize g = (QSizeF(gross) * skala).toSize();
+        if (zwischenbild.size() != g || zwischenbild.devicePixelRatio() != skala) {
+            zwischenbild = QImage(g, QImage::Format_RGB32);
+            zwischenbild.setDevicePixelRatio(skala);
+        }
+        leinwand.ziel(zwischenbild);
+        Darstellungx(leinwand);
+        verkleinern(zwischenbild, *puffer);
+    }
     PaintBox1->update();
     if (nachDarstellung) nachDarstellung();
 }
@@ -36,8 +49,9 @@ Schaltung TFInter::schaltung() const {
 
 void TFInter::Darstellungx(Leinwand& canvas) {
     const Ansicht v = ansicht();
+    const QSize groesse = zeichengroesse(v.groesse);
     // The picture keeps its margin from the right edge, by the width of its control.
-    const int bildX = PaintBox1->width() - i2->width() - Diagramm::bildRand;
+    const int bildX = groesse.width() - i2->width() - Diagramm::bildRand;
     const qreal skala = PaintBox1->devicePixelRatioF();
     // The circuit picture at the device's resolution, scaled smoothly once per ratio.
     if (schaltbildGeraet.isNull() || schaltbildGeraet.devicePixelRatio() != skala) {
@@ -48,7 +62,7 @@ void TFInter::Darstellungx(Leinwand& canvas) {
         schaltbildGeraet.setDevicePixelRatio(skala);
     }
     Vorlesetext vorlesen(PaintBox1->vorlesetext);
-    zeichneDiagramm(canvas, v.groesse.width(), v.groesse.height(), v.schaltung,
+    zeichneDiagramm(canvas, groesse.width(), groesse.height(), v.schaltung,
                     bildVon(schaltbildGeraet), bildX, &vorlesen, skala, v.ansichten);
     PaintBox1->vorgelesen();
 }

@@ -126,6 +126,7 @@ class TFInter : public Form, public Zustand {
 
     BildLeinwand leinwand;
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
+    QImage zwischenbild;      // a drawing area below the smallest size, drawn at that size
     Qt::WindowStates vorVollbild;
     QElapsedTimer drehuhr;  // real time since the phasors began to turn
     QTimer bildtakt;        // a redraw per frame of the screen while they turn

@@ -25,6 +25,10 @@ struct Ansichten {
 };
 inline constexpr double umlaufzeit = 4;  // seconds of real time for one turn: slow motion
 
+// The smallest drawing at which the layout holds: narrower, the table's numbers reach the
+// value axis; lower, the circle shrinks onto the tables.
+inline constexpr int kleinsteBreite = 660, kleinsteHoehe = 540;
+
 class Diagramm {
   public:
     // All coordinates derive from the drawing's size W × H, here and nowhere else. They

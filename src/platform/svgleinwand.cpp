@@ -15,7 +15,7 @@ QString maskiert(std::string_view text) {
 }
 }  // namespace
 
-SvgLeinwand::SvgLeinwand(int b, int h) : breite(b), hoehe(h) {}
+SvgLeinwand::SvgLeinwand(int b, int h, QSize z) : breite(b), hoehe(h), zeichnung(z) {}
 
 QString SvgLeinwand::stift() const {
     return QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"")
@@ -142,9 +142,11 @@ QByteArray SvgLeinwand::dokument() {
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-               "viewBox=\"0 0 %1 %2\">\n<title>Phasenlauf: Zeigerdiagramm</title>\n%3</svg>\n")
+               "viewBox=\"0 0 %3 %4\">\n<title>Phasenlauf: Zeigerdiagramm</title>\n%5</svg>\n")
         .arg(breite)
         .arg(hoehe)
+        .arg(zeichnung.width())
+        .arg(zeichnung.height())
         .arg(inhalt)
         .toUtf8();
 }

@@ -4,13 +4,15 @@
 // segments in one pen is one polyline; the circuit picture is its runs of colour.
 #pragma once
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include "diagram/leinwand.h"
 
 class SvgLeinwand : public Leinwand {
   public:
-    SvgLeinwand(int breite, int hoehe);
+    // A picture drawn at `zeichnung`'s size and shown at breite × hoehe.
+    SvgLeinwand(int breite, int hoehe, QSize zeichnung);
 
     void LineTo(int x, int y) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
@@ -28,6 +30,7 @@ class SvgLeinwand : public Leinwand {
     QString pinsel() const;  // fill attribute of the brush
 
     int breite, hoehe;
+    QSize zeichnung;
     QString inhalt;
     QString zug;  // the open polyline's points
     Punkt zugEnde;
