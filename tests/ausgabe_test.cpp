@@ -56,23 +56,39 @@ TEST(Ausgabe, SvgIstXmlMitDerTabelleAlsText) {
 
 // An independent renderer draws the SVG where the image surface draws the PNG: at every
 // arrow tip and along the curves, the same colour within a pixel.
-TEST(Ausgabe, SvgGerastertWieDasPng) {
+// The SVG as librsvg draws it.
+QImage gerastert(const QByteArray& daten) {
     QTemporaryDir ordner;
     const QString svg = ordner.filePath("bild.svg"), png = ordner.filePath("svg.png");
     QString fehler;
-    ASSERT_TRUE(schreiben(svg, alsSvg(start), fehler)) << fehler.toStdString();
+    EXPECT_TRUE(schreiben(svg, daten, fehler)) << fehler.toStdString();
     QProcess rsvg;
     rsvg.start("rsvg-convert", {svg, "-o", png});
-    ASSERT_TRUE(rsvg.waitForFinished(20000)) << "rsvg-convert (librsvg2-bin) is needed";
-    ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
-    const QImage gerastert = QImage(png).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(rsvg.waitForFinished(20000)) << "rsvg-convert (librsvg2-bin) is needed";
+    EXPECT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(Ausgabe, SvgGerastertWieDasPng) {
+    const QImage gerastert = ::gerastert(alsSvg(start));
     ASSERT_EQ(gerastert.size(), QSize(826, 672));
     const QImage bild = alsBild(start);
 
-    auto nahe = [](QRgb a, QRgb b) {  // anti-aliasing blends a line into the white paper
-        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                   std::abs(qBlue(a) - qBlue(b)) <
-               160;
+    // Anti-aliasing blends a line into the white paper, and a curve between two pixel
+    // rows covers both in part: the colour at a third of its strength or more.
+    auto nahe = [](QRgb a, QRgb b) {
+        double kleinste = 1, groesste = 0;
+        for (auto [ist, soll] : {std::pair{qRed(a), qRed(b)}, {qGreen(a), qGreen(b)},
+                                 {qBlue(a), qBlue(b)}}) {
+            if (soll == 255) {
+                if (ist < 170) return false;
+                continue;
+            }
+            const double deckung = (255.0 - ist) / (255.0 - soll);
+            kleinste = std::min(kleinste, deckung);
+            groesste = std::max(groesste, deckung);
+        }
+        return kleinste >= 0.33 && groesste - kleinste < 0.3;
     };
     auto getroffen = [&](QPoint p) {
         const QRgb soll = bild.pixel(p);
@@ -97,6 +113,13 @@ TEST(Ausgabe, SvgGerastertWieDasPng) {
                 ++geprueft;
             }
     EXPECT_GT(geprueft, 50);
+    // The circuit picture's wires, plates and the resistor's outline, drawn as lines.
+    for (auto [x, y] : {std::pair{20, 16}, {70, 16}, {6, 22}, {6, 55}, {88, 22}, {88, 62},
+                        {10, 66}, {80, 66}, {39, 12}, {53, 20}, {82, 45}, {93, 45}}) {
+        const QPoint p(705 + x, 16 + y);
+        EXPECT_EQ(bild.pixel(p), 0xFF000000u) << x << "," << y;
+        EXPECT_TRUE(getroffen(p)) << x << "," << y;
+    }
 }
 
 TEST(Ausgabe, PngIstDieZeichenflaecheDesFensters) {
@@ -205,5 +228,51 @@ TEST(Ausgabe, VollbildUndZurueck) {
     f->vollbildUmschalten();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == QSize(1001, 701); }));
     EXPECT_EQ(f->P12->size(), QSize(826, 672));
+}
+}  // namespace
+
+namespace {
+// The points of the SVG's polylines in one stroke colour, as numbers.
+std::vector<double> punkteIn(const QByteArray& svg, const char* farbe) {
+    std::vector<double> zahlen;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"polyline" &&
+            xml.attributes().value("stroke") == QLatin1String(farbe))
+            for (const QString& paar : xml.attributes().value("points").toString().split(' '))
+                for (const QString& zahl : paar.split(',')) zahlen.push_back(zahl.toDouble());
+    return zahlen;
+}
+
+// A worksheet scales and edits the SVG: the curves keep the drawing's precision, the
+// circuit picture is lines and letters, a dotted line is one line with a dash pattern.
+TEST(Ausgabe, SvgBleibtVektor) {
+    const QByteArray svg = alsSvg(start);
+    const auto rot = punkteIn(svg, "#ff0000");
+    ASSERT_GT(rot.size(), 1000u);
+    int zwischen = 0;  // points that lie between the pixel centres
+    for (double v : rot) zwischen += std::abs(v - std::floor(v) - 0.5) > 1e-6;
+    EXPECT_GT(zwischen, int(rot.size()) / 4);
+    const QStringList t = texte(svg);
+    for (const char* buchstabe : {"U", "C", "R", "L"}) EXPECT_TRUE(t.contains(buchstabe));
+    EXPECT_FALSE(svg.contains("height=\"1\""));  // no picture as rows of pixels
+
+    const QByteArray drehend = alsSvg({start.schaltung, {826, 672}, {true, 1.3, false, 1000}});
+    EXPECT_EQ(drehend.count("stroke-dasharray"), 4);  // a dotted line per phasor
+    EXPECT_LT(drehend.count("<polyline"), 40);
+}
+
+// Nothing in the circuit: the source stands with open terminals, no short circuit round
+// the loop, in the PNG and in the SVG alike.
+TEST(Ausgabe, OhneBauteilOffeneKlemmen) {
+    const Ansicht leer{{100, 50, 60, 50, false, false, false}, {826, 672}, {}};
+    const QImage png = alsBild(leer), svg = gerastert(alsSvg(leer));
+    for (const QImage* b : {&png, &svg}) {
+        SCOPED_TRACE(b == &png ? "PNG" : "SVG");
+        for (auto [x, y] : {std::pair{6, 20}, {6, 60}, {50, 16}, {88, 40}, {50, 66}})
+            EXPECT_GT(qGray(b->pixel(705 + x, 16 + y)), 200) << x << "," << y;
+        for (auto [x, y] : {std::pair{4, 33}, {8, 40}, {6, 28}, {6, 45}})  // terminals, ends
+            EXPECT_LT(qGray(b->pixel(705 + x, 16 + y)), 128) << x << "," << y;
+    }
 }
 }  // namespace

@@ -55,16 +55,6 @@ Farbe stromfarbe(const Schaltung& s) {
 
 }  // namespace
 
-// Where each component sits in the circuit picture: the boxes of its symbol and its
-// letter, and the wire that replaces them when it is not in the circuit.
-struct Bauteilbild {
-    int felder[2][4];  // x1, y1, x2, y2; right and bottom edges outside
-    Punkt von, nach;
-};
-constexpr Bauteilbild kondensatorBild{{{39, 7, 54, 25}, {57, 0, 66, 10}}, {39, 16}, {54, 16}};
-constexpr Bauteilbild widerstandBild{{{82, 29, 94, 58}, {97, 38, 107, 48}}, {88, 29}, {88, 58}};
-constexpr Bauteilbild spuleBild{{{16, 54, 73, 72}, {42, 62, 49, 72}}, {16, 66}, {73, 66}};
-
 Diagramm::Diagramm(Leinwand& leinwand, int W_, int H_, double skala_)
     : W(W_),
       H(H_),
@@ -74,15 +64,6 @@ Diagramm::Diagramm(Leinwand& leinwand, int W_, int H_, double skala_)
       r(radius(W_, H_)),
       skala(skala_),
       c(leinwand) {}
-
-// A component that is not in the circuit: the picture shows a plain wire in its place.
-void Diagramm::alsDraht(const Bauteilbild& b, int x, int y) {
-    c.Pen.Color = clWhite;
-    c.Brush.setColor(clWhite);
-    for (const auto& f : b.felder) c.Rectangle(g(x + f[0]), g(y + f[1]), g(x + f[2]), g(y + f[3]));
-    c.Pen.Color = clBlack;
-    linie(x + b.von.x, y + b.von.y, x + b.nach.x, y + b.nach.y);
-}
 
 void Diagramm::linie(int x1, int y1, int x2, int y2) {
     c.MoveTo(g(x1), g(y1));
@@ -121,15 +102,15 @@ void Diagramm::sinuskurve(double phase, double amplitude) {
     };
     static const Periode periode;
     const double s = amplitude * std::cos(phase), k = amplitude * std::sin(phase);
-    c.MoveTo(g(a), rundeGesaettigt((cy - k) * skala));
+    c.MoveToF(g(a), (cy - k) * skala);
     if (skala == 1) {
         for (int x = a + 1, i = 1; x <= W + 2; ++x, i = i == 199 ? 0 : i + 1)
-            c.LineTo(x, rundeGesaettigt(cy - (s * periode.sinus[i] + k * periode.kosinus[i])));
+            c.LineToF(x, cy - (s * periode.sinus[i] + k * periode.kosinus[i]));
         return;
     }
     for (int x = g(a) + 1; x <= g(W + 2); ++x) {
         const double t = pi * (x - g(a)) / (100 * skala);
-        c.LineTo(x, rundeGesaettigt((cy - (s * std::sin(t) + k * std::cos(t))) * skala));
+        c.LineToF(x, (cy - (s * std::sin(t) + k * std::cos(t))) * skala);
     }
 }
 
@@ -190,20 +171,13 @@ void Diagramm::zeitmarke() {
 }
 
 void Diagramm::punktiert(int x1, int y, int x2) {
-    const int schritt = std::max(1, int(std::lround(4 * skala))), strich = (schritt + 1) / 2;
-    const int richtung = x2 >= x1 ? 1 : -1;
-    for (int x = x1; (x2 - x) * richtung > 0; x += richtung * schritt) {
-        c.MoveTo(x, y);
-        c.LineTo(x + richtung * std::min(strich, std::abs(x2 - x)), y);
-    }
+    const int schritt = std::max(1, int(std::lround(4 * skala)));
+    c.Strichlinie(x1, y, x2, y, (schritt + 1) / 2, schritt);
 }
 
 void Diagramm::gestrichelt(int x, int y1, int y2) {
-    const int schritt = std::max(1, int(std::lround(7 * skala))), strich = schritt * 4 / 7;
-    for (int y = std::min(y1, y2); y < std::max(y1, y2); y += schritt) {
-        c.MoveTo(x, y);
-        c.LineTo(x, std::min(y + strich, std::max(y1, y2)));
-    }
+    const int schritt = std::max(1, int(std::lround(7 * skala)));
+    c.Strichlinie(x, std::min(y1, y2), x, std::max(y1, y2), schritt * 4 / 7, schritt);
 }
 
 void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
@@ -278,10 +252,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
         c.Brush.Style = Pinselstil::klar;
     }
 
-    c.Draw(g(bildX), g(bildRand), schaltbild);
-    if (!s.kondensator) alsDraht(kondensatorBild, bildX, bildRand);
-    if (!s.widerstand) alsDraht(widerstandBild, bildX, bildRand);
-    if (!s.spule) alsDraht(spuleBild, bildX, bildRand);
+    schaltbildZeichnen(s, schaltbild, bildX);
 }
 
 void Diagramm::Block::operator()(std::string_view text, std::string_view einheit, Farbe farbe,

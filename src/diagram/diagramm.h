@@ -95,7 +95,11 @@ class Diagramm {
 
     int markerX = 0;        // the time marker's device column while the phasors turn
     double drehwinkel = 0;  // how far they have turned [rad], counter-clockwise
+    // The circuit picture with its top-left corner at (x, bildRand): the picture with the
+    // absent components as wire on a surface of pixels, lines and text on a vector one.
+    void schaltbildZeichnen(const Schaltung& s, const Bild& bild, int x);
     void alsDraht(const Bauteilbild& b, int x, int y);
+    void alsLinien(const Schaltung& s, int x, int y);
     // "… gross : klein" below the legend, unless both are 1.
     void massstab(std::string_view wofuer, double gross, double klein);
 

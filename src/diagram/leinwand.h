@@ -52,9 +52,25 @@ class Leinwand {
     Pinsel Brush;
     Schrift Font;
 
-    void MoveTo(int x, int y) { pos = {x, y}; }
+    void MoveTo(int x, int y) {
+        pos = {x, y};
+        genau = {double(x), double(y)};
+    }
     // Line from the current position to (x, y); (x, y) itself is not drawn.
     virtual void LineTo(int x, int y) = 0;
+    // The same between pixels, for curves: a surface of whole pixels rounds the point
+    // (halves to even), a vector surface keeps it.
+    void MoveToF(double x, double y) {
+        pos = {rundeGesaettigt(x), rundeGesaettigt(y)};
+        genau = {x, y};
+    }
+    virtual void LineToF(double x, double y) { LineTo(rundeGesaettigt(x), rundeGesaettigt(y)); }
+    // A dashed line along a row or a column, from (x1, y1) towards (x2, y2): a dash of
+    // `strich` pixels every `schritt` pixels, the last one cut at (x2, y2).
+    virtual void Strichlinie(int x1, int y1, int x2, int y2, int strich, int schritt);
+    // Whether the surface keeps shapes rather than pixels: the diagram then draws its
+    // circuit picture as lines and text.
+    virtual bool vektoriell() const { return false; }
     // Outline with the pen, inside with the brush; right and bottom edge lie outside.
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
@@ -70,4 +86,7 @@ class Leinwand {
 
   protected:
     Punkt pos;
+    struct {
+        double x = 0, y = 0;
+    } genau;  // the current position between pixels, where MoveToF set it
 };

@@ -7,8 +7,9 @@
 namespace {
 QString farbe(Farbe f) { return QStringLiteral("#%1").arg(f & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
-// A pixel's centre for a pen of width w, which covers w × w pixels from the point on.
-QString mitte(int v, int w) { return QString::number(v + w / 2.0); }
+// A pixel's centre for a pen of width w, which covers w × w pixels from the point on;
+// a point between pixels keeps its fraction.
+QString mitte(double v, int w) { return QString::number(v + w / 2.0, 'g', 8); }
 
 QString maskiert(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size())).toHtmlEscaped();
@@ -28,16 +29,35 @@ QString SvgLeinwand::pinsel() const {
                                             : QStringLiteral(" fill=\"none\"");
 }
 
-void SvgLeinwand::LineTo(int x, int y) {
-    const bool weiter = !zug.isEmpty() && pos == zugEnde && Pen.Color == zugStift.Color &&
-                        Pen.Width == zugStift.Width;
+void SvgLeinwand::LineTo(int x, int y) { LineToF(x, y); }
+
+void SvgLeinwand::LineToF(double x, double y) {
+    const bool weiter = !zug.isEmpty() && genau.x == zugEndeX && genau.y == zugEndeY &&
+                        Pen.Color == zugStift.Color && Pen.Width == zugStift.Width;
     if (!weiter) {
         zugBeenden();
         zugStift = Pen;
-        zug = mitte(pos.x, Pen.Width) + ',' + mitte(pos.y, Pen.Width);
+        zug = mitte(genau.x, Pen.Width) + ',' + mitte(genau.y, Pen.Width);
     }
     zug += ' ' + mitte(x, Pen.Width) + ',' + mitte(y, Pen.Width);
-    pos = zugEnde = {x, y};
+    MoveToF(x, y);
+    zugEndeX = x;
+    zugEndeY = y;
+}
+
+// One line with a dash pattern instead of a segment per dash.
+void SvgLeinwand::Strichlinie(int x1, int y1, int x2, int y2, int strich, int schritt) {
+    zugBeenden();
+    if (x1 == x2 && y1 == y2) return;
+    inhalt += QStringLiteral(
+                  "<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" "
+                  "stroke-dasharray=\"%5 %6\"%7/>\n")
+                  .arg(mitte(x1, Pen.Width), mitte(y1, Pen.Width), mitte(x2, Pen.Width),
+                       mitte(y2, Pen.Width))
+                  .arg(strich)
+                  .arg(schritt - strich)
+                  .arg(stift());
+    MoveTo(x2, y2);
 }
 
 void SvgLeinwand::zugBeenden() {
@@ -81,7 +101,7 @@ void SvgLeinwand::Polygon(const Punkt* p, int n) {
     Pen.Width = 1;  // a head's outline, as on the image
     inhalt += QStringLiteral("<polygon points=\"%1\"%2%3/>\n").arg(punkte, pinsel(), stift());
     Pen = jetzt;
-    if (n > 0) pos = p[0];
+    if (n > 0) MoveTo(p[0].x, p[0].y);
 }
 
 // The text's top-left corner as given; SVG places the baseline, one ascent lower.

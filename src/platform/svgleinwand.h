@@ -15,6 +15,9 @@ class SvgLeinwand : public Leinwand {
     SvgLeinwand(int breite, int hoehe, QSize zeichnung);
 
     void LineTo(int x, int y) override;
+    void LineToF(double x, double y) override;
+    void Strichlinie(int x1, int y1, int x2, int y2, int strich, int schritt) override;
+    bool vektoriell() const override { return true; }
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(const Punkt* punkte, int anzahl) override;
@@ -33,6 +36,6 @@ class SvgLeinwand : public Leinwand {
     QSize zeichnung;
     QString inhalt;
     QString zug;  // the open polyline's points
-    Punkt zugEnde;
+    double zugEndeX = 0, zugEndeY = 0;
     Stift zugStift;
 };
