@@ -246,7 +246,7 @@ TEST(Resonanz, KondensatorNimmtBeiNullDieGanzeSpannung) {
         int y0 = -1;
         for (const auto& st : z.striche)
             if (st.farbe == clGreen && st.von.x == 325 && st.nach.x == 326) y0 = st.von.y;
-        EXPECT_EQ(y0, hoeheVon(10, achseU));
+        EXPECT_NEAR(y0, hoeheVon(10, achseU), 1);
     }
 }
 

@@ -78,8 +78,8 @@ TEST(Ausgabe, SvgGerastertWieDasPng) {
     // rows covers both in part: the colour at a third of its strength or more.
     auto nahe = [](QRgb a, QRgb b) {
         double kleinste = 1, groesste = 0;
-        for (auto [ist, soll] : {std::pair{qRed(a), qRed(b)}, {qGreen(a), qGreen(b)},
-                                 {qBlue(a), qBlue(b)}}) {
+        for (auto [ist, soll] :
+             {std::pair{qRed(a), qRed(b)}, {qGreen(a), qGreen(b)}, {qBlue(a), qBlue(b)}}) {
             if (soll == 255) {
                 if (ist < 170) return false;
                 continue;
@@ -114,8 +114,18 @@ TEST(Ausgabe, SvgGerastertWieDasPng) {
             }
     EXPECT_GT(geprueft, 50);
     // The circuit picture's wires, plates and the resistor's outline, drawn as lines.
-    for (auto [x, y] : {std::pair{20, 16}, {70, 16}, {6, 22}, {6, 55}, {88, 22}, {88, 62},
-                        {10, 66}, {80, 66}, {39, 12}, {53, 20}, {82, 45}, {93, 45}}) {
+    for (auto [x, y] : {std::pair{20, 16},
+                        {70, 16},
+                        {6, 22},
+                        {6, 55},
+                        {88, 22},
+                        {88, 62},
+                        {10, 66},
+                        {80, 66},
+                        {39, 12},
+                        {53, 20},
+                        {82, 45},
+                        {93, 45}}) {
         const QPoint p(705 + x, 16 + y);
         EXPECT_EQ(bild.pixel(p), 0xFF000000u) << x << "," << y;
         EXPECT_TRUE(getroffen(p)) << x << "," << y;

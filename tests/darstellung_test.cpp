@@ -139,8 +139,8 @@ TEST(Darstellung, KleineFlaechenVerkleinertGezeichnet) {
         ASSERT_EQ(f->puffer->size(), fall.flaeche);
         Ansicht gross = f->ansicht();
         gross.groesse = fall.zeichnung;
-        const QImage soll = alsBild(gross).scaled(fall.flaeche, Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
+        const QImage soll =
+            alsBild(gross).scaled(fall.flaeche, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         long abweichung = 0;
         for (int y = 0; y < soll.height(); ++y)
             for (int x = 0; x < soll.width(); ++x) {

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
-#include <QSaveFile>
 
 #include "app/bilder.h"
 #include "diagram/diagramm.h"
@@ -19,8 +19,8 @@ void zeichnen(Leinwand& c, const Ansicht& a, Tabellenleser* leser = nullptr) {
     static const QImage bild = schaltbild();
     const QSize groesse = zeichengroesse(a.groesse);
     const int bildX = groesse.width() - schaltbildFeld - Diagramm::bildRand;
-    zeichneDiagramm(c, groesse.width(), groesse.height(), a.schaltung, bildVon(bild), bildX,
-                    leser, 1, a.ansichten);
+    zeichneDiagramm(c, groesse.width(), groesse.height(), a.schaltung, bildVon(bild), bildX, leser,
+                    1, a.ansichten);
 }
 
 struct Tabellentext : Tabellenleser {

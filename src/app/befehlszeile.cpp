@@ -83,9 +83,8 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             b.bauteile = wert;
         } else if (name == "--size") {
             if (!groesseLesen(wert, b.breite, b.hoehe))
-                return falsch("--size erwartet BREITExHOEHE von " +
-                              std::to_string(kleinsteBreite) + "x" +
-                              std::to_string(kleinsteHoehe) +
+                return falsch("--size erwartet BREITExHOEHE von " + std::to_string(kleinsteBreite) +
+                              "x" + std::to_string(kleinsteHoehe) +
                               " (der kleinsten lesbaren Größe) bis 10000x10000, nicht \"" + wert +
                               "\"");
         } else {

@@ -144,9 +144,11 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
                         {clGreen, &Werte::UC, achseU, s.kondensator, gipfel.UC},
                         {clFuchsia, &Werte::UL, achseU, s.spule, gipfel.UL},
                         {clRed, &Werte::UR, achseU, s.widerstand, gipfel.I}};
-    auto hoehe = [&](double v, double achse) {
-        return v > achse || !std::isfinite(v) ? Y1 : Y0 - int(std::lround((Y0 - Y1) * v / achse));
+    // A value's height in the frame, between pixels for the curves, whole for the dots.
+    auto genau = [&](double v, double achse) {
+        return v > achse || !std::isfinite(v) ? Y1 : Y0 - (Y0 - Y1) * v / achse;
     };
+    auto hoehe = [&](double v, double achse) { return int(std::lround(genau(v, achse))); };
     const int breite = c.Pen.Width, strich = std::max(2, g(5));
     for (const Kurve& k : kurven) {
         if (!k.da) continue;
@@ -166,13 +168,13 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
             if (n == 0) fs[n++] = frequenz(X);
             for (int i = 0; i < n; ++i) {
                 const double v = X <= X1 ? werteBei(s, fs[i]).*k.wert : 0;
-                const int Y = hoehe(v, k.achse);
+                const double Y = genau(v, k.achse);
                 if (erster)
-                    c.MoveTo(X, Y);
+                    c.MoveToF(X, Y);
                 else if (X <= X1 && gestrichelt && (X - X0) / strich % 2 == 1)
-                    c.MoveTo(X, Y);
+                    c.MoveToF(X, Y);
                 else if (X <= X1)
-                    c.LineTo(X, Y);
+                    c.LineToF(X, Y);
                 erster = false;
                 const bool oberhalb = X <= X1 && (v > k.achse || !std::isfinite(v));
                 if (oberhalb && abgeschnitten < 0) abgeschnitten = X;
@@ -184,7 +186,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
                     c.Polygon(kopf, 3);
                     c.Brush.Style = Pinselstil::klar;
                     abgeschnitten = -1;
-                    c.MoveTo(X, Y);
+                    c.MoveToF(X, Y);
                 }
             }
         }
