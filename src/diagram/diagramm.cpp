@@ -260,12 +260,15 @@ void Diagramm::Block::operator()(std::string_view text, std::string_view einheit
     if (anzahl < int(std::size(zeilen))) zeilen[anzahl++] = {text, einheit, farbe, wert};
 }
 
-// How far right a row's text reaches, in logical pixels.
-int Diagramm::rechterRand(const Tabellenzeile& z) {
-    const std::string zahl = zahltext(1, 3, z.wert);
-    const int breite = c.TextWidth(zahl) + c.TextWidth(" ") + c.TextWidth(z.einheit);
-    return std::max(spalteText + int(std::ceil(c.TextWidth(z.text) / skala)),
-                    spalteZahl + int(std::ceil(breite / skala)));
+// How far right each row's text reaches, in logical pixels.
+void Diagramm::messen(Block& b) {
+    for (int i = 0; i < b.anzahl; ++i) {
+        const Tabellenzeile& z = b.zeilen[i];
+        const std::string zahl = zahltext(1, 3, z.wert);
+        const int breite = c.TextWidth(zahl) + c.TextWidth(" ") + c.TextWidth(z.einheit);
+        b.rand[i] = std::max(spalteText + int(std::ceil(c.TextWidth(z.text) / skala)),
+                             spalteZahl + int(std::ceil(breite / skala)));
+    }
 }
 
 void Diagramm::drucke(const Block& b, int y) {
@@ -281,17 +284,17 @@ void Diagramm::drucke(const Block& b, int y) {
 // stay below the legend's last line and inside the picture.
 Diagramm::Freiraum Diagramm::freiraum(const Block& oben, const Block* unten, int legendeUnten) {
     const int kopf = 4;  // half the width of an arrow head
-    auto imWeg = [&](const Tabellenzeile& z) { return rechterRand(z) + luft >= cx - kopf; };
+    auto imWeg = [&](int rand) { return rand + luft >= cx - kopf; };
     Freiraum f;
     f.oben = cy - luft;
     for (int i = oben.anzahl - 1; i >= 0; --i)
-        if (imWeg(oben.zeilen[i])) {
+        if (imWeg(oben.rand[i])) {
             f.oben = cy - (tabelleOben + (i + 1) * zeilenabstand) - luft;
             break;
         }
     f.unten = H - 1 - cy;
     for (int i = 0; unten && i < unten->anzahl; ++i)
-        if (imWeg(unten->zeilen[i])) {
+        if (imWeg(unten->rand[i])) {
             f.unten = r + eingabenAbstand + i * zeilenabstand - luft;
             break;
         }
@@ -347,6 +350,7 @@ void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     // enlarged in 1-2-5 steps until it takes 40 % of the radius, as far as the room allows
     // with the scale's line below the legend.
     const double laenge = k.berechnet ? ampereSkala * k.I : 0;
+    messen(tabelle);
     auto platz = [&](bool mitMassstab) {
         const Freiraum f = freiraum(tabelle, nullptr, legendeEnde(mitMassstab, legendeI));
         return std::min(s.widerstand ? f.rechts : s.kondensator ? f.oben : f.unten, f.kurve);
@@ -404,6 +408,8 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     // Height of the total voltage's tip above the axis, before scaling.
     const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * k.Xb / 10;
     const int letzteZeile = s.spule ? legendeL : s.kondensator ? legendeC : legendeI;
+    messen(ergebnisse);
+    messen(eingaben);
     auto teiler = [&](bool mitMassstab) {
         const Freiraum f = freiraum(ergebnisse, &eingaben, legendeEnde(mitMassstab, letzteZeile));
         return massstabTeiler(

@@ -68,10 +68,11 @@ class Diagramm {
     };
     struct Block {
         Tabellenzeile zeilen[9];
+        int rand[9];  // how far right each row's text reaches, once measured
         int anzahl = 0;
         void operator()(std::string_view text, std::string_view einheit, Farbe farbe, double wert);
     };
-    int rechterRand(const Tabellenzeile& z);
+    void messen(Block& b);
     void drucke(const Block& b, int y);
 
     // The room, in pixels from the centre or the time axis, that phasors and curves may
