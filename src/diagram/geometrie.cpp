@@ -26,14 +26,6 @@ int runden(double wert) {
     return int(std::nearbyint(wert));
 }
 
-int rundeGesaettigt(double wert) {
-    constexpr double grenze = 1 << 30;
-    if (std::isnan(wert)) return 0;
-    if (wert < -grenze) return -(1 << 30);
-    if (wert > grenze) return 1 << 30;
-    return int(std::nearbyint(wert));
-}
-
 bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter, double skala) {
     if (x1 == x2 && y1 == y2) return false;
     // Angle of the shaft seen from the tip, measured with y upwards.

@@ -1,5 +1,6 @@
 // Rounding and arrow-head geometry of the diagram, in pixels (y grows downwards).
 #pragma once
+#include <cmath>
 
 struct Punkt {
     int x = 0, y = 0;
@@ -11,7 +12,14 @@ struct Punkt {
 // saturates at ±2^30 (end points, curve points, counts; NaN gives 0), far outside any
 // picture but clear of overflow.
 int runden(double wert);
-int rundeGesaettigt(double wert);
+// Inline: every point of every curve passes through it.
+inline int rundeGesaettigt(double wert) {
+    constexpr double grenze = 1 << 30;
+    if (std::isnan(wert)) return 0;
+    if (wert < -grenze) return -(1 << 30);
+    if (wert > grenze) return 1 << 30;
+    return int(std::nearbyint(wert));
+}
 
 // The two outer corners of an arrow head at (x2, y2) for the shaft from (x1, y1):
 // legs of 14 pixels, at most two thirds of the arrow's length, that open 15.146° to each side.
