@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
@@ -61,7 +63,7 @@ QImage gerastert(const QByteArray& daten) {
     QTemporaryDir ordner;
     const QString svg = ordner.filePath("bild.svg"), png = ordner.filePath("svg.png");
     QString fehler;
-    EXPECT_TRUE(schreiben(svg, daten, fehler)) << fehler.toStdString();
+    EXPECT_TRUE(schreiben(QFile::encodeName(svg), daten, fehler)) << fehler.toStdString();
     QProcess rsvg;
     rsvg.start("rsvg-convert", {svg, "-o", png});
     EXPECT_TRUE(rsvg.waitForFinished(20000)) << "rsvg-convert (librsvg2-bin) is needed";
@@ -154,13 +156,14 @@ TEST(Ausgabe, PngIstDieZeichenflaecheDesFensters) {
 TEST(Ausgabe, MisslungenesSchreibenHinterlaesstNichts) {
     QTemporaryDir ordner;
     QString fehler;
-    EXPECT_FALSE(schreiben(ordner.filePath("fehlt/bild.png"), "x", fehler));
+    EXPECT_FALSE(schreiben(QFile::encodeName(ordner.filePath("fehlt/bild.png")), "x", fehler));
     EXPECT_TRUE(fehler.contains("konnte nicht gespeichert werden")) << fehler.toStdString();
     EXPECT_TRUE(fehler.contains("Ordner fehlt")) << fehler.toStdString();
     // The name is taken by a folder: the finished temporary file cannot take its place.
     ASSERT_TRUE(QDir(ordner.path()).mkdir("besetzt.png"));
-    EXPECT_FALSE(schreiben(ordner.filePath("besetzt.png"), "x", fehler));
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+    EXPECT_FALSE(schreiben(QFile::encodeName(ordner.filePath("besetzt.png")), "x", fehler));
+    EXPECT_TRUE(fehler.contains("Das ist ein Ordner.")) << fehler.toStdString();
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{"besetzt.png"});
     auto f = neuesFenster();
     EXPECT_FALSE(f->bildSpeichernUnter(ordner.filePath("bild.bmp"), fehler));
@@ -284,5 +287,59 @@ TEST(Ausgabe, OhneBauteilOffeneKlemmen) {
         for (auto [x, y] : {std::pair{4, 33}, {8, 40}, {6, 28}, {6, 45}})  // terminals, ends
             EXPECT_LT(qGray(b->pixel(705 + x, 16 + y)), 128) << x << "," << y;
     }
+}
+}  // namespace
+
+namespace {
+// What a name may lead to. Only an ordinary file is replaced (through a link too, which
+// stays a link); a pipe, a device and a folder stay untouched, with a German reason; a
+// name that is not UTF-8 is written under exactly its bytes.
+TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
+    QTemporaryDir ordner;
+    const QByteArray o = QFile::encodeName(ordner.path()) + '/';
+    ASSERT_EQ(::mkfifo(o + "pipe", 0600), 0);
+    const bool geraet = ::mknod(o + "null", S_IFCHR | 0666, makedev(1, 3)) == 0;  // as root
+    ASSERT_TRUE(QFile::link(ordner.filePath("pipe"), ordner.filePath("zur_pipe.png")));
+    {
+        QFile alt(ordner.filePath("alt.png"));
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    ASSERT_TRUE(QFile::link(ordner.filePath("alt.png"), ordner.filePath("zur_datei.png")));
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner.png"));
+    struct Fall {
+        const char* name;
+        bool gelingt;
+        const char* grund;
+    } const faelle[] = {
+        {"pipe", false, "keine gewöhnliche Datei"},
+        {"zur_pipe.png", false, "keine gewöhnliche Datei"},
+        {"null", false, "keine gewöhnliche Datei"},
+        {"ordner.png", false, "Das ist ein Ordner."},
+        {"zur_datei.png", true, ""},
+        {"neu\xff\xfe.png", true, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (std::string(f.name) == "null" && !geraet) continue;  // mknod needs root
+        QString fehler;
+        EXPECT_EQ(schreiben(o + f.name, "neu", fehler), f.gelingt);
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.grund))) << fehler.toStdString();
+    }
+    struct stat s {};
+    ASSERT_EQ(::lstat(o + "pipe", &s), 0);
+    EXPECT_TRUE(S_ISFIFO(s.st_mode));
+    if (geraet) {
+        ASSERT_EQ(::lstat(o + "null", &s), 0);
+        EXPECT_TRUE(S_ISCHR(s.st_mode));
+    }
+    ASSERT_EQ(::lstat(o + "zur_datei.png", &s), 0);
+    EXPECT_TRUE(S_ISLNK(s.st_mode));  // the link stays, its file has the new content
+    QFile alt(ordner.filePath("alt.png"));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), "neu");
+    ASSERT_EQ(::stat(o + "neu\xff\xfe.png", &s), 0);  // the very bytes
+    EXPECT_EQ(QDir(ordner.path()).entryList(QStringList{".*"}, QDir::Hidden | QDir::Files),
+              QStringList{});  // no temporary file left
 }
 }  // namespace

@@ -50,7 +50,28 @@ unknown extension|--export x.bmp|x.bmp|2|die Endung muss .png oder .svg sein
 unknown component|--export x.png --components RX|x.png|2|--components nimmt nur
 value without --export|--R 5|x.png|2|nur mit --export
 missing folder|--export fehlt/x.png|fehlt/x.png|1|Der Ordner fehlt
+an option twice|--export x.png --R 100 --R 200|x.png|2|--R ist doppelt angegeben
+two files|--export x.png --export y.png|x.png|2|--export ist doppelt angegeben
+an empty name|--export ""|x.png|2|--export braucht einen Dateinamen
 TABELLE
+
+# Targets that are not ordinary files stay what they are: a pipe, a device node of the
+# test's own, a link to either, and a folder. A link to a file keeps being a link.
+mkfifo "$arbeit/pipe.png"; ln -s pipe.png "$arbeit/zur_pipe.png"; mkdir "$arbeit/ordner.png"
+geraet=""; mknod "$arbeit/null.png" c 1 3 2>/dev/null && geraet="null.png"  # needs root
+for ziel in pipe.png zur_pipe.png ordner.png $geraet; do
+  vorher=$(stat -c %F "$arbeit/$ziel")
+  ist=$(exportiere --export "$ziel")
+  pruefe "$ziel: exit 1, German reason, left as it was" \
+    "[ $ist -eq 1 ] && grep -q -e 'konnte nicht gespeichert werden' \"$arbeit/fehl\" && [ \"\$(stat -c %F \"$arbeit/$ziel\")\" = \"$vorher\" ]"
+done
+echo alt >"$arbeit/datei.png"; ln -s datei.png "$arbeit/zur_datei.png"
+ist=$(exportiere --export zur_datei.png)
+pruefe "a link to a file: exit 0, still a link, its file the picture" \
+  "[ $ist -eq 0 ] && [ -L \"$arbeit/zur_datei.png\" ] && [ \"\$(file -b --mime-type \"$arbeit/datei.png\")\" = image/png ]"
+name=$(printf 'bild\377.png')
+ist=$(exportiere --export "$name")
+pruefe "a name that is not UTF-8 keeps its bytes" "[ $ist -eq 0 ] && [ -s \"$arbeit/$name\" ]"
 
 pruefe "the start values' PNG is the window's start picture" \
   "[ \"\$(compare -metric AE \"$arbeit/start.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"

@@ -2,6 +2,7 @@
 // anywhere in the window: copy, save as PNG or SVG, back to the start values, full screen.
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -106,8 +107,8 @@ bool TFInter::bildSpeichernUnter(const QString& datei, QString& fehler) {
         fehler = QStringLiteral("„%1“: Bilder werden als .png oder .svg gespeichert.").arg(datei);
         return false;
     }
-    return schreiben(datei, *format == Bildformat::png ? alsPng(*puffer) : alsSvg(ansicht()),
-                     fehler);
+    return schreiben(QFile::encodeName(datei),
+                     *format == Bildformat::png ? alsPng(*puffer) : alsSvg(ansicht()), fehler);
 }
 
 // As the program starts: the sweep stops, the lesson's values, boxes and radio button

@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 #include "app/bilder.h"
 #include "diagram/diagramm.h"
 #include "platform/bildleinwand.h"
+#include "platform/datei.h"
 #include "platform/svgleinwand.h"
 
 namespace {
@@ -91,14 +91,10 @@ std::optional<Bildformat> formatVon(const QString& datei) {
     return std::nullopt;
 }
 
-bool schreiben(const QString& datei, const QByteArray& daten, QString& fehler) {
-    QSaveFile ziel(datei);
-    if (ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && ziel.commit())
-        return true;
-    const QString grund = ziel.error() == QFileDevice::OpenError
-                              ? QStringLiteral("Der Ordner fehlt oder ist schreibgeschützt.")
-                              : QStringLiteral("Der Datenträger ist voll oder nicht beschreibbar.");
-    fehler = QStringLiteral("„%1“ konnte nicht gespeichert werden. %2 (%3)")
-                 .arg(QDir::toNativeSeparators(datei), grund, ziel.errorString());
+bool schreiben(const QByteArray& datei, const QByteArray& daten, QString& fehler) {
+    QString grund;
+    if (dateiSchreiben(datei, daten, grund)) return true;
+    fehler = QStringLiteral("„%1“ konnte nicht gespeichert werden. %2")
+                 .arg(QDir::toNativeSeparators(QFile::decodeName(datei)), grund);
     return false;
 }

@@ -33,5 +33,6 @@ enum class Bildformat { png, svg };
 std::optional<Bildformat> formatVon(const QString& datei);  // by the name's extension
 
 // Writes through a temporary file in the same folder, renamed once complete; false and
-// the reason in German where it fails, leaving nothing behind.
-bool schreiben(const QString& datei, const QByteArray& daten, QString& fehler);
+// the reason in German where it fails, leaving nothing behind. Only an ordinary file is
+// replaced. The name as bytes, exactly as given (it need not be UTF-8).
+bool schreiben(const QByteArray& datei, const QByteArray& daten, QString& fehler);

@@ -1,5 +1,6 @@
 #include "app/befehlszeile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -65,6 +66,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     if (a == "--help" || a == "-h" || a == "--version") return falsch("zu viele Argumente");
 
     Befehlszeile b;
+    std::vector<std::string> gesehen;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& name = argumente[i];
         const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
@@ -73,7 +75,11 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
+        if (std::find(gesehen.begin(), gesehen.end(), name) != gesehen.end())
+            return falsch(name + " ist doppelt angegeben");
+        gesehen.push_back(name);
         if (name == "--export") {
+            if (wert.empty()) return falsch("--export braucht einen Dateinamen, er ist leer");
             b.datei = wert;
         } else if (name == "--components") {
             for (char c : wert)

@@ -73,7 +73,7 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     const Ansicht a{s, QSize(b.breite, b.hoehe), {}};
     const QByteArray daten = *format == Bildformat::png ? alsPng(alsBild(a)) : alsSvg(a);
     QString fehler;
-    if (!schreiben(datei, daten, fehler)) return scheitern(fehler, 1);
+    if (!schreiben(QByteArray(b.datei.c_str()), daten, fehler)) return scheitern(fehler, 1);
     return 0;
 }
 

@@ -1,0 +1,97 @@
+#include "platform/datei.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+QString grundVon(int fehler) {
+    switch (fehler) {
+        case ENOENT:
+            return QStringLiteral("Der Ordner fehlt.");
+        case ENOTDIR:
+            return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("Keine Berechtigung.");
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("Der Datenträger ist voll.");
+        case EROFS:
+            return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        case EISDIR:
+            return QStringLiteral("Das ist ein Ordner.");
+        case ENAMETOOLONG:
+            return QStringLiteral("Der Name ist zu lang.");
+        case ELOOP:
+            return QStringLiteral("Der Name führt über zu viele Verknüpfungen.");
+        default:
+            return QStringLiteral("Die Datei ließ sich nicht schreiben.");
+    }
+}
+
+bool alles(int fd, const QByteArray& daten) {
+    for (qsizetype geschrieben = 0; geschrieben < daten.size();) {
+        const ssize_t n =
+            ::write(fd, daten.constData() + geschrieben, std::size_t(daten.size() - geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        geschrieben += n;
+    }
+    return true;
+}
+}  // namespace
+
+bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& grund) {
+    if (pfad.isEmpty() || pfad.contains('\0')) {
+        grund = QStringLiteral("Der Name ist leer.");
+        return false;
+    }
+    // What the name leads to, links followed: an ordinary file is replaced, a folder, a
+    // device or a pipe stays as it is. A link to a file keeps its place; its file is new.
+    QByteArray ziel = pfad;
+    struct stat vorher {};
+    const bool gab = ::stat(pfad.constData(), &vorher) == 0;
+    if (gab && S_ISDIR(vorher.st_mode)) {
+        grund = QStringLiteral("Das ist ein Ordner.");
+        return false;
+    }
+    if (gab && !S_ISREG(vorher.st_mode)) {
+        grund = QStringLiteral(
+            "Das ist keine gewöhnliche Datei (ein Gerät oder eine Pipe); "
+            "sie bleibt unberührt.");
+        return false;
+    }
+    if (gab) {
+        char echt[PATH_MAX];
+        if (::realpath(pfad.constData(), echt)) ziel = echt;
+    }
+    const qsizetype schnitt = ziel.lastIndexOf('/');
+    QByteArray vorlage = (schnitt < 0 ? QByteArray() : ziel.left(schnitt + 1)) + '.' +
+                         ziel.mid(schnitt + 1) + ".XXXXXX";
+    const int fd = ::mkstemp(vorlage.data());
+    if (fd < 0) {
+        grund = grundVon(errno);
+        return false;
+    }
+    // The new file keeps the old one's permissions, or gets the usual ones.
+    mode_t maske = ::umask(0);
+    ::umask(maske);
+    const mode_t rechte = gab ? (vorher.st_mode & 07777) : (0666 & ~maske);
+    bool gut = alles(fd, daten) && ::fchmod(fd, rechte) == 0 && ::fsync(fd) == 0;
+    int fehler = errno;
+    gut = ::close(fd) == 0 && gut;
+    if (gut && ::rename(vorlage.constData(), ziel.constData()) != 0) {
+        gut = false;
+        fehler = errno;
+    }
+    if (!gut) {
+        ::unlink(vorlage.constData());
+        grund = grundVon(fehler);
+    }
+    return gut;
+}
