@@ -21,6 +21,10 @@ echo "ok: installed stripped"
 (cd "$build" && cpack -G DEB >/dev/null)
 paket=$(ls "$build"/phasenlauf_*.deb)
 dpkg-deb -f "$paket" Depends | grep -q libqt6widgets6
+# What Qt loads at run time: the platform plugins and its German translations.
+for p in qt6-qpa-plugins qt6-translations-l10n; do
+  dpkg-deb -f "$paket" Depends | grep -q "$p" || { echo "FAILED: Depends lacks $p"; exit 1; }
+done
 dpkg -x "$paket" "$arbeit/paket"
 for f in usr/bin/phasenlauf usr/share/applications/de.phasenlauf.Phasenlauf.desktop \
          usr/share/metainfo/de.phasenlauf.Phasenlauf.metainfo.xml \

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -11,6 +10,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include "app/speicherdialog.h"
 #include "app/startwerte.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"
@@ -87,28 +87,30 @@ void TFInter::kopieren() {
     QGuiApplication::clipboard()->setMimeData(daten);
 }
 
+// The picture of the moment the key was pressed: the phasors may turn on meanwhile.
 void TFInter::bildSpeichern() {
-    QString filter;
-    QString datei = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Bild speichern"), QStringLiteral("Zeigerdiagramm.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik, bearbeitbar (*.svg)"), &filter);
-    if (datei.isEmpty()) return;
-    if (!formatVon(datei))
-        datei += filter.startsWith(QLatin1String("SVG")) ? QStringLiteral(".svg")
-                                                         : QStringLiteral(".png");
+    const QImage bild = *puffer;
+    const Ansicht jetzt = ansicht();
+    Speicherdialog dialog(this, jetzt.schaltung);
+    if (dialog.exec() != QDialog::Accepted) return;
     QString fehler;
-    if (!bildSpeichernUnter(datei, fehler))
+    if (!bildSpeichernUnter(dialog.datei(), bild, jetzt, fehler))
         Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
 }
 
 bool TFInter::bildSpeichernUnter(const QString& datei, QString& fehler) {
+    return bildSpeichernUnter(datei, *puffer, ansicht(), fehler);
+}
+
+bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const Ansicht& a,
+                                 QString& fehler) {
     const auto format = formatVon(datei);
     if (!format) {
         fehler = QStringLiteral("„%1“: Bilder werden als .png oder .svg gespeichert.").arg(datei);
         return false;
     }
     return schreiben(QFile::encodeName(datei),
-                     *format == Bildformat::png ? alsPng(*puffer) : alsSvg(ansicht()), fehler);
+                     *format == Bildformat::png ? alsPng(bild) : alsSvg(a), fehler);
 }
 
 // As the program starts: the sweep stops, the lesson's values, boxes and radio button

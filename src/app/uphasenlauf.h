@@ -97,6 +97,8 @@ class TFInter : public Form, public Zustand {
     void kopieren();
     void bildSpeichern();
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
+    bool bildSpeichernUnter(const QString& datei, const QImage& bild, const Ansicht& a,
+                            QString& fehler);
     void aufStartwerte();
     void vollbildUmschalten();
     void drehenUmschalten();

@@ -1,11 +1,19 @@
 #include "platform/anwendung.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 std::function<void(const QString&, const QString&)> Anwendung::fehlerbox =
     [](const QString& titel, const QString& text) { QMessageBox::critical(nullptr, titel, text); };
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+// The program speaks German whatever the desktop's language, Qt's own dialogs too:
+// their texts come from Qt's German translation (Debian's qt6-translations-l10n).
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+    if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtDeutsch);
+}
 
 void Anwendung::setTitle(const QString& titel) {
     setApplicationName(titel);

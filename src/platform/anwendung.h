@@ -2,6 +2,7 @@
 // caught where the handler is called; the event loop catches whatever else escapes.
 #pragma once
 #include <QApplication>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 
@@ -18,4 +19,7 @@ class Anwendung : public QApplication {
     static QString fehlertext(const QString& meldung);
     // The box itself: a modal critical message box; tests put a recorder in its place.
     static std::function<void(const QString& titel, const QString& text)> fehlerbox;
+
+  private:
+    QTranslator qtDeutsch;
 };

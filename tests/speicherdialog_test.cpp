@@ -1,0 +1,103 @@
+// The save dialog on its widgets: German whatever the locale, a name that says what the
+// picture shows, the extension settled before the question whether to replace a file,
+// and no look into a file that could block the window.
+#include "app/speicherdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const Schaltung start{100, 50, 60, 50, true, true, true};
+
+// Presses "Speichern" and returns the text of the message box that it raises, answered
+// with "Nein" (or closed), or an empty text when none comes.
+QString speichernUndAntwort(Speicherdialog& d) {
+    QString text;
+    QTimer::singleShot(200, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            if (box->button(QMessageBox::No)) {
+                EXPECT_EQ(box->button(QMessageBox::No)->text().remove('&'), "Nein");
+                box->button(QMessageBox::No)->click();
+            } else {
+                box->close();
+            }
+        }
+    });
+    d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    QTest::qWait(300);
+    return text;
+}
+
+TEST(Speicherdialog, DeutschMitSprechendemNamen) {
+    Speicherdialog d(nullptr, start);
+    d.show();
+    auto* box = d.findChild<QDialogButtonBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->button(QDialogButtonBox::Save)->text().remove('&'), "Speichern");
+    EXPECT_EQ(box->button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
+    EXPECT_EQ(d.findChild<QLabel*>("fileNameLabel")->text().remove('&'), "Dateiname:");
+    EXPECT_EQ(d.findChild<QLineEdit*>("fileNameEdit")->text(),
+              "Zeigerdiagramm R100 C50 L60 f50.png");
+    EXPECT_EQ(Speicherdialog::vorschlag({5, 1, 1000, 159, false, true, true}),
+              "Zeigerdiagramm C1 L1000 f159");
+}
+
+TEST(Speicherdialog, EndungVorDerFrageNachDemErsetzen) {
+    QTemporaryDir ordner;
+    QFile vorhanden(ordner.filePath("a.png"));
+    ASSERT_TRUE(vorhanden.open(QIODevice::WriteOnly));
+    vorhanden.write("alt");
+    vorhanden.close();
+    Speicherdialog d(nullptr, start);
+    d.setDirectory(ordner.path());
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+    auto tippe = [&](const QString& text) {  // as the teacher types it
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClicks(name, text);
+    };
+    tippe("a");  // a.png exists: asked first, in German
+    const QString frage = speichernUndAntwort(d);
+    EXPECT_TRUE(frage.contains("a.png")) << frage.toStdString();
+    EXPECT_TRUE(frage.contains("existiert bereits")) << frage.toStdString();
+    EXPECT_TRUE(d.isVisible());
+    tippe("bild.jpg");  // not a format the program writes: said, and the dialog stays
+    const QString nein = speichernUndAntwort(d);
+    EXPECT_TRUE(nein.contains("nur PNG-Bilder")) << nein.toStdString();
+    EXPECT_TRUE(d.isVisible());
+    tippe("neu");
+    EXPECT_EQ(speichernUndAntwort(d), "");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.datei(), ordner.filePath("neu.png"));
+}
+
+// /proc holds files that block whoever reads them (kmsg): browsing there keeps the window
+// answering, as a timer that fires on time shows.
+TEST(Speicherdialog, ProcBlockiertNicht) {
+    Speicherdialog d(nullptr, start);
+    d.show();
+    d.findChild<QLineEdit*>("fileNameEdit")->setText("/proc/");
+    d.setDirectory("/proc");
+    QElapsedTimer uhr;
+    uhr.start();
+    bool gefeuert = false;
+    QTimer::singleShot(100, [&] { gefeuert = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gefeuert; }, 2000));
+    EXPECT_LT(uhr.elapsed(), 2000);
+    QTest::qWait(500);  // the folder's entries listed meanwhile
+}
+}  // namespace
