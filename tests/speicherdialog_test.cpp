@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "fenster_hilfe.h"
+
 namespace {
 const Schaltung start{100, 50, 60, 50, true, true, true};
 
@@ -99,5 +101,31 @@ TEST(Speicherdialog, ProcBlockiertNicht) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return gefeuert; }, 2000));
     EXPECT_LT(uhr.elapsed(), 2000);
     QTest::qWait(500);  // the folder's entries listed meanwhile
+}
+}  // namespace
+
+namespace {
+// While the phasors turn, Ctrl+S saves the picture of the moment the key was pressed,
+// however long the teacher takes in the dialog.
+TEST(Speicherdialog, BildDesAugenblicksDerTaste) {
+    auto f = neuesFenster();
+    f->drehenUmschalten();
+    QTest::qWait(100);
+    QTemporaryDir ordner;
+    bool gespeichert = false;
+    QTimer::singleShot(500, [&] {  // the phasors have turned on meanwhile
+        auto* d = dynamic_cast<Speicherdialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->setDirectory(ordner.path());
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        gespeichert = true;
+    });
+    const QImage beimDruecken = *f->puffer;
+    f->bildSpeichern();
+    ASSERT_TRUE(gespeichert);
+    const QImage datei = QImage(ordner.filePath("Zeigerdiagramm R100 C50 L60 f50.png"))
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(datei, beimDruecken);
+    EXPECT_NE(*f->puffer, beimDruecken);  // the window has moved on
 }
 }  // namespace
