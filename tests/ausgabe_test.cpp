@@ -3,16 +3,18 @@
 #include "app/ausgabe.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
@@ -341,5 +343,43 @@ TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
     ASSERT_EQ(::stat(o + "neu\xff\xfe.png", &s), 0);  // the very bytes
     EXPECT_EQ(QDir(ordner.path()).entryList(QStringList{".*"}, QDir::Hidden | QDir::Files),
               QStringList{});  // no temporary file left
+}
+}  // namespace
+
+namespace {
+// Ctrl+R gives the start picture exactly, with the moving views switched off; Shift+F10
+// opens the diagram's menu like the menu key; Ctrl+C in a number field that cannot be
+// typed into copies the diagram, not the number.
+TEST(Ausgabe, TastenFuerStartwerteMenueUndKopieren) {
+    auto f = neuesFenster();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->TB1->setFocus();
+    QTest::keyClick(f->TB1, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(f->TB1, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(f->drehenAktion->isChecked());
+    QTest::keyClick(f->TB1, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(f->drehen);
+    EXPECT_FALSE(f->resonanz);
+    EXPECT_FALSE(f->drehenAktion->isChecked());
+    EXPECT_FALSE(f->resonanzAktion->isChecked());
+    EXPECT_EQ(*f->puffer, startbild());
+
+    QTest::keyClick(f->TB1, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Kontextmenue->isVisible(); }, 1000));
+    f->Kontextmenue->close();
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(f->TB1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "TB1";
+    QGuiApplication::clipboard()->clear();
+    auto* feld = f->Rx1->findChild<QLineEdit*>();
+    ASSERT_NE(feld, nullptr);
+    f->Rx1->setFocus();
+    feld->selectAll();
+    QTest::keyClick(f->Rx1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              *f->puffer);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Spannung Ug\t10\tV"));
 }
 }  // namespace

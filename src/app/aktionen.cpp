@@ -1,9 +1,12 @@
 // The teacher's desk: the diagram's context menu and its shortcuts, which work from
 // anywhere in the window: copy, save as PNG or SVG, back to the start values, full screen.
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
@@ -38,9 +41,16 @@ void TFInter::aktionenEinrichten() {
         });
         addAction(a);  // the shortcut works wherever the focus is
         Kontextmenue->addAction(a);
-        if (e.tun == &TFInter::drehenUmschalten || e.tun == &TFInter::resonanzUmschalten)
-            a->setCheckable(true);  // the two views show whether they are on
+        // The two views show whether they are on.
+        if (e.tun == &TFInter::drehenUmschalten) drehenAktion = a;
+        if (e.tun == &TFInter::resonanzUmschalten) resonanzAktion = a;
     }
+    for (QAction* a : {drehenAktion, resonanzAktion}) a->setCheckable(true);
+    // Ctrl+C in a number field that cannot be typed into copies the diagram, not the number.
+    // A spin box hands the key to its field itself, so the filter sits on the box.
+    for (auto* feld : findChildren<QAbstractSpinBox*>())
+        if (feld->isReadOnly() || feld->findChild<QLineEdit*>()->isReadOnly())
+            feld->installEventFilter(this);
     // While the phasors turn: a redraw per frame of the screen, the angle from real time.
     bildtakt.setTimerType(Qt::PreciseTimer);
     connect(&bildtakt, &QTimer::timeout, this, [this] {
@@ -52,9 +62,22 @@ void TFInter::aktionenEinrichten() {
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { Kontextmenue->popup(PaintBox1->mapToGlobal(p)); });
-    auto* menuetaste = new QShortcut(QKeySequence(Qt::Key_Menu), this);
-    connect(menuetaste, &QShortcut::activated, this,
-            [this] { Kontextmenue->popup(PaintBox1->mapToGlobal(PaintBox1->rect().center())); });
+    // The menu key, or Shift+F10 where a keyboard has none.
+    for (const QKeySequence& taste :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* menuetaste = new QShortcut(taste, this);
+        connect(menuetaste, &QShortcut::activated, this, [this] {
+            Kontextmenue->popup(PaintBox1->mapToGlobal(PaintBox1->rect().center()));
+        });
+    }
+}
+
+bool TFInter::eventFilter(QObject* o, QEvent* e) {
+    // Not taken by the field: the window's shortcut fires.
+    if (e->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy))
+        return true;
+    return Form::eventFilter(o, e);
 }
 
 Ansicht TFInter::ansicht() const {
@@ -64,6 +87,7 @@ Ansicht TFInter::ansicht() const {
 
 void TFInter::drehenUmschalten() {
     drehen = !drehen;
+    drehenAktion->setChecked(drehen);
     if (drehen) {
         drehuhr.start();
         const QScreen* s = screen();
@@ -76,6 +100,7 @@ void TFInter::drehenUmschalten() {
 
 void TFInter::resonanzUmschalten() {
     resonanz = !resonanz;
+    resonanzAktion->setChecked(resonanz);
     Darstellung(this);
 }
 
@@ -115,8 +140,16 @@ bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const
 
 // As the program starts: the sweep stops, the lesson's values, boxes and radio button
 // come back with the sweep's controls, and the diagram is drawn once.
+// The start picture exactly: the moving views go off too.
 void TFInter::aufStartwerte() {
     if (simlauf) S2C(D2);
+    if (drehen) {
+        drehen = false;
+        drehenAktion->setChecked(false);
+        bildtakt.stop();
+    }
+    resonanz = false;
+    resonanzAktion->setChecked(false);
     const Startwerte w = startwerte(skript->zeilen(), variante);
     sperre = true;
     TrackBar* const regler[] = {TB1, TB2, TB3, TB4};

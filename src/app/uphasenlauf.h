@@ -94,6 +94,7 @@ class TFInter : public Form, public Zustand {
 
     // The teacher's desk, from the diagram's context menu or by shortcut.
     QMenu* Kontextmenue = nullptr;
+    QAction *drehenAktion = nullptr, *resonanzAktion = nullptr;  // checked while on
     void kopieren();
     void bildSpeichern();
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
@@ -105,6 +106,7 @@ class TFInter : public Form, public Zustand {
     void resonanzUmschalten();
     Ansicht ansicht() const;      // what the drawing area shows, for export
     Schaltung schaltung() const;  // the circuit as the controls set it
+    bool eventFilter(QObject* o, QEvent* e) override;
 
     static constexpr int verzoegerungAnfang = 1, schrittweiteAnfang = 1;  // the sweep's spin edits
 
