@@ -12,10 +12,10 @@ if [ "$umfang" = alles ]; then
   # Tests: GoogleTest and the benchmark; Xvfb, a window manager and X tools for the
   # real window; a locale source for the comma locales; the validators and dpkg-dev for
   # the package; AT-SPI for the screen-reader view; an independent SVG renderer and the
-  # clipboard's command line for the export.
+  # clipboard's command line for the export; lintian for the package.
   pakete+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox wmctrl
            locales desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-x11
-           dbus-daemon librsvg2-bin xclip file)
+           dbus-daemon librsvg2-bin xclip file lintian)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do

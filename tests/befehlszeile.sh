@@ -32,6 +32,7 @@ fall "an unknown option is refused" 2 leer 'unbekanntes Argument "--farbe"' -- -
 fall "so is a stray word" 2 leer 'unbekanntes Argument "datei.txt"' -- datei.txt
 fall "and two requests at once" 2 leer 'zu viele Argumente' -- --help --version
 fall "no display: one clear line, exit 1" 1 leer '^phasenlauf: keine grafische Anzeige' --
+fall "a platform plugin that cannot load: said in German" 1 leer '^phasenlauf: das Qt-Plattform-Modul' QT_QPA_PLATFORM=gibtsnicht --
 fall "an unreachable display: the same" 1 leer '^phasenlauf: keine grafische Anzeige' DISPLAY=:97 --
 # Qt's abort text must not reach the learner.
 if grep -q "Reinstalling" "$arbeit/fehl"; then echo "FAILED: Qt's abort text shown"; gescheitert=$((gescheitert + 1)); fi

@@ -32,6 +32,10 @@ simulation=(912 289)   # the button D2
 kondensator=(850 409)  # the box CB2
 
 bild start
+# The window's class is the one the desktop entry names, so a dock finds its launcher.
+klasse=$(xprop -id "$fenster" WM_CLASS | sed 's/.*, "\(.*\)"/\1/')
+pruefe "WM_CLASS is the desktop entry's StartupWMClass" \
+  "grep -qx \"StartupWMClass=$klasse\" \"$(dirname "$0")/../resources/de.phasenlauf.Phasenlauf.desktop\""
 # The two views: turning phasors move the circle; the resonance curve takes the right;
 # off again, the start picture is back. The window has the focus from a click on it.
 kreisUnterschied() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a school installs: a Release build, installed stripped, the desktop entry and the
-# AppStream metainfo valid, and a Debian package that unpacks and starts.
+# AppStream metainfo valid, and a Debian package that unpacks, starts and passes lintian
+# (manual page, changelog, copyright).
 # Usage: tests/paket.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,9 @@ done
 dpkg -x "$paket" "$arbeit/paket"
 for f in usr/bin/phasenlauf usr/share/applications/de.phasenlauf.Phasenlauf.desktop \
          usr/share/metainfo/de.phasenlauf.Phasenlauf.metainfo.xml \
-         usr/share/icons/hicolor/scalable/apps/phasenlauf.svg; do
+         usr/share/icons/hicolor/scalable/apps/phasenlauf.svg \
+         usr/share/man/man1/phasenlauf.1.gz usr/share/doc/phasenlauf/copyright \
+         usr/share/doc/phasenlauf/changelog.gz; do
   [ -f "$arbeit/paket/$f" ] || { echo "FAILED: $f missing from the package"; exit 1; }
 done
 "$arbeit/paket/usr/bin/phasenlauf" --version | grep -q '^Phasenlauf '
@@ -37,3 +40,6 @@ set +e
 QT_QPA_PLATFORM=offscreen timeout 3 "$arbeit/paket/usr/bin/phasenlauf"
 [ $? -eq 124 ] || { echo "FAILED: the packaged program did not keep running"; exit 1; }
 echo "ok: the Debian package unpacks, names its libraries and starts"
+lintian --fail-on error,warning "$paket" >"$arbeit/lintian" 2>&1 ||
+  { echo "FAILED: lintian"; grep -v "root privileges" "$arbeit/lintian"; exit 1; }
+echo "ok: lintian finds neither errors nor warnings"

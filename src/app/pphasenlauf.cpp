@@ -18,12 +18,20 @@ const char* const anzeigeFehlt =
     "phasenlauf: keine grafische Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY); "
     "bitte in einer Desktop-Sitzung starten.\n";
 
+const char* const modulFehlt =
+    "phasenlauf: das Qt-Plattform-Modul lässt sich nicht laden; bitte das Paket "
+    "qt6-qpa-plugins installieren.\n";
+
 // While the application object connects to the display, Qt's own messages are held
 // back: if it cannot connect, Qt would abort with advice about reinstalling. One clear
-// line and exit code 1 say what is really missing.
-void beimAnlauf(QtMsgType art, const QMessageLogContext&, const QString&) {
+// German line and exit code 1 say what is really missing: the display, or the platform
+// plugin (Qt names it in a message before it gives up).
+bool modulNichtGefunden = false, anzeigeNichtErreicht = false;
+void beimAnlauf(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (text.contains(QLatin1String("could not connect to display"))) anzeigeNichtErreicht = true;
+    if (text.contains(QLatin1String("Qt platform plugin \""))) modulNichtGefunden = true;
     if (art != QtFatalMsg) return;
-    std::fputs(anzeigeFehlt, stderr);
+    std::fputs(modulNichtGefunden && !anzeigeNichtErreicht ? modulFehlt : anzeigeFehlt, stderr);
     std::_Exit(1);
 }
 
@@ -68,8 +76,10 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
         s.spule = b.bauteile->find('L') != std::string::npos;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");  // fonts and images, no screen
-    qInstallMessageHandler(nurErnstes);
+    modulNichtGefunden = true;                // without a screen only the plugin can fail
+    qInstallMessageHandler(beimAnlauf);
     QGuiApplication anwendung(argc, argv);
+    qInstallMessageHandler(nurErnstes);
     const Ansicht a{s, QSize(b.breite, b.hoehe), {}};
     const QByteArray daten = *format == Bildformat::png ? alsPng(alsBild(a)) : alsSvg(a);
     QString fehler;
@@ -110,6 +120,8 @@ int main(int argc, char** argv) {
     Anwendung anwendung(argc, argv);
     qInstallMessageHandler(nullptr);
     anwendung.setTitle(QStringLiteral("Phasenlauf"));
+    // Docks link the window to its launcher: the desktop entry's name and window class.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.phasenlauf.Phasenlauf"));
     anwendung.setWindowIcon(programmsymbol());
     FInter = new TFInter;
     FInter->show();
