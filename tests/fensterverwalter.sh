@@ -99,6 +99,13 @@ for schirm in 1024x600 1280x720; do
     -format "%@" info: >"$arbeit/zeilen"
   unten=$(awk -F'[x+]' '{print $2 + $4}' "$arbeit/zeilen")
   pruefe "$schirm: the table's last row is inside the window" "[ $unten -lt $((h - 29)) ]"
+  # Restored, the window fits the screen, frame and title bar included.
+  breite=${schirm%x*}
+  wmctrl -r Phasenlauf -b remove,maximized_vert,maximized_horz; sleep 1.2
+  read -r b h x y <<<"$(client)"; read -r rl rr rt rb <<<"$(rahmen)"
+  pruefe "$schirm: restored, the frame stays on the screen (${b} x ${h} at $x,$y, frame $rl $rr $rt $rb)" \
+    "[ $((x - rl)) -ge 0 ] && [ $((y - rt)) -ge 0 ] && [ $((x + b + rr)) -le $breite ] && [ $((y + h + rb)) -le $hoehe ]"
+  pruefe "$schirm: restored, the content fills it" ganz
   beende
 done
 

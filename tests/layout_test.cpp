@@ -64,8 +64,7 @@ TEST(Layout, MaximiertUndWiederhergestellt) {
     EXPECT_EQ(f->P14->width(), f->width());
     EXPECT_EQ(f->P12->size(), QSize(f->width() - 175, f->height() - 29));
     EXPECT_EQ(f->puffer->size(), f->P12->size());
-    EXPECT_TRUE(f->S14->isVisibleTo(f.get()));
-    EXPECT_EQ(f->S14->pos(), QPoint(1001, 2));
+    EXPECT_FALSE(f->S14->isVisibleTo(f.get()));  // outside the design frame: no dead button
     f->showNormal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == QSize(1001, 701); }));
     f->resize(1200, 900);  // as a drag on the frame would: the window keeps its size

@@ -52,6 +52,9 @@ void TFInter::aufbauen() {
     ListBox1 = new ListBox(P14, QRect(672, 8, 121, 97));
     i2 = new Image(P14, QRect(248, 8, schaltbildFeld, schaltbildFeld), schaltbild());
     S14 = new SpeedButton(P14, QRect(1001, 2, 24, 24), glyphe());
+    // It lies right of the design frame: never seen at the design size, it stays hidden
+    // in a wider window too, where it would be a button that does nothing.
+    S14->hide();
 
     P22 = gruppe(P17, 8);
     P23 = gruppe(P17, 48);

@@ -26,11 +26,16 @@ Form::Form(const QString& caption, QSize client)
     // A fixed size (minimum = maximum) would make window managers refuse to maximise;
     // so the minimum is the design size and the normal state snaps back to it. On a
     // screen too small for it (a projector at 1280 × 720) the window starts maximised.
+    // Restored there, it takes no more than the work area, frame and all.
     if (entwurfPasst()) {
         setMinimumSize(client);
     } else {
-        if (const QScreen* s = screen())
-            setMinimumSize(client.boundedTo(s->availableSize() - QSize(rahmenBreite, rahmenHoehe)));
+        if (const QScreen* s = screen()) {
+            const QSize passend =
+                client.boundedTo(s->availableSize() - QSize(rahmenBreite, rahmenHoehe));
+            setMinimumSize(passend);
+            resize(passend);
+        }
         setWindowState(Qt::WindowMaximized);
     }
     zentrieren();
@@ -101,6 +106,19 @@ void Form::moveEvent(QMoveEvent* e) {
     if (zentriert || !isVisible() || frameGeometry() == geometry() || freieGroesse()) return;
     zentriert = true;
     zentrieren();
+}
+
+// Restored from maximised or full screen, the frame is centred again once the window
+// manager has given back the size: on a small screen it was never placed with its frame.
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    const auto vorher = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    const auto gross = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((vorher & gross) && !(windowState() & gross))
+        QTimer::singleShot(nachfrageMs, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) zentrieren();
+        });
 }
 
 void Form::zentrieren() {

@@ -23,6 +23,7 @@ class Form : public QWidget {
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     bool entwurfPasst() const;  // the design frame fits on the work area
