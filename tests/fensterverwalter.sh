@@ -83,7 +83,20 @@ full maximise|wmctrl -r Phasenlauf -b add,maximized_vert,maximized_horz|neu|stop
 restore|wmctrl -r Phasenlauf -b remove,maximized_vert,maximized_horz|entwurf|stopp
 corner drag|read -r b h x y <<<"$(client)"; xdotool mousemove $((x + b - 2)) $((y + h + 3)) mousedown 1 mousemove $((x + b + 80)) $((y + h + 60)) sleep 0.2 mousemove $((x + b + 150)) $((y + h + 100)) mouseup 1|entwurf|weiter
 xdotool windowsize|xdotool windowsize "$fenster" 1200 900|entwurf|weiter
+full screen (F11)|xdotool key --window "$fenster" F11|neu|weiter
+back from full screen (F11)|xdotool key --window "$fenster" F11|entwurf|weiter
 TABELLE
+# Maximised, F11 twice returns to maximised, five times over; restored, the design size.
+wmctrl -r Phasenlauf -b add,maximized_vert,maximized_horz; sleep 1
+for runde in 1 2 3 4 5; do
+  xdotool key --window "$fenster" F11; sleep 0.8; xdotool key --window "$fenster" F11; sleep 0.8
+  xprop -id "$fenster" _NET_WM_STATE | grep -q MAXIMIZED_HORZ || break
+done
+pruefe "maximised, F11 twice gives maximised again, five times (round $runde)" \
+  "xprop -id \"$fenster\" _NET_WM_STATE | grep -q MAXIMIZED_HORZ"
+wmctrl -r Phasenlauf -b remove,maximized_vert,maximized_horz; sleep 1.2
+read -r b h _ <<<"$(client)"
+pruefe "then restored: 1001 x 701 (${b} x ${h})" "[ $b -eq 1001 ] && [ $h -eq 701 ]"
 pruefe "the program still runs" "kill -0 $prog"
 beende
 

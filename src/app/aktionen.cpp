@@ -174,12 +174,26 @@ void TFInter::aufStartwerte() {
 }
 
 // Full screen and back to the state before, laid out like a maximised window.
+// Full screen for the projector is no change of the circuit: the size changes it brings
+// (the window manager's within a moment of F11) only redraw, and a running sweep goes on.
+// Every other new size of the drawing area reloads the variant, as maximising does.
+void TFInter::P12Groesse(QObject* Sender) {
+    constexpr qint64 vollbildWechselMs = 1500;
+    if (vollbilduhr.isValid() && vollbilduhr.elapsed() < vollbildWechselMs)
+        Darstellung(Sender);
+    else
+        Neuwert(Sender);
+}
+
+// Back to exactly the state before, every time: full screen is entered without the
+// maximised mark, so that leaving it asks the window manager to maximise again.
 void TFInter::vollbildUmschalten() {
+    vollbilduhr.start();
     if (isFullScreen()) {
         setWindowState(vorVollbild);
     } else {
         vorVollbild = windowState();
-        setWindowState(windowState() | Qt::WindowFullScreen);
+        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
     }
     show();
 }

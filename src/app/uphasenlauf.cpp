@@ -36,7 +36,7 @@ void TFInter::binden() {
     OnCreate = handler(&TFInter::FormCreate);
     OnShow = handler(&TFInter::FormShow);
     OnDestroy = [this](QObject* sender) { FormDestroy(sender); };
-    P12->OnResize = handler(&TFInter::Neuwert);
+    P12->OnResize = handler(&TFInter::P12Groesse);
     TB1->OnChange = handler(&TFInter::TB1C);
     TB2->OnChange = handler(&TFInter::TB2C);
     TB3->OnChange = handler(&TFInter::TB3C);

@@ -49,6 +49,7 @@ class TFInter : public Form, public Zustand {
     void Darstellung(QObject* Sender);
     void Darstellungx(Leinwand& canvas);
     void Neuwert(QObject* Sender);
+    void P12Groesse(QObject* Sender);  // a new size of the drawing area
     void FormCreate(QObject* Sender);
     void TB1C(QObject* Sender);
     void TB2C(QObject* Sender);
@@ -132,8 +133,9 @@ class TFInter : public Form, public Zustand {
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
     QImage zwischenbild;      // a drawing area below the smallest size, drawn at that size
     Qt::WindowStates vorVollbild;
-    QElapsedTimer drehuhr;  // real time since the phasors began to turn
-    QTimer bildtakt;        // a redraw per frame of the screen while they turn
+    QElapsedTimer drehuhr;      // real time since the phasors began to turn
+    QElapsedTimer vollbilduhr;  // since F11 was last pressed
+    QTimer bildtakt;            // a redraw per frame of the screen while they turn
 };
 
 extern TFInter* FInter;
