@@ -51,6 +51,11 @@ for name, rolle in [("R (Ohm)", pyatspi.ROLE_SLIDER), ("C (µF)", pyatspi.ROLE_S
 pruefe("R (Ohm) reports its value 100",
        "R (Ohm)" in namen and namen["R (Ohm)"].queryValue().currentValue == 100)
 pruefe("the spin button is named after R", "R (Ohm) höher oder niedriger" in namen)
+pruefe("and announced as a button", "R (Ohm) höher oder niedriger" in namen and
+       namen["R (Ohm) höher oder niedriger"].getRole() == pyatspi.ROLE_PUSH_BUTTON)
+stumm = [k for k in alle(app) if k.getRole() == pyatspi.ROLE_LABEL and not k.name
+         and k.getState().contains(pyatspi.STATE_SHOWING)]
+pruefe(f"no unnamed label is shown ({len(stumm)})", not stumm)
 
 bild = namen.get("Zeigerdiagramm")
 pruefe("the diagram is there", bild is not None)

@@ -90,9 +90,11 @@ TEST(Layout, TabReihenfolge) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         besucht.push_back(fokusInhaber());
     }
-    // CB4 to CB6 lie below the panel's edge: Tab passes them by and comes round again.
-    const std::vector<QWidget*> erwartet{f->TB1, f->TB2, f->TB3, f->TB4, f->Rx1, f->rx2, f->D2,
-                                         f->r1,  f->CB1, f->CB2, f->CB3, f->TB1, f->TB2, f->TB3};
+    // CB4 to CB6 lie below the panel's edge: Tab passes them by, reaches the diagram (for
+    // a screen reader, its table) and comes round again.
+    const std::vector<QWidget*> erwartet{f->TB1, f->TB2,       f->TB3, f->TB4, f->Rx1,
+                                         f->rx2, f->D2,        f->r1,  f->CB1, f->CB2,
+                                         f->CB3, f->PaintBox1, f->TB1, f->TB2};
     EXPECT_EQ(besucht, erwartet);
 }
 
@@ -241,5 +243,32 @@ TEST(Bildschirmleser, NamenUndTabellentext) {
     EXPECT_TRUE(bild->text(QAccessible::Description)
                     .split('\n')
                     .contains(QStringLiteral("Widerstand R: 200 V/A")));
+}
+}  // namespace
+
+namespace {
+// The diagram is reached by Tab (a screen reader then reads its table) and shows the
+// focus as a frame on the screen, not in its picture; the spin buttons are buttons.
+TEST(Bildschirmleser, DiagrammPerTabUndKnopfrolle) {
+    auto f = neuesFenster();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    EXPECT_EQ(QApplication::focusWidget(), f->TB1);  // the focus starts on a control
+    auto bild = [&] {
+        return f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(bild(), *f->puffer);
+    f->CB3->setFocus();
+    QTest::keyClick(f->CB3, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->PaintBox1);
+    const QImage mitRahmen = bild();
+    EXPECT_NE(mitRahmen.pixel(1, 300), f->puffer->pixel(1, 300));  // the frame on its edge
+    EXPECT_EQ(mitRahmen.pixel(137, 336), f->puffer->pixel(137, 336));
+    const QImage ohne = *f->puffer;
+    QTest::keyClick(f->PaintBox1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->TB1);
+    EXPECT_EQ(bild(), ohne);
+    for (QWidget* knopf : {static_cast<QWidget*>(f->s13), static_cast<QWidget*>(f->Rx4)})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(knopf)->role(), QAccessible::Button);
 }
 }  // namespace

@@ -111,10 +111,13 @@ void TFInter::aufbauen() {
 
     Timer1 = new Timer(this);
 
-    // The Tab key: the track bars, the simulation controls, the radio group, the boxes.
+    // The Tab key: the track bars, the simulation controls, the radio group, the boxes,
+    // then round through the diagram (for its table) to the first track bar again, which
+    // has the focus at the start.
     QWidget* reihe[] = {TB1, TB2, TB3, TB4, Rx1, rx2, D2,  r1,  R2,  R3,
                         R4,  R5,  R6,  r7,  CB1, CB2, CB3, CB4, CB5, CB6};
     for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) setTabOrder(reihe[i], reihe[i + 1]);
+    TB1->setFocus();
 
     P5->ausrichten();
 }

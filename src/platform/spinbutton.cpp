@@ -1,5 +1,6 @@
 #include "platform/spinbutton.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -9,7 +10,17 @@ constexpr int ersteVerzoegerung = 400;  // ms from the press to the first repeat
 constexpr int wiederholrate = 100;      // ms between repeats
 }  // namespace
 
+namespace {
+// A screen reader announces it as the button it is, not as an anonymous area.
+QAccessibleInterface* zugangZumKnopf(const QString&, QObject* o) {
+    auto* k = dynamic_cast<SpinButton*>(o);
+    return k ? new QAccessibleWidget(k, QAccessible::Button) : nullptr;
+}
+}  // namespace
+
 SpinButton::SpinButton(QWidget* eltern, QPoint ort) : QWidget(eltern) {
+    static const bool eingerichtet = (QAccessible::installFactory(zugangZumKnopf), true);
+    (void)eingerichtet;
     setGeometry(QRect(ort, QSize(20, 20)));
     setFocusPolicy(Qt::NoFocus);
     takt.setTimerType(Qt::PreciseTimer);

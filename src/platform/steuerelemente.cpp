@@ -9,15 +9,18 @@
 
 #include "platform/farben.h"
 
+// A label without a caption is nothing to see or to read: hidden until it has one.
 Label::Label(QWidget* eltern, QPoint ort) : QLabel(eltern) {
     setTextFormat(Qt::PlainText);
     move(ort);
     resize(0, 0);
+    hide();
 }
 
 void Label::setCaption(const QString& text) {
     setText(text);
     adjustSize();
+    setHidden(text.isEmpty());
     QString name = text.trimmed();
     if (name.endsWith(QLatin1Char('='))) name.chop(1);
     name = name.trimmed();
@@ -130,8 +133,11 @@ QAccessibleInterface* zugangZumBild(const QString&, QObject* o) {
 }
 }  // namespace
 
+// Reached by Tab, so that a screen reader reads its table; the focus shows as a frame
+// over the picture on the screen, never in the picture itself.
 PaintBox::PaintBox(QWidget* eltern) : QWidget(eltern) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
     static const bool eingerichtet = (QAccessible::installFactory(zugangZumBild), true);
     (void)eingerichtet;
 }
@@ -146,7 +152,13 @@ void PaintBox::paintEvent(QPaintEvent*) {
     if (!gezeigt) return;
     QPainter p(this);
     p.drawImage(0, 0, *gezeigt);
+    if (!hasFocus()) return;
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
 }
+
+void PaintBox::focusInEvent(QFocusEvent*) { update(); }
+void PaintBox::focusOutEvent(QFocusEvent*) { update(); }
 
 SpeedButton::SpeedButton(QWidget* eltern, QRect ort, const QImage& glyphe) : QToolButton(eltern) {
     setGeometry(ort);

@@ -117,6 +117,8 @@ class PaintBox : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
   private:
     const QImage* gezeigt = nullptr;
