@@ -16,6 +16,7 @@ scripts/setup.sh alles build-asan -DPHASEN_SANITIZE=ON
 
 tests/ende_zu_ende.sh build/phasenlauf
 tests/bildschirmleser.sh build/phasenlauf
-tests/fensterverwalter.sh build/phasenlauf
+tests/fensterverwalter.sh build/phasenlauf openbox
+tests/fensterverwalter.sh build/phasenlauf xfwm4
 tests/export.sh build/phasenlauf
 tests/paket.sh build-paket

@@ -9,11 +9,11 @@ umfang=$1; build=$2; shift 2
 # Qt's German translations: its own dialogs speak German like the rest of the program.
 pakete=(cmake g++ make qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core qt6-translations-l10n)
 if [ "$umfang" = alles ]; then
-  # Tests: GoogleTest and the benchmark; Xvfb, a window manager and X tools for the
+  # Tests: GoogleTest and the benchmark; Xvfb, two window managers and X tools for the
   # real window; a locale source for the comma locales; the validators and dpkg-dev for
   # the package; AT-SPI for the screen-reader view; an independent SVG renderer and the
   # clipboard's command line for the export; lintian for the package.
-  pakete+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox wmctrl
+  pakete+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox xfwm4 wmctrl
            locales desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-x11
            dbus-daemon librsvg2-bin xclip file lintian)
 fi

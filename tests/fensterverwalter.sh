@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The real window under a window manager (openbox on Xvfb): every state the manager
+# The real window under a window manager (openbox or xfwm4 on Xvfb): every state the manager
 # grants leaves a whole, live window laid out to its real size; a size it passes by
 # (a corner drag, a resize request) changes nothing and a running sweep goes on; the
 # frame is centred; on a projector's small screen the window starts maximised.
-# Usage: tests/fensterverwalter.sh PATH/TO/phasenlauf
+# Usage: tests/fensterverwalter.sh PATH/TO/phasenlauf [openbox|xfwm4]
 set -uo pipefail
 programm=$(realpath "$1")
+verwalter=${2:-openbox}
 arbeit=$(mktemp -d)
 source "$(dirname "$0")/xvfb_hilfe.sh"
 bestanden=0; gescheitert=0
@@ -14,10 +15,13 @@ pruefe() {
   else echo "FAILED: $1"; gescheitert=$((gescheitert + 1)); fi
 }
 
-# starte WxH: a display of that size with openbox and the program on it.
+# starte WxH: a display of that size with the window manager and the program on it.
 starte() {
   anzeigeStarten "$1"
-  openbox >/dev/null 2>&1 & wm=$!
+  case $verwalter in
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & wm=$! ;;
+    *) openbox >/dev/null 2>&1 & wm=$! ;;
+  esac
   for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
   QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
   fensterFinden

@@ -7,3 +7,5 @@ class QWidget;
 
 QSize echteGroesse(const QWidget& fenster);  // the client size on the screen; size() without X
 bool maustasteUnten();                       // the left button is down, on the frame too
+// Maximised in one direction only (_NET_WM_STATE), which Qt's window state leaves out.
+bool halbMaximiert(const QWidget& fenster);

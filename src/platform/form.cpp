@@ -48,7 +48,8 @@ bool Form::entwurfPasst() const {
 }
 
 bool Form::freieGroesse() const {
-    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !entwurfPasst();
+    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !entwurfPasst() ||
+           halbMaximiert(*this);
 }
 
 void Form::erzeugt() { ausloesen(OnCreate, this); }
@@ -117,7 +118,17 @@ void Form::changeEvent(QEvent* e) {
     const auto gross = Qt::WindowMaximized | Qt::WindowFullScreen;
     if ((vorher & gross) && !(windowState() & gross))
         QTimer::singleShot(nachfrageMs, this, [this] {
-            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) zentrieren();
+            if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+            // Where the manager's frame is larger than reckoned, the client gives way.
+            if (const QScreen* s = screen()) {
+                const QSize passend =
+                    size().boundedTo(s->availableSize() - (frameGeometry().size() - size()));
+                if (passend != size()) {
+                    setMinimumSize(minimumSize().boundedTo(passend));
+                    resize(passend);
+                }
+            }
+            zentrieren();
         });
 }
 
