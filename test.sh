@@ -19,4 +19,5 @@ tests/bildschirmleser.sh build/phasenlauf
 tests/fensterverwalter.sh build/phasenlauf openbox
 tests/fensterverwalter.sh build/phasenlauf xfwm4
 tests/export.sh build/phasenlauf
+tests/speicherdialog.sh build/phasenlauf build/tests/locale
 tests/paket.sh build-paket

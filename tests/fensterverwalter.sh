@@ -101,6 +101,15 @@ pruefe "maximised, F11 twice gives maximised again, five times (round $runde)" \
 wmctrl -r Phasenlauf -b remove,maximized_vert,maximized_horz; sleep 1.2
 read -r b h _ <<<"$(client)"
 pruefe "then restored: 1001 x 701 (${b} x ${h})" "[ $b -eq 1001 ] && [ $h -eq 701 ]"
+# A minimise button for every manager (the Motif hints' minimise function and decoration),
+# and minimised and back, the window is whole again.
+read -r _ funktionen dekor _ <<<"$(xprop -id "$fenster" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')"
+pruefe "the Motif hints offer minimising ($funktionen $dekor)" \
+  "[ \$(( funktionen & 0x8 )) -ne 0 ] && [ \$(( dekor & 0x20 )) -ne 0 ]"
+xdotool windowminimize "$fenster"; sleep 0.8
+pruefe "the window can be minimised" "xprop -id \"$fenster\" WM_STATE | grep -q Iconic"
+wmctrl -ia "$fenster"; sleep 1
+pruefe "and comes back whole" "xprop -id \"$fenster\" WM_STATE | grep -q Normal && ganz"
 pruefe "the program still runs" "kill -0 $prog"
 beende
 

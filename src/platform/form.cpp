@@ -16,7 +16,7 @@ constexpr int nachfrageMs = 300;  // how long the window system has to grant the
 
 Form::Form(const QString& caption, QSize client)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                            Qt::WindowCloseButtonHint),
       entwurf(client) {
     setWindowTitle(caption);

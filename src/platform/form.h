@@ -1,6 +1,6 @@
 // The main window's frame: the design client size, which dragging the frame does not
-// change; close and maximise but no minimise; centred, frame and all, on the work area;
-// OnCreate, OnShow, OnDestroy.
+// change; close, maximise and minimise under every window manager; centred, frame and
+// all, on the work area; OnCreate, OnShow, OnDestroy.
 #pragma once
 #include <QTimer>
 #include <QWidget>

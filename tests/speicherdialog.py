@@ -1,0 +1,83 @@
+"""The save dialog as a screen reader and a teacher meet it, through AT-SPI and xdotool.
+
+Run by speicherdialog.sh inside its own D-Bus session and X display."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+fenster, zuhause = sys.argv[1], sys.argv[2]
+fehler = 0
+
+
+def pruefe(was, bedingung):
+    global fehler
+    print(("ok: " if bedingung else "FAILED: ") + was)
+    fehler += not bedingung
+
+
+def alle(knoten):
+    yield knoten
+    for kind in knoten:
+        if kind is not None:
+            yield from alle(kind)
+
+
+def programm():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name.lower() == "phasenlauf":
+                return app
+        time.sleep(0.1)
+    sys.exit("FAILED: no application Phasenlauf on the AT-SPI bus")
+
+
+def warte(finde, sekunden=5):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        gefunden = finde()
+        if gefunden:
+            return gefunden
+        time.sleep(0.1)
+    return None
+
+
+def taste(*tasten):
+    subprocess.run(["xdotool", "key", "--window", fenster, *tasten], check=True)
+
+
+app = programm()
+subprocess.run(["xdotool", "mousemove", "--window", fenster, "600", "600", "click", "1"], check=True)
+taste("ctrl+s")
+dialog = warte(lambda: next((k for k in alle(app) if k.getRole() == pyatspi.ROLE_DIALOG
+                             and k.name.startswith("Bild speichern")), None))
+pruefe("Ctrl+S opens the dialog \"Bild speichern\"", dialog is not None)
+if dialog is None:
+    sys.exit(1)
+knoepfe = {k.name.replace("&", "") for k in alle(dialog) if k.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+pruefe(f"its buttons are German ({sorted(knoepfe)})", {"Speichern", "Abbrechen"} <= knoepfe)
+feld = next((k for k in alle(dialog) if k.getRole() == pyatspi.ROLE_TEXT
+             and k.getState().contains(pyatspi.STATE_EDITABLE)), None)
+pruefe("it has a name field", feld is not None)
+pruefe("proposing a name that says what is drawn",
+       feld is not None and feld.queryText().getText(0, -1) == "Zeigerdiagramm R100 C50 L60 f50.png")
+
+# Into /proc: the window keeps answering.
+feld.queryEditableText().setTextContents("/proc/")
+time.sleep(0.3)
+anfang = time.time()
+bild = next((k for k in alle(app) if k.name == "Zeigerdiagramm"), None)
+antwort = bild.description if bild else ""
+pruefe(f"after /proc/ the window answers within 2 s ({time.time() - anfang:.2f} s)",
+       time.time() - anfang < 2 and antwort.startswith("Spannung Ug"))
+
+# "a" where a.png exists: asked first, in German.
+feld.queryEditableText().setTextContents(zuhause + "/a")
+subprocess.run(["xdotool", "key", "Return"], check=True)  # to the dialog, which has the focus
+frage = warte(lambda: next((k for k in alle(app) if k.getRole() == pyatspi.ROLE_LABEL
+                            and "existiert bereits" in k.name), None))
+pruefe("\"a\" over an existing a.png asks first, in German", frage is not None)
+with open(zuhause + "/a.png") as f:
+    pruefe("and a.png is still the old file", f.read() == "alt\n")
+sys.exit(1 if fehler else 0)
