@@ -51,7 +51,7 @@ Speicherdialog::Speicherdialog(QWidget* eltern, const Schaltung& s)
     connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
         setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
     });
-    setDirectory(ordner.isEmpty() ? startordner() : ordner);
+    setDirectory(!ordner.isEmpty() && QDir(ordner).exists() ? ordner : startordner());
     selectFile(vorschlag(s) + QStringLiteral(".png"));
 }
 
