@@ -18,11 +18,10 @@ struct Werte {
 // As the table computes them, at any f. Where the impedance vanishes (the coil alone at
 // f = 0, capacitor and coil without the resistor at f0) the current has no bound.
 Werte werteBei(const Schaltung& s, double f) {
-    const Kreisgroessen k = berechneKreisBei(s, f);
     // At f = 0 a capacitor blocks: no current, and the whole voltage lies across it.
     if (f == 0 && s.kondensator) return {0, Ug, 0, 0};
-    double I = k.I;
-    if (!k.berechnet) I = f == 0 && s.kondensator ? 0 : INFINITY;
+    const Kreisgroessen k = berechneKreisBei(s, f);
+    const double I = k.berechnet ? k.I : INFINITY;
     if (k.einzeln)  // the whole voltage across the one component
         return {I, s.kondensator ? Ug : 0, s.spule ? Ug : 0, s.widerstand ? Ug : 0};
     if (!std::isfinite(I)) return {I, s.kondensator ? I : 0, s.spule ? I : 0, 0};

@@ -117,8 +117,8 @@ void Form::changeEvent(QEvent* e) {
     const auto vorher = static_cast<QWindowStateChangeEvent*>(e)->oldState();
     const auto gross = Qt::WindowMaximized | Qt::WindowFullScreen;
     if ((vorher & gross) && !(windowState() & gross))
-        QTimer::singleShot(nachfrageMs, this, [this] {
-            if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+        QTimer::singleShot(nachfrageMs, this, [this, gross] {
+            if (windowState() & gross) return;
             // Where the manager's frame is larger than reckoned, the client gives way.
             if (const QScreen* s = screen()) {
                 const QSize passend =
