@@ -18,6 +18,7 @@
 
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
+#include "testuhr.h"
 #include "fenster_hilfe.h"
 
 namespace {
@@ -138,12 +139,12 @@ TEST(Ausgabe, SvgGerastertWieDasPng) {
 
 TEST(Ausgabe, PngIstDieZeichenflaecheDesFensters) {
     auto f = neuesFenster();
-    EXPECT_EQ(alsBild(f->ansicht()), *f->puffer);
+    EXPECT_EQ(alsBild(f->ansicht()), f->bild());
     QTemporaryDir ordner;
     QString fehler;
     ASSERT_TRUE(f->bildSpeichernUnter(ordner.filePath("bild.png"), fehler));
     EXPECT_EQ(QImage(ordner.filePath("bild.png")).convertToFormat(QImage::Format_RGB32),
-              *f->puffer);
+              f->bild());
     ASSERT_TRUE(f->bildSpeichernUnter(ordner.filePath("bild.SVG"), fehler));
     QFile svg(ordner.filePath("bild.SVG"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
@@ -196,7 +197,9 @@ TEST(Ausgabe, StartwerteNachSweepUndKaestchen) {
     f->CB5->setChecked(true);
     QTest::keyClick(f->rx2, Qt::Key_Up);
     f->TB4->setPosition(700);
-    ASSERT_NE(*f->puffer, startbild());
+    f->anzeigen();
+    ASSERT_EQ(f->L12->Caption(), "700");
+    ASSERT_NE(f->bild(), startbild());
     const Neuzeichnungen neu(*f);
     f->TB2->setFocus();
     QTest::keyClick(f->TB2, Qt::Key_R, Qt::ControlModifier);
@@ -204,34 +207,37 @@ TEST(Ausgabe, StartwerteNachSweepUndKaestchen) {
     EXPECT_FALSE(f->simlauf);
     EXPECT_EQ(f->D2->Caption(), "Simulation");
     EXPECT_EQ(f->Timer1->Interval(), 0);
-    EXPECT_EQ(*f->puffer, startbild());
+    EXPECT_EQ(f->bild(), startbild());
     EXPECT_TRUE(f->r1->Checked());
     EXPECT_FALSE(f->CB5->Checked());
     EXPECT_EQ(f->schritt, 1);
+    f->anzeigen();
     EXPECT_EQ(f->L12->Caption(), "50");
     EXPECT_EQ(f->wertF, 50);
 }
 
 // Both views are switched on and off by shortcut; off, the start picture is back.
 TEST(Ausgabe, AnsichtenAnUndAus) {
-    auto f = neuesFenster();
+    Testuhr uhr;
+    auto f = neuesFenster(uhr);
     f->activateWindow();
     f->TB1->setFocus();
     for (Qt::Key taste : {Qt::Key_T, Qt::Key_K}) {
         QTest::keyClick(f->TB1, taste, Qt::ControlModifier);
-        EXPECT_NE(*f->puffer, startbild());
+        EXPECT_NE(f->bild(), startbild());
         QTest::keyClick(f->TB1, taste, Qt::ControlModifier);
-        EXPECT_EQ(*f->puffer, startbild());
+        EXPECT_EQ(f->bild(), startbild());
     }
     // Turning, the picture follows the clock, not the redraws; still, no frame timer runs.
     QTest::keyClick(f->TB1, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(f->drehen);
-    const QImage vorher = *f->puffer;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return *f->puffer != vorher; }, 2000));
+    const QImage vorher = f->bild();
+    uhr.weiter(100);
+    EXPECT_NE(f->bild(), vorher);
     QTest::keyClick(f->TB1, Qt::Key_T, Qt::ControlModifier);
-    const QImage ruhig = *f->puffer;
-    QTest::qWait(50);
-    EXPECT_EQ(*f->puffer, ruhig);
+    const QImage ruhig = f->bild();
+    uhr.weiter(100);
+    EXPECT_EQ(f->bild(), ruhig);
 }
 
 TEST(Ausgabe, VollbildUndZurueck) {
@@ -239,7 +245,7 @@ TEST(Ausgabe, VollbildUndZurueck) {
     f->vollbildUmschalten();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->isFullScreen(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->P12->width() > 826; }));
-    EXPECT_EQ(f->puffer->size(), f->P12->size());
+    EXPECT_EQ(f->bild().size(), f->P12->size());
     f->vollbildUmschalten();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == QSize(1001, 701); }));
     EXPECT_EQ(f->P12->size(), QSize(826, 672));
@@ -363,7 +369,7 @@ TEST(Ausgabe, TastenFuerStartwerteMenueUndKopieren) {
     EXPECT_FALSE(f->resonanz);
     EXPECT_FALSE(f->drehenAktion->isChecked());
     EXPECT_FALSE(f->resonanzAktion->isChecked());
-    EXPECT_EQ(*f->puffer, startbild());
+    EXPECT_EQ(f->bild(), startbild());
 
     QTest::keyClick(f->TB1, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->Kontextmenue->isVisible(); }, 1000));
@@ -379,7 +385,7 @@ TEST(Ausgabe, TastenFuerStartwerteMenueUndKopieren) {
     feld->selectAll();
     QTest::keyClick(f->Rx1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              *f->puffer);
+              f->bild());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Spannung Ug\t10\tV"));
 }
 }  // namespace

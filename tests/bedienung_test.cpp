@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "fenster_hilfe.h"
+#include "testuhr.h"
 
 namespace {
 struct Bedienung : testing::Test {
@@ -22,6 +23,7 @@ TEST_F(Bedienung, ReglerUebernimmtNurEchteAenderungen) {
     f->TB4->setFocus();
     QTest::keyClick(f->TB4, Qt::Key_Right);  // the learner moves f from 50 to 51
     EXPECT_EQ(f->wertF, 51);
+    f->anzeigen();  // the value label follows with the next frame
     EXPECT_EQ(f->L12->Caption(), "51");
     EXPECT_EQ(redraws(), vorher + 1);
 
@@ -42,6 +44,7 @@ TEST_F(Bedienung, ReglerUebernimmtNurEchteAenderungen) {
     for (int p : positionen) echte += p != std::exchange(letzte, p);
     EXPECT_GT(f->wertF, 51);
     EXPECT_EQ(redraws(), vorher + echte);
+    f->anzeigen();
     EXPECT_EQ(f->L12->Caption(), QString::number(f->wertF));
 }
 
@@ -72,13 +75,14 @@ TEST_F(Bedienung, GehaltenerDrehknopf) {
     const int vorher = redraws();
     QTest::mousePress(f->s15, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(f->wertC, 51);
-    EXPECT_EQ(f->s15->wiederholung().interval(), 400);
+    EXPECT_EQ(f->s15->wiederholung().abstand(), 400);
     f->s15->wiederholen();
-    EXPECT_EQ(f->s15->wiederholung().interval(), 100);
+    EXPECT_EQ(f->s15->wiederholung().abstand(), 100);
     f->s15->wiederholen();
     f->s15->wiederholen();
     QTest::mouseRelease(f->s15, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(f->wertC, 54);
+    f->anzeigen();
     EXPECT_EQ(f->L8->Caption(), "54");
     EXPECT_EQ(redraws(), vorher + 4);
 }
@@ -88,6 +92,7 @@ TEST_F(Bedienung, SperreHaeltDieReglerAn) {
     f->sperre = true;
     f->TB3->setPosition(70);
     EXPECT_EQ(f->wertL, 60);
+    f->anzeigen();
     EXPECT_EQ(f->L10->Caption(), "60");
     EXPECT_EQ(redraws(), vorher);
     f->R2->setChecked(true);  // r1Click too
@@ -95,6 +100,7 @@ TEST_F(Bedienung, SperreHaeltDieReglerAn) {
     f->sperre = false;
     f->TB3->setPosition(71);
     EXPECT_EQ(f->wertL, 71);
+    f->anzeigen();
     EXPECT_EQ(f->L10->Caption(), "71");
     EXPECT_EQ(redraws(), vorher + 1);
 }
@@ -150,6 +156,7 @@ TEST_F(Bedienung, SimulationsLaeufe) {
         EXPECT_EQ(wenden, fall.wenden);
         for (auto [t, p] : fall.stellen) EXPECT_EQ(stellen[t], p) << "tick " << t;
         EXPECT_EQ(f->wertR, f->TB1->Position());
+        f->anzeigen();
         EXPECT_EQ(f->L7->Caption(), QString::number(f->wertR));
         EXPECT_EQ(redraws(), vorher + fall.wenden.back());  // every tick moved
     }
@@ -227,7 +234,9 @@ TEST_F(Bedienung, SchrittNullUndZuGrosserSchritt) {
                 stellen == (std::vector<int>{1, 10, 1, 10}));
 }
 
-TEST_F(Bedienung, VerzoegerungUndGroessenaenderung) {
+TEST(Simulation, VerzoegerungUndGroessenaenderung) {
+    Testuhr uhr;
+    auto f = neuesFenster(uhr);
     f->Rx1->setFocus();
     QTest::keyClick(f->Rx1, Qt::Key_Up);  // while stopped: the interval stays 0
     EXPECT_EQ(f->Timer1->Interval(), 0);
@@ -237,13 +246,16 @@ TEST_F(Bedienung, VerzoegerungUndGroessenaenderung) {
     EXPECT_EQ(f->Timer1->Interval(), 3);
     EXPECT_TRUE(f->simlauf);
 
-    // The real timer ticks and the picture follows.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f->wertR > 100; }));
+    // The timer ticks on the clock and the picture follows.
+    uhr.weiter(30);
+    EXPECT_EQ(f->wertR, 110);
+    f->anzeigen();
+    EXPECT_EQ(f->L7->Caption(), "110");
 
     f->showMaximized();  // a new size of the drawing area stops the run
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f->simlauf; }));
     EXPECT_EQ(f->Timer1->Interval(), 0);
     EXPECT_EQ(f->D2->Caption(), "Simulation");
-    EXPECT_EQ(f->puffer->size(), f->P12->size());
+    EXPECT_EQ(f->bild().size(), f->P12->size());
 }
 }  // namespace

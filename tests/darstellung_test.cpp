@@ -29,7 +29,7 @@ int anzahl(const QImage& b, QRect bereich, QRgb farbe) {
 
 TEST(Darstellung, StartbildAufDenPixeln) {
     auto f = neuesFenster();
-    const QImage& b = *f->puffer;
+    const QImage& b = f->bild();
     ASSERT_EQ(b.size(), QSize(826, 672));
     EXPECT_EQ(b.pixel(0, 0), weiss);
     EXPECT_EQ(b.pixel(600, 660), weiss);
@@ -64,7 +64,7 @@ TEST(Darstellung, StartbildUnveraendert) {
     auto f = neuesFenster();
     const QImage soll(QStringLiteral(PHASEN_TESTDATEN "/startbild.png"));
     ASSERT_FALSE(soll.isNull());
-    EXPECT_EQ(f->puffer->convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(f->bild().convertToFormat(QImage::Format_RGB32),
               soll.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -76,7 +76,7 @@ TEST(Darstellung, StartbildAufDeutschemDesktop) {
         << "locale missing: the test build makes it under LOCPATH";
     auto f = neuesFenster();
     std::setlocale(LC_ALL, vorher.c_str());
-    EXPECT_EQ(f->puffer->convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(f->bild().convertToFormat(QImage::Format_RGB32),
               QImage(QStringLiteral(PHASEN_TESTDATEN "/startbild.png"))
                   .convertToFormat(QImage::Format_RGB32));
 }
@@ -84,12 +84,12 @@ TEST(Darstellung, StartbildAufDeutschemDesktop) {
 TEST(Darstellung, KondensatorAbgewaehlt) {
     auto f = neuesFenster();
     const QRect kreis(10, 209, 255, 255);
-    EXPECT_GT(anzahl(*f->puffer, kreis, gruen), 70);
+    EXPECT_GT(anzahl(f->bild(), kreis, gruen), 70);
     const Neuzeichnungen neu(*f);
     f->CB2->click();
     EXPECT_EQ(neu.n, 1);
-    EXPECT_EQ(anzahl(*f->puffer, kreis, gruen), 0);
-    EXPECT_EQ(anzahl(*f->puffer, QRect(0, 0, 826, 672), gruen), 0);  // nor its curve or row
+    EXPECT_EQ(anzahl(f->bild(), kreis, gruen), 0);
+    EXPECT_EQ(anzahl(f->bild(), QRect(0, 0, 826, 672), gruen), 0);  // nor its curve or row
 }
 
 // The circuit picture shows the circuit that is computed: an absent component is a wire.
@@ -108,8 +108,7 @@ TEST(Darstellung, SchaltbildZeigtAbwesendeBauteileAlsDraht) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         auto f = neuesFenster();
-        const QImage& b = *f->puffer;
-        auto am = [&](QPoint p) { return b.pixel(705 + p.x(), 16 + p.y()); };
+        auto am = [&](QPoint p) { return f->bild().pixel(705 + p.x(), 16 + p.y()); };
         ASSERT_NE(am(fall.symbol), weiss);  // drawn while the component is in
         (f.get()->*fall.box)->click();
         f->Darstellung(nullptr);  // the resistor's box shows at the next redraw
@@ -136,7 +135,7 @@ TEST(Darstellung, KleineFlaechenVerkleinertGezeichnet) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.flaeche.width());
         f->P12->resize(fall.flaeche);
-        ASSERT_EQ(f->puffer->size(), fall.flaeche);
+        ASSERT_EQ(f->bild().size(), fall.flaeche);
         Ansicht gross = f->ansicht();
         gross.groesse = fall.zeichnung;
         const QImage soll =
@@ -144,7 +143,7 @@ TEST(Darstellung, KleineFlaechenVerkleinertGezeichnet) {
         long abweichung = 0;
         for (int y = 0; y < soll.height(); ++y)
             for (int x = 0; x < soll.width(); ++x) {
-                const QRgb a = soll.pixel(x, y), b = f->puffer->pixel(x, y);
+                const QRgb a = soll.pixel(x, y), b = f->bild().pixel(x, y);
                 abweichung += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
                               std::abs(qBlue(a) - qBlue(b));
             }
@@ -152,8 +151,8 @@ TEST(Darstellung, KleineFlaechenVerkleinertGezeichnet) {
     }
     // At 400 × 300 the circle, r = 102 around (120, 270) in the drawing, lands at 1 / 1.8.
     f->P12->resize(400, 300);
-    EXPECT_LT(qGray(f->puffer->pixel(10, 150)), 160);
-    EXPECT_EQ(f->puffer->pixel(40, 120), weiss);  // inside it, left of the cross
+    EXPECT_LT(qGray(f->bild().pixel(10, 150)), 160);
+    EXPECT_EQ(f->bild().pixel(40, 120), weiss);  // inside it, left of the cross
 }
 
 TEST(Darstellung, GrosseUndWinzigeFlaechen) {
@@ -161,12 +160,12 @@ TEST(Darstellung, GrosseUndWinzigeFlaechen) {
     for (QSize groesse : {QSize(1920, 1080), QSize(3, 2), QSize(0, 0), QSize(826, 672)}) {
         SCOPED_TRACE(groesse.width());
         f->P12->resize(groesse);  // runs the loader's early exit, which redraws
-        EXPECT_EQ(f->puffer->size(), groesse);
+        EXPECT_EQ(f->bild().size(), groesse);
     }
     f->P12->resize(1920, 1080);
     // a = 640, cx = 320, cy = 540, r = 310; the picture keeps its margin of 16.
-    EXPECT_TRUE(nahe(*f->puffer, 10, 540, schwarz));
-    EXPECT_EQ(f->puffer->pixel(9, 540), weiss);
-    EXPECT_EQ(f->puffer->pixel(1920 - 105 - 16 + 6, 16 + 20), schwarz);
+    EXPECT_TRUE(nahe(f->bild(), 10, 540, schwarz));
+    EXPECT_EQ(f->bild().pixel(9, 540), weiss);
+    EXPECT_EQ(f->bild().pixel(1920 - 105 - 16 + 6, 16 + 20), schwarz);
 }
 }  // namespace

@@ -18,6 +18,10 @@ struct Neuzeichnungen {
     }
 };
 
-// A new window on the built-in lesson (or the given lines), shown offscreen.
+// A new window on the built-in lesson (or the given lines), shown offscreen, its
+// timers on the given clock.
 std::unique_ptr<TFInter> neuesFenster(const QStringList& zeilen = TFInter::eingebauteZeilen(),
-                                      bool zeigen = true);
+                                      bool zeigen = true, Uhr& uhr = Uhr::echt());
+inline std::unique_ptr<TFInter> neuesFenster(Uhr& uhr) {
+    return neuesFenster(TFInter::eingebauteZeilen(), true, uhr);
+}

@@ -12,15 +12,15 @@ TEST(DoppelteDichte, DiagrammInGeraetepixeln) {
     auto f = neuesFenster();
     ASSERT_EQ(f->devicePixelRatioF(), 2);
     EXPECT_EQ(f->P12->size(), QSize(826, 672));  // the layout keeps its logical size
-    EXPECT_EQ(f->puffer->size(), QSize(2 * 826, 2 * 672));
-    EXPECT_EQ(f->puffer->devicePixelRatio(), 2);
+    EXPECT_EQ(f->bild().size(), QSize(2 * 826, 2 * 672));
+    EXPECT_EQ(f->bild().devicePixelRatio(), 2);
     // The paint box shows the picture one to one on the device.
     const QImage gezeigt = f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(gezeigt.size(), f->puffer->size());
-    EXPECT_EQ(gezeigt, *f->puffer);
+    ASSERT_EQ(gezeigt.size(), f->bild().size());
+    EXPECT_EQ(gezeigt, f->bild());
     // The red curve passes every device column within a pixel of the exact curve
     // (amplitude 115.895 logical pixels at the start values).
-    const QImage& b = *f->puffer;
+    const QImage& b = f->bild();
     for (int x = 551; x < 1500; ++x) {
         const double genau = 2 * (336 - 115.895 * std::sin(3.14159265358979 * (x - 550) / 200.0));
         bool getroffen = false;

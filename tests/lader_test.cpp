@@ -218,7 +218,7 @@ TEST(Lader, TagblockOhneSchluss) {
     EXPECT_EQ(f->wertR, 100);
     EXPECT_EQ(f->TB1->Max(), 1000);
     EXPECT_EQ(f->skript->geladen, "11");
-    EXPECT_EQ(f->puffer->size(), QSize(826, 672));  // the epilogue redrew
+    EXPECT_EQ(f->bild().size(), QSize(826, 672));  // the epilogue redrew
     f->show();                                      // and the controls work
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     f->TB1->setPosition(200);

@@ -63,14 +63,14 @@ TEST(Layout, MaximiertUndWiederhergestellt) {
     EXPECT_EQ(f->P11->y(), f->height() - 2);
     EXPECT_EQ(f->P14->width(), f->width());
     EXPECT_EQ(f->P12->size(), QSize(f->width() - 175, f->height() - 29));
-    EXPECT_EQ(f->puffer->size(), f->P12->size());
+    EXPECT_EQ(f->bild().size(), f->P12->size());
     EXPECT_FALSE(f->S14->isVisibleTo(f.get()));  // outside the design frame: no dead button
     f->showNormal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == QSize(1001, 701); }));
     f->resize(1200, 900);  // as a drag on the frame would: the window keeps its size
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == QSize(1001, 701); }));
     EXPECT_EQ(f->P12->size(), QSize(826, 672));
-    EXPECT_EQ(f->puffer->size(), QSize(826, 672));
+    EXPECT_EQ(f->bild().size(), QSize(826, 672));
 }
 
 QWidget* fokusInhaber() {
@@ -257,14 +257,14 @@ TEST(Bildschirmleser, DiagrammPerTabUndKnopfrolle) {
     auto bild = [&] {
         return f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
-    EXPECT_EQ(bild(), *f->puffer);
+    EXPECT_EQ(bild(), f->bild());
     f->CB3->setFocus();
     QTest::keyClick(f->CB3, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f->PaintBox1);
     const QImage mitRahmen = bild();
-    EXPECT_NE(mitRahmen.pixel(1, 300), f->puffer->pixel(1, 300));  // the frame on its edge
-    EXPECT_EQ(mitRahmen.pixel(137, 336), f->puffer->pixel(137, 336));
-    const QImage ohne = *f->puffer;
+    EXPECT_NE(mitRahmen.pixel(1, 300), f->bild().pixel(1, 300));  // the frame on its edge
+    EXPECT_EQ(mitRahmen.pixel(137, 336), f->bild().pixel(137, 336));
+    const QImage ohne = f->bild();
     QTest::keyClick(f->PaintBox1, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), f->TB1);
     EXPECT_EQ(bild(), ohne);

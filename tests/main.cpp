@@ -13,8 +13,8 @@ std::vector<std::pair<QString, QString>>& fehlerboxen() {
     return boxen;
 }
 
-std::unique_ptr<TFInter> neuesFenster(const QStringList& zeilen, bool zeigen) {
-    auto f = std::make_unique<TFInter>(zeilen);
+std::unique_ptr<TFInter> neuesFenster(const QStringList& zeilen, bool zeigen, Uhr& uhr) {
+    auto f = std::make_unique<TFInter>(zeilen, uhr);
     if (zeigen) {
         f->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "fenster_hilfe.h"
+#include "testuhr.h"
 #include "platform/anwendung.h"
 #include "script/fehler.h"
 
@@ -37,8 +38,8 @@ TEST(Rahmen, ZustandNachDemStart) {
     ASSERT_EQ(int(f->skript->zeilen().size()), f->ListBox1->Items.Count());
     for (int i = 0; i < f->ListBox1->Items.Count(); ++i)
         EXPECT_EQ(QString::fromStdString(f->skript->zeilen()[i]), f->ListBox1->Items[i]);
-    EXPECT_EQ(f->puffer->size(), QSize(826, 672));
-    EXPECT_EQ(f->puffer->depth(), 32);
+    EXPECT_EQ(f->bild().size(), QSize(826, 672));
+    EXPECT_EQ(f->bild().depth(), 32);
     EXPECT_EQ(f->Timer1->Interval(), 0);
 }
 
@@ -99,12 +100,14 @@ TEST(Rahmen, FormDestroyGibtFreiUndLeert) {
 
 // Closing during a running sweep: the window goes away and no tick follows.
 TEST(Rahmen, SchliessenWaehrendDerSimulation) {
-    auto f = neuesFenster();
+    Testuhr uhr;
+    auto f = neuesFenster(uhr);
     f->D2->click();
     ASSERT_TRUE(f->simlauf);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f->wertR > 100; }));
+    uhr.weiter(5);
+    EXPECT_EQ(f->wertR, 105);
     f->close();
     f.reset();
-    QTest::qWait(5);  // five intervals of the sweep: a tick now would touch freed memory
+    uhr.weiter(50);  // fifty intervals of the sweep: a tick now would touch freed memory
 }
 }  // namespace

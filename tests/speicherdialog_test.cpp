@@ -120,12 +120,12 @@ TEST(Speicherdialog, BildDesAugenblicksDerTaste) {
         d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
         gespeichert = true;
     });
-    const QImage beimDruecken = *f->puffer;
+    const QImage beimDruecken = f->bild();
     f->bildSpeichern();
     ASSERT_TRUE(gespeichert);
     const QImage datei = QImage(ordner.filePath("Zeigerdiagramm R100 C50 L60 f50.png"))
                              .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(datei, beimDruecken);
-    EXPECT_NE(*f->puffer, beimDruecken);  // the window has moved on
+    EXPECT_NE(f->bild(), beimDruecken);  // the window has moved on
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/spinbutton.h"
 #include "platform/trackbar.h"
 #include "platform/zeitgeber.h"
+#include "testuhr.h"
 
 namespace {
 struct Zaehler {
@@ -130,7 +131,7 @@ TEST(Optionsfeld, NurDasNeuGewaehlteMeldetSich) {
 
 TEST(Drehknopf, DiagonaleTeiltDieHaelften) {
     QWidget w;
-    SpinButton s(&w, QPoint(0, 0));
+    SpinButton s(&w, QPoint(0, 0), Uhr::echt());
     struct Fall {
         int x, y;
         SpinButton::Haelfte h;
@@ -146,16 +147,17 @@ TEST(Drehknopf, DiagonaleTeiltDieHaelften) {
 
 TEST(Drehknopf, WiederholungNach400UndAlle100ms) {
     QWidget w;
-    auto* s = new SpinButton(&w, QPoint(0, 0));
+    Testuhr uhr;
+    auto* s = new SpinButton(&w, QPoint(0, 0), uhr);
     std::vector<SpinButton::Haelfte> klicks;
     s->OnClick = [&](QObject*) { klicks.push_back(s->gedrueckt()); };
     w.show();
     QTest::mousePress(s, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(klicks, std::vector{SpinButton::oben});
-    EXPECT_TRUE(s->wiederholung().isActive());
-    EXPECT_EQ(s->wiederholung().interval(), 400);
+    EXPECT_TRUE(s->wiederholung().aktiv());
+    EXPECT_EQ(s->wiederholung().abstand(), 400);
     s->wiederholen();
-    EXPECT_EQ(s->wiederholung().interval(), 100);
+    EXPECT_EQ(s->wiederholung().abstand(), 100);
     EXPECT_EQ(klicks.size(), 2u);
     QTest::mouseMove(s, QPoint(16, 16));  // onto the other half: the repeat pauses
     s->wiederholen();
@@ -165,16 +167,22 @@ TEST(Drehknopf, WiederholungNach400UndAlle100ms) {
     s->wiederholen();
     EXPECT_EQ(klicks.size(), 3u);
     QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_FALSE(s->wiederholung().isActive());
+    EXPECT_FALSE(s->wiederholung().aktiv());
     EXPECT_EQ(klicks.back(), SpinButton::oben);
 
-    // The repeat is the timer's: at once, then when it fires, and no more once released.
+    // The repeat is the clock's: at once, after 400 ms, every 100 ms, none once released.
     klicks.clear();
     QTest::mousePress(s, Qt::LeftButton, {}, QPoint(15, 17));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return klicks.size() == 2; }, 2000));
+    uhr.weiter(399);
+    EXPECT_EQ(klicks.size(), 1u);
+    uhr.weiter(1);
+    EXPECT_EQ(klicks.size(), 2u);
+    uhr.weiter(250);
+    EXPECT_EQ(klicks.size(), 4u);
     QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(15, 17));
-    EXPECT_EQ(klicks, (std::vector{SpinButton::unten, SpinButton::unten}));
-    EXPECT_FALSE(s->wiederholung().isActive());
+    uhr.weiter(1000);
+    EXPECT_EQ(klicks, std::vector(4, SpinButton::unten));
+    EXPECT_FALSE(s->wiederholung().aktiv());
 }
 
 TEST(Zahlenfeld, NurPfeileUndTastenAendern) {
@@ -274,15 +282,65 @@ TEST(Schieberegler, StricheAnBeidenEnden) {
 }
 
 TEST(Zeitgeber, IntervallSteuertDieTicks) {
-    Timer t(nullptr);
+    Testuhr uhr;
+    Timer t(nullptr, uhr);
     Zaehler z;
     t.OnTimer = z.ereignis();
     t.setInterval(5);
+    uhr.weiter(21);
+    EXPECT_EQ(z.n, 4);
+    t.setInterval(5);  // the same value: the schedule goes on
+    uhr.weiter(4);
+    EXPECT_EQ(z.n, 5);
+    t.setInterval(2);  // a new one starts from now
+    uhr.weiter(1.5);
+    EXPECT_EQ(z.n, 5);
+    uhr.weiter(0.5);
+    EXPECT_EQ(z.n, 6);
+    t.setInterval(0);
+    uhr.weiter(100);
+    EXPECT_EQ(z.n, 6);
+    EXPECT_EQ(t.Interval(), 0);
+}
+
+// The program's own clock rings its alarms on Qt's event loop.
+TEST(Zeitgeber, AufDerSystemuhr) {
+    Timer t(nullptr, Uhr::echt());
+    Zaehler z;
+    t.OnTimer = z.ereignis();
+    const std::int64_t anfang = Uhr::echt().jetzt();
+    t.setInterval(5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return z.n > 3; }));
     t.setInterval(0);
+    EXPECT_GE(Uhr::echt().jetzt() - anfang, 4 * 5'000'000);  // not before their time
     const int gestoppt = z.n;
     QTest::qWait(15);  // three intervals
     EXPECT_EQ(z.n, gestoppt);
-    EXPECT_EQ(t.Interval(), 0);
+}
+
+// While the event loop was held up (a frame being painted), the ticks that fell due
+// follow at once; after a long hold-up the schedule starts anew instead.
+TEST(Zeitgeber, HoltNachWasEinBildAufhielt) {
+    Timer t(nullptr, Uhr::echt());
+    Zaehler z;
+    t.OnTimer = z.ereignis();
+    t.setInterval(1);
+    auto aufhalten = [](int ms) {
+        const std::int64_t bis = Uhr::echt().jetzt() + std::int64_t(ms) * 1000000;
+        while (Uhr::echt().jetzt() < bis) {
+        }
+    };
+    auto nachEinemStau = [&](int ms) {
+        QTest::qWait(3);
+        aufhalten(ms);
+        const int vorher = z.n;
+        QTest::qWait(0);  // one turn of the event loop
+        return z.n - vorher;
+    };
+    EXPECT_GE(nachEinemStau(10), 8);
+    const int nachLangem = nachEinemStau(300);
+    EXPECT_GE(nachLangem, 1);
+    EXPECT_LE(nachLangem, 51);
+    t.setInterval(0);
 }
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -51,11 +50,6 @@ void TFInter::aktionenEinrichten() {
     for (auto* feld : findChildren<QAbstractSpinBox*>())
         if (feld->isReadOnly() || feld->findChild<QLineEdit*>()->isReadOnly())
             feld->installEventFilter(this);
-    // While the phasors turn: a redraw per frame of the screen, the angle from real time.
-    bildtakt.setTimerType(Qt::PreciseTimer);
-    connect(&bildtakt, &QTimer::timeout, this, [this] {
-        if (!wirdZerstoert()) Darstellung(this);
-    });
     PaintBox1->setToolTip(QStringLiteral(
         "Zeigerdiagramm – die rechte Maustaste bietet Kopieren, Bild speichern, Startwerte, "
         "Vollbild, drehende Zeiger und die Resonanzkurve."));
@@ -81,19 +75,20 @@ bool TFInter::eventFilter(QObject* o, QEvent* e) {
 }
 
 Ansicht TFInter::ansicht() const {
-    const double zeit = drehen ? drehuhr.nsecsElapsed() / 1e9 : 0;
+    const double zeit = drehen ? double(uhr.jetzt() - drehbeginn) / 1e9 : 0;
     return {schaltung(), P12->size(), {drehen, zeit, resonanz, TB4->Max()}};
 }
 
 void TFInter::drehenUmschalten() {
     drehen = !drehen;
     drehenAktion->setChecked(drehen);
+    // While the phasors turn: a new picture per frame of the screen, the angle from the
+    // clock; no cost while they stand still.
     if (drehen) {
-        drehuhr.start();
-        const QScreen* s = screen();
-        bildtakt.start(qMax(1, qRound(1000 / (s && s->refreshRate() > 0 ? s->refreshRate() : 60))));
+        drehbeginn = uhr.jetzt();
+        bildtakt.alle(bildabstandMs());
     } else {
-        bildtakt.stop();  // no cost while still
+        bildtakt.aus();
     }
     Darstellung(this);
 }
@@ -107,24 +102,24 @@ void TFInter::resonanzUmschalten() {
 // The picture as the screen shows it, in device pixels, and the table as text.
 void TFInter::kopieren() {
     auto* daten = new QMimeData;
-    daten->setImageData(*puffer);
+    daten->setImageData(bild());
     daten->setText(alsTabelle(ansicht()));
     QGuiApplication::clipboard()->setMimeData(daten);
 }
 
 // The picture of the moment the key was pressed: the phasors may turn on meanwhile.
 void TFInter::bildSpeichern() {
-    const QImage bild = *puffer;
+    const QImage gedrueckt = bild();
     const Ansicht jetzt = ansicht();
     Speicherdialog dialog(this, jetzt.schaltung);
     if (dialog.exec() != QDialog::Accepted) return;
     QString fehler;
-    if (!bildSpeichernUnter(dialog.datei(), bild, jetzt, fehler))
+    if (!bildSpeichernUnter(dialog.datei(), gedrueckt, jetzt, fehler))
         Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
 }
 
 bool TFInter::bildSpeichernUnter(const QString& datei, QString& fehler) {
-    return bildSpeichernUnter(datei, *puffer, ansicht(), fehler);
+    return bildSpeichernUnter(datei, bild(), ansicht(), fehler);
 }
 
 bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const Ansicht& a,
@@ -146,7 +141,7 @@ void TFInter::aufStartwerte() {
     if (drehen) {
         drehen = false;
         drehenAktion->setChecked(false);
-        bildtakt.stop();
+        bildtakt.aus();
     }
     resonanz = false;
     resonanzAktion->setChecked(false);
@@ -155,9 +150,7 @@ void TFInter::aufStartwerte() {
     TrackBar* const regler[] = {TB1, TB2, TB3, TB4};
     for (std::size_t i = 0; i < 4; ++i) {
         regler[i]->setPosition(w.regler[i].start);
-        const Parameter p = parameter(regler[i]);
-        *p.wert = regler[i]->Position();
-        p.wertLabel->setCaption(QString::number(*p.wert));
+        *parameter(regler[i]).wert = regler[i]->Position();
     }
     CheckBox* const kaesten[] = {CB1, CB2, CB3, CB4, CB5, CB6};
     for (std::size_t i = 0; i < 6; ++i) {

@@ -1,4 +1,5 @@
-// The one redraw of the program: the whole diagram into puffer, then shown at once.
+// The picture of the program: a change marks it out of date and asks for a frame; the
+// whole diagram is drawn into puffer once for that frame, or when someone reads it.
 #include "app/uphasenlauf.h"
 #include "diagram/diagramm.h"
 
@@ -15,9 +16,31 @@ struct Vorlesetext : Tabellenleser {
 };
 }  // namespace
 
+void TFInter::Darstellung(QObject*) {
+    veraltet = true;
+    PaintBox1->update();
+    if (nachDarstellung) nachDarstellung();
+}
+
+const QImage& TFInter::bild() {
+    const QSize geraet = (QSizeF(P12->size()) * PaintBox1->devicePixelRatioF()).toSize();
+    if (veraltet || puffer->size() != geraet) zeichnen();
+    return *puffer;
+}
+
+// Once per frame, however many ticks came between: the labels, then the picture.
+void TFInter::anzeigen() {
+    for (TrackBar* tb : {TB1, TB2, TB3, TB4}) {
+        const Parameter p = parameter(tb);
+        const QString wert = QString::number(*p.wert);
+        if (p.wertLabel->Caption() != wert) p.wertLabel->setCaption(wert);
+    }
+    bild();
+}
+
 // puffer holds device pixels: on a 150 % or 200 % desktop the diagram is drawn finer,
 // not enlarged.
-void TFInter::Darstellung(QObject*) {
+void TFInter::zeichnen() {
     const qreal skala = PaintBox1->devicePixelRatioF();
     const QSize geraet = (QSizeF(P12->size()) * skala).toSize();
     if (puffer->size() != geraet || puffer->devicePixelRatio() != skala) {
@@ -39,8 +62,8 @@ void TFInter::Darstellung(QObject*) {
         Darstellungx(leinwand);
         verkleinern(zwischenbild, *puffer);
     }
-    PaintBox1->update();
-    if (nachDarstellung) nachDarstellung();
+    veraltet = false;
+    if (nachZeichnung) nachZeichnung();
 }
 
 Schaltung TFInter::schaltung() const {

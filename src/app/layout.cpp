@@ -18,12 +18,13 @@ Panel* gruppe(QWidget* eltern, int hoehe) {
 }
 
 // A parameter group: track bar, caption label, value label, spin button.
-void parameterGruppe(Panel* p, TrackBar*& tb, Label*& caption, Label*& wert, SpinButton*& spin) {
+void parameterGruppe(Panel* p, TrackBar*& tb, Label*& caption, Label*& wert, SpinButton*& spin,
+                     Uhr& uhr) {
     tb = new TrackBar(p);
     tb->setGeometry(12, 16, 128, 30);
     caption = new Label(p, QPoint(16, 2));
     wert = new Label(p, QPoint(112, 2));
-    spin = new SpinButton(p, QPoint(140, 18));
+    spin = new SpinButton(p, QPoint(140, 18), uhr);
     // Screen readers name both after the caption the lesson gives, "R (Ohm)" and so on.
     caption->benennt(tb);
     caption->benennt(spin, QStringLiteral(" höher oder niedriger"));
@@ -58,13 +59,13 @@ void TFInter::aufbauen() {
 
     P22 = gruppe(P17, 8);
     P23 = gruppe(P17, 48);
-    parameterGruppe(P23, TB1, L2, L7, s13);
+    parameterGruppe(P23, TB1, L2, L7, s13, uhr);
     P24 = gruppe(P17, 48);
-    parameterGruppe(P24, TB2, L3, L8, s15);
+    parameterGruppe(P24, TB2, L3, L8, s15, uhr);
     P21 = gruppe(P17, 48);
-    parameterGruppe(P21, TB3, L9, L10, Rx3);
+    parameterGruppe(P21, TB3, L9, L10, Rx3, uhr);
     P20 = gruppe(P17, 57);
-    parameterGruppe(P20, TB4, L11, L12, Rx4);
+    parameterGruppe(P20, TB4, L11, L12, Rx4, uhr);
     L14 = new Label(P20, QPoint(16, 50));
     L15 = new Label(P20, QPoint(112, 50));
     L17 = new Label(P20, QPoint(16, 98));
@@ -109,7 +110,7 @@ void TFInter::aufbauen() {
     M2->setAccessibleName(QStringLiteral("Beschreibung"));
     setzeAusrichtung(M2, Ausrichtung::fuellen);
 
-    Timer1 = new Timer(this);
+    Timer1 = new Timer(this, uhr);
 
     // The Tab key: the track bars, the simulation controls, the radio group, the boxes,
     // then round through the diagram (for its table) to the first track bar again, which

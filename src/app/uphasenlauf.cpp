@@ -13,8 +13,11 @@ QStringList TFInter::eingebauteZeilen() {
     return zeilen;
 }
 
-TFInter::TFInter(const QStringList& skriptzeilen)
-    : Form(QStringLiteral("Phasenlauf"), QSize(1001, 701)) {
+TFInter::TFInter(const QStringList& skriptzeilen, Uhr& uhr)
+    : Form(QStringLiteral("Phasenlauf"), QSize(1001, 701), uhr),
+      bildtakt(uhr, [this] {
+          if (!wirdZerstoert()) Darstellung(this);
+      }) {
     aufbauen();
     for (const QString& z : skriptzeilen) ListBox1->Items.Add(z);
     binden();
@@ -37,6 +40,12 @@ void TFInter::binden() {
     OnShow = handler(&TFInter::FormShow);
     OnDestroy = [this](QObject* sender) { FormDestroy(sender); };
     P12->OnResize = handler(&TFInter::P12Groesse);
+    OnBild = [this](QObject*) {
+        if (!wirdZerstoert()) anzeigen();
+    };
+    PaintBox1->OnPaint = [this](QObject*) {
+        if (!wirdZerstoert()) bild();
+    };
     TB1->OnChange = handler(&TFInter::TB1C);
     TB2->OnChange = handler(&TFInter::TB2C);
     TB3->OnChange = handler(&TFInter::TB3C);

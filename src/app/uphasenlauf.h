@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,17 +35,19 @@ struct Zustand {
     bool drehen = false;                    // "Zeiger drehen": the phasors turn
     bool resonanz = false;                  // "Resonanzkurve" instead of the time curves
     std::int32_t schritt = 0;               // the sweep's step in track-bar units
+    bool veraltet = true;                   // puffer does not show the state yet
 };
 
 class TFInter : public Form, public Zustand {
   public:
     // The lines are the items of ListBox1: the built-in lesson unless a test gives one.
-    explicit TFInter(const QStringList& skriptzeilen = eingebauteZeilen());
+    explicit TFInter(const QStringList& skriptzeilen = eingebauteZeilen(),
+                     Uhr& uhr = Uhr::echt());
     ~TFInter() override;
 
     static QStringList eingebauteZeilen();
 
-    void Darstellung(QObject* Sender);
+    void Darstellung(QObject* Sender);  // the state changed: the next frame shows it
     void Darstellungx(Leinwand& canvas);
     void Neuwert(QObject* Sender);
     void P12Groesse(QObject* Sender);  // a new size of the drawing area
@@ -91,7 +92,13 @@ class TFInter : public Form, public Zustand {
     std::unique_ptr<Zeilenliste> titelliste;  // the lesson's titles, sorted
     std::int32_t titelnr = 0;                 // the title the header shows
 
-    std::function<void()> nachDarstellung;  // told after every redraw
+    // The picture of the state as it is now, drawn here if it is out of date: for the
+    // screen, the export, the clipboard, the screen reader.
+    const QImage& bild();
+    void anzeigen();  // the value labels and the picture, as the next frame shows them
+
+    std::function<void()> nachDarstellung;  // told after every change that asks for a picture
+    std::function<void()> nachZeichnung;    // told after every drawing of the picture
 
     // The teacher's desk, from the diagram's context menu or by shortcut.
     QMenu* Kontextmenue = nullptr;
@@ -128,14 +135,15 @@ class TFInter : public Form, public Zustand {
     void schieben(TrackBar* T);
     void parameterNehmen(TrackBar* tb);
     void spinnen(SpinButton* s, TrackBar* tb);
+    void zeichnen();
 
     BildLeinwand leinwand;
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
     QImage zwischenbild;      // a drawing area below the smallest size, drawn at that size
     Qt::WindowStates vorVollbild;
-    QElapsedTimer drehuhr;      // real time since the phasors began to turn
-    QElapsedTimer vollbilduhr;  // since F11 was last pressed
-    QTimer bildtakt;            // a redraw per frame of the screen while they turn
+    std::int64_t drehbeginn = 0;  // [ns on uhr] when the phasors began to turn
+    QElapsedTimer vollbilduhr;    // since F11 was last pressed
+    Wecker bildtakt;              // a new picture per frame of the screen while they turn
 };
 
 extern TFInter* FInter;

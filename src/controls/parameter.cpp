@@ -1,5 +1,5 @@
 // The learner's controls of R, C, L and f: track bars, their spin buttons, the radio
-// buttons. Every real change stores the value first, then redraws once.
+// buttons. Every real change stores the value first, then asks for one new picture.
 #include "app/uphasenlauf.h"
 
 void TFInter::parameterNehmen(TrackBar* tb) {
@@ -8,8 +8,7 @@ void TFInter::parameterNehmen(TrackBar* tb) {
     const std::int32_t alt = *p.wert;
     *p.wert = tb->Position();
     if (*p.wert == alt) return;
-    p.wertLabel->setCaption(QString::number(*p.wert));
-    Darstellung(tb);
+    Darstellung(tb);  // the value label follows with the picture, once per frame
 }
 
 void TFInter::TB1C(QObject*) { parameterNehmen(TB1); }

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -14,11 +15,16 @@ constexpr int rahmenBreite = 8, rahmenHoehe = 32;
 constexpr int nachfrageMs = 300;  // how long the window system has to grant the design size
 }  // namespace
 
-Form::Form(const QString& caption, QSize client)
+Form::Form(const QString& caption, QSize client, Uhr& u)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                            Qt::WindowCloseButtonHint),
-      entwurf(client) {
+      uhr(u),
+      entwurf(client),
+      bildwecker(u, [this] {
+          QEvent bitte(QEvent::UpdateRequest);
+          QCoreApplication::sendEvent(this, &bitte);
+      }) {
     setWindowTitle(caption);
     nachfrage.setSingleShot(true);
     connect(&nachfrage, &QTimer::timeout, this, &Form::nachfragen);
@@ -130,6 +136,29 @@ void Form::changeEvent(QEvent* e) {
             }
             zentrieren();
         });
+}
+
+int Form::bildabstandMs() const {
+    const QScreen* s = screen();
+    const qreal hz = s && s->refreshRate() > 0 ? s->refreshRate() : 60;
+    return std::max(1, int(1000 / hz));
+}
+
+// Qt asks the window to paint its changed controls whenever the event loop comes round,
+// a thousand times a second while the sweep runs. A request that comes before the
+// screen's next frame waits for it; whatever changes meanwhile is painted together.
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::UpdateRequest) {
+        const std::int64_t seit = uhr.jetzt() - letztesBild;
+        const std::int64_t abstand = std::int64_t(bildabstandMs()) * 1000000;
+        if (seit < abstand) {
+            if (!bildwecker.aktiv()) bildwecker.einmal(int((abstand - seit + 999999) / 1000000));
+            return true;
+        }
+        letztesBild = uhr.jetzt();
+        ausloesen(OnBild, this);
+    }
+    return QWidget::event(e);
 }
 
 void Form::zentrieren() {

@@ -1,18 +1,24 @@
 // The main window's frame: the design client size, which dragging the frame does not
 // change; close, maximise and minimise under every window manager; centred, frame and
-// all, on the work area; OnCreate, OnShow, OnDestroy.
+// all, on the work area; OnCreate, OnShow, OnDestroy. It paints no more often than the
+// screen shows frames, however often its controls ask.
 #pragma once
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 
 #include "platform/ereignis.h"
+#include "platform/uhr.h"
 
 class Form : public QWidget {
   public:
-    Form(const QString& caption, QSize client);
+    Form(const QString& caption, QSize client, Uhr& uhr);
 
     int HelpContext = 0;
     Ereignis OnCreate, OnShow, OnDestroy;
+    Ereignis OnBild;  // a frame is about to be painted: bring what it shows up to date
+    Uhr& uhr;         // the clock of the window's timers and frames
+    int bildabstandMs() const;  // between two frames of the screen
 
   protected:
     // The derived window calls these once its controls exist, and as it goes.
@@ -24,6 +30,7 @@ class Form : public QWidget {
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
   private:
     bool entwurfPasst() const;  // the design frame fits on the work area
@@ -35,6 +42,8 @@ class Form : public QWidget {
     QSize entwurf;
     QSize gehalten;    // a size the window system held on to against the design size
     QTimer nachfrage;  // after asking for the design size: was it granted?
+    Wecker bildwecker;  // a frame held back until its time
+    std::int64_t letztesBild = INT64_MIN / 2;  // [ns on uhr]
     bool gezeigt = false;
     bool zentriert = false;
     bool zerstoerung = false;

@@ -18,13 +18,12 @@ QAccessibleInterface* zugangZumKnopf(const QString&, QObject* o) {
 }
 }  // namespace
 
-SpinButton::SpinButton(QWidget* eltern, QPoint ort) : QWidget(eltern) {
+SpinButton::SpinButton(QWidget* eltern, QPoint ort, Uhr& uhr)
+    : QWidget(eltern), takt(uhr, [this] { wiederholen(); }) {
     static const bool eingerichtet = (QAccessible::installFactory(zugangZumKnopf), true);
     (void)eingerichtet;
     setGeometry(QRect(ort, QSize(20, 20)));
     setFocusPolicy(Qt::NoFocus);
-    takt.setTimerType(Qt::PreciseTimer);
-    connect(&takt, &QTimer::timeout, this, [this] { wiederholen(); });
 }
 
 SpinButton::Haelfte SpinButton::haelfteBei(QPoint p) const {
@@ -34,8 +33,8 @@ SpinButton::Haelfte SpinButton::haelfteBei(QPoint p) const {
 }
 
 void SpinButton::wiederholen() {
-    if (festgehalten == keine) return takt.stop();
-    takt.start(wiederholrate);
+    if (festgehalten == keine) return takt.aus();
+    if (!takt.wiederholt()) takt.alle(wiederholrate);
     if (aktuell != keine) ausloesen(OnClick, this);
 }
 
@@ -43,7 +42,7 @@ void SpinButton::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     festgehalten = aktuell = haelfteBei(e->position().toPoint());
     update();
-    takt.start(ersteVerzoegerung);
+    takt.einmal(ersteVerzoegerung);
     ausloesen(OnClick, this);
 }
 
@@ -57,7 +56,7 @@ void SpinButton::mouseMoveEvent(QMouseEvent* e) {
 
 void SpinButton::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    takt.stop();
+    takt.aus();
     festgehalten = aktuell = keine;
     update();
 }

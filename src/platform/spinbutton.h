@@ -2,20 +2,20 @@
 // top-right corner. Pressing a half raises OnClick at once, again after 400 ms and then
 // every 100 ms while the left button stays down on that half; off it the repeat pauses.
 #pragma once
-#include <QTimer>
 #include <QWidget>
 
 #include "platform/ereignis.h"
+#include "platform/uhr.h"
 
 class SpinButton : public QWidget {
   public:
     enum Haelfte { keine, oben, unten };
 
-    SpinButton(QWidget* eltern, QPoint ort);
+    SpinButton(QWidget* eltern, QPoint ort, Uhr& uhr);
 
     Haelfte gedrueckt() const { return aktuell; }  // readable during OnClick
     Haelfte haelfteBei(QPoint p) const;
-    const QTimer& wiederholung() const { return takt; }
+    const Wecker& wiederholung() const { return takt; }
     void wiederholen();  // one tick of the repeat
 
     Ereignis OnClick;  // top and bottom clicks both
@@ -29,5 +29,5 @@ class SpinButton : public QWidget {
   private:
     Haelfte festgehalten = keine;  // the half the press began on
     Haelfte aktuell = keine;       // that half while the pointer is on it
-    QTimer takt;
+    Wecker takt;
 };

@@ -123,7 +123,9 @@ class ZugangZumBild : public QAccessibleWidget {
     explicit ZugangZumBild(PaintBox* p) : QAccessibleWidget(p, QAccessible::Graphic) {}
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Description) return QAccessibleWidget::text(t);
-        return QString::fromStdString(static_cast<const PaintBox*>(widget())->vorlesetext);
+        auto* p = static_cast<PaintBox*>(widget());
+        ausloesen(p->OnPaint, p);
+        return QString::fromStdString(p->vorlesetext);
     }
 };
 
@@ -149,6 +151,7 @@ void PaintBox::vorgelesen() {
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
+    ausloesen(OnPaint, this);
     if (!gezeigt) return;
     QPainter p(this);
     p.drawImage(0, 0, *gezeigt);

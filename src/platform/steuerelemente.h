@@ -108,11 +108,14 @@ class Image : public QWidget {
 
 // Shows a finished image; the program draws only into that image. Screen readers get
 // `vorlesetext` as its description, a buffer the redraw refills without allocating.
+// OnPaint comes before the image is painted and before the description is read, so
+// that both can be brought up to date first.
 class PaintBox : public QWidget {
   public:
     explicit PaintBox(QWidget* eltern);
     void zeige(const QImage* bild) { gezeigt = bild; }
     std::string vorlesetext;
+    Ereignis OnPaint;
     void vorgelesen();  // the text changed: tell a listening screen reader
 
   protected:
