@@ -68,6 +68,39 @@ TEST_F(Regler, AenderungenVomCodeMeldenNurEchteBewegung) {
     }
 }
 
+// On the frame clock a move from code is reported at once but painted with the frame.
+TEST_F(Regler, ImTaktGemaltMitDemBild) {
+    struct Malzaehler : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } gemalt;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QCoreApplication::processEvents();
+    tb->installEventFilter(&gemalt);
+    tb->setImTakt(true);
+    for (int p = 101; p <= 140; ++p) {
+        tb->setPosition(p);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(z.n, 40);
+    EXPECT_EQ(gemalt.n, 0);
+    tb->nachmalen();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gemalt.n, 1);
+    const QImage bei140 = tb->grab().toImage();
+    tb->setPosition(100);
+    tb->setImTakt(false);  // off the clock, what is left is painted at once
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gemalt.n, 3);  // the grab, and the last position
+    EXPECT_NE(tb->grab().toImage(), bei140);
+    tb->setPosition(101);  // and every move on its own again
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gemalt.n, 5);
+}
+
 TEST_F(Regler, JedeBewegungDesLernendenMeldetSich) {
     struct Fall {
         const char* name;

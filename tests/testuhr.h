@@ -1,6 +1,6 @@
 // A clock the test steps itself: alarms ring in the order of their times, each at its
-// time exactly, and the events each ring posts are handled before the next, as the
-// event loop would. Nothing happens between two steps.
+// time exactly, and the events waiting and those each ring posts are handled before
+// the next, as the event loop would. Nothing happens between two steps.
 #pragma once
 #include <QCoreApplication>
 #include <algorithm>
@@ -15,6 +15,7 @@ class Testuhr : public Uhr {
     // Moves the time on by ms, ringing every alarm that falls due on the way.
     void weiter(double ms) {
         const std::int64_t ziel = zeit + std::int64_t(ms * 1e6);
+        if (QCoreApplication::instance()) QCoreApplication::processEvents();
         while (true) {
             auto naechster = std::min_element(gestellt.begin(), gestellt.end(),
                                               [](const Eintrag& a, const Eintrag& b) {

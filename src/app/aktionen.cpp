@@ -84,12 +84,8 @@ void TFInter::drehenUmschalten() {
     drehenAktion->setChecked(drehen);
     // While the phasors turn: a new picture per frame of the screen, the angle from the
     // clock; no cost while they stand still.
-    if (drehen) {
-        drehbeginn = uhr.jetzt();
-        bildtakt.alle(bildabstandMs());
-    } else {
-        bildtakt.aus();
-    }
+    if (drehen) drehbeginn = uhr.jetzt();
+    bildtaktStellen();
     Darstellung(this);
 }
 
@@ -141,7 +137,7 @@ void TFInter::aufStartwerte() {
     if (drehen) {
         drehen = false;
         drehenAktion->setChecked(false);
-        bildtakt.aus();
+        bildtaktStellen();
     }
     resonanz = false;
     resonanzAktion->setChecked(false);

@@ -18,8 +18,24 @@ struct Vorlesetext : Tabellenleser {
 
 void TFInter::Darstellung(QObject*) {
     veraltet = true;
-    PaintBox1->update();
+    if (!bildtakt.aktiv()) PaintBox1->update();  // else the frame clock asks for it
     if (nachDarstellung) nachDarstellung();
+}
+
+// While the sweep runs or the phasors turn, the frame clock asks for every frame: a
+// tick only changes the state, and the frame paints what changed meanwhile.
+void TFInter::bildtaktStellen() {
+    const bool an = simlauf || drehen;
+    if (an && !bildtakt.aktiv()) bildtakt.alle(bildabstandMs());
+    if (!an) bildtakt.aus();
+    for (TrackBar* tb : {TB1, TB2, TB3, TB4}) tb->setImTakt(an);
+    if (!an && veraltet) PaintBox1->update();  // the state the last tick left
+}
+
+void TFInter::bildSchlag() {
+    if (drehen) veraltet = true;  // the clock turns the phasors
+    for (TrackBar* tb : {TB1, TB2, TB3, TB4}) tb->nachmalen();
+    if (veraltet) PaintBox1->update();
 }
 
 const QImage& TFInter::bild() {

@@ -77,6 +77,7 @@ void TFInter::Neuwert(QObject* Sender) {
     }};
     simlauf = false;
     Timer1->setInterval(0);
+    bildtaktStellen();
     D2->setCaption(QStringLiteral("Simulation"));
     P14->setCaption((*titelliste)[titelnr]);
     Ziel ziel(*this);

@@ -16,7 +16,7 @@ QStringList TFInter::eingebauteZeilen() {
 TFInter::TFInter(const QStringList& skriptzeilen, Uhr& uhr)
     : Form(QStringLiteral("Phasenlauf"), QSize(1001, 701), uhr),
       bildtakt(uhr, [this] {
-          if (!wirdZerstoert()) Darstellung(this);
+          if (!wirdZerstoert()) bildSchlag();
       }) {
     aufbauen();
     for (const QString& z : skriptzeilen) ListBox1->Items.Add(z);

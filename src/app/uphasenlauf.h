@@ -136,6 +136,8 @@ class TFInter : public Form, public Zustand {
     void parameterNehmen(TrackBar* tb);
     void spinnen(SpinButton* s, TrackBar* tb);
     void zeichnen();
+    void bildtaktStellen();  // after the sweep or the turning started or stopped
+    void bildSchlag();
 
     BildLeinwand leinwand;
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
@@ -143,7 +145,7 @@ class TFInter : public Form, public Zustand {
     Qt::WindowStates vorVollbild;
     std::int64_t drehbeginn = 0;  // [ns on uhr] when the phasors began to turn
     QElapsedTimer vollbilduhr;    // since F11 was last pressed
-    Wecker bildtakt;              // a new picture per frame of the screen while they turn
+    Wecker bildtakt;              // a frame per frame of the screen while things move
 };
 
 extern TFInter* FInter;

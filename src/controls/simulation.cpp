@@ -11,6 +11,7 @@ void TFInter::S2C(QObject*) {
         Timer1->setInterval(0);
         D2->setCaption(QStringLiteral("Simulation"));
     }
+    bildtaktStellen();
 }
 
 void TFInter::Rx1C(QObject*) {

@@ -149,8 +149,10 @@ int Form::bildabstandMs() const {
 // screen's next frame waits for it; whatever changes meanwhile is painted together.
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::UpdateRequest) {
+        // A frame clock of the window's own may ring a little before this one's time.
+        constexpr std::int64_t spiel = 2'000'000;
         const std::int64_t seit = uhr.jetzt() - letztesBild;
-        const std::int64_t abstand = std::int64_t(bildabstandMs()) * 1000000;
+        const std::int64_t abstand = std::int64_t(bildabstandMs()) * 1000000 - spiel;
         if (seit < abstand) {
             if (!bildwecker.aktiv()) bildwecker.einmal(int((abstand - seit + 999999) / 1000000));
             return true;

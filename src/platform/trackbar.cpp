@@ -96,3 +96,22 @@ bool TrackBar::event(QEvent* e) {
     }
     return behandelt;
 }
+
+void TrackBar::sliderChange(SliderChange aenderung) {
+    if (aenderung == SliderValueChange && imTakt) {
+        ungemalt = true;
+        return;
+    }
+    QSlider::sliderChange(aenderung);
+}
+
+void TrackBar::setImTakt(bool an) {
+    imTakt = an;
+    if (!an) nachmalen();
+}
+
+void TrackBar::nachmalen() {
+    if (!ungemalt) return;
+    ungemalt = false;
+    update();
+}

@@ -22,12 +22,20 @@ class TrackBar : public QSlider {
 
     Ereignis OnChange;
 
+    // While the window paints on a clock (a sweep runs), a new position is painted with
+    // the next frame, when nachmalen() comes: a tick then only moves the value.
+    void setImTakt(bool an);
+    void nachmalen();
+
   protected:
     bool event(QEvent* e) override;
+    void sliderChange(SliderChange aenderung) override;
 
   private:
     template <class Aenderung>
     void vonCode(Aenderung aendern);
     int meldungen = 0;  // scroll notifications of the input event being handled
     int tiefe = 0;
+    bool imTakt = false;
+    bool ungemalt = false;  // moved in the clock's frame, not painted yet
 };
