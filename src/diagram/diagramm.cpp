@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "diagram/kreiszahl.h"
 #include "diagram/zahltext.h"
@@ -89,7 +90,7 @@ void Diagramm::kreis(int x, int y, int radius) {
 
 // sin(π·k/100 + phase) = sin(π·k/100)·cos(phase) + cos(π·k/100)·sin(phase): one period of
 // 200 columns from a table, so a curve costs two sines instead of one per column. On a
-// finer device every device column gets its own point.
+// finer device every device column gets its own point, from a table of its own.
 void Diagramm::sinuskurve(double phase, double amplitude) {
     struct Periode {
         double sinus[200], kosinus[200];
@@ -108,10 +109,25 @@ void Diagramm::sinuskurve(double phase, double amplitude) {
             c.LineToF(x, cy - (s * periode.sinus[i] + k * periode.kosinus[i]));
         return;
     }
-    for (int x = g(a) + 1; x <= g(W + 2); ++x) {
-        const double t = pi * (x - g(a)) / (100 * skala);
-        c.LineToF(x, (cy - (s * std::sin(t) + k * std::cos(t))) * skala);
+    // The sines of the device columns, kept from one redraw to the next.
+    struct Spalten {
+        double skala = 0;
+        std::vector<double> sinus, kosinus;
+    };
+    static Spalten spalten;
+    const int n = g(W + 2) - g(a);
+    if (spalten.skala != skala || int(spalten.sinus.size()) < n + 1) {
+        spalten.skala = skala;
+        spalten.sinus.resize(std::size_t(n) + 1);
+        spalten.kosinus.resize(std::size_t(n) + 1);
+        for (int j = 1; j <= n; ++j) {
+            const double t = pi * j / (100 * skala);
+            spalten.sinus[j] = std::sin(t);
+            spalten.kosinus[j] = std::cos(t);
+        }
     }
+    for (int j = 1; j <= n; ++j)
+        c.LineToF(g(a) + j, (cy - (s * spalten.sinus[j] + k * spalten.kosinus[j])) * skala);
 }
 
 void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert) {

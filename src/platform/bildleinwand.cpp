@@ -46,6 +46,7 @@ struct BildLeinwand::Glyphen {
         double vorschub = 0;
         int oben = 0, unten = 0, links = 0, rechts = 0;  // the inked box, rows and columns [ , )
         std::vector<std::uint8_t> deckung;               // breite × hoehe
+        std::vector<std::int16_t> von, bis;              // each row's inked columns [ , )
     };
     std::array<Glyphe, 256> zeichen;
 
@@ -69,6 +70,8 @@ struct BildLeinwand::Glyphen {
         }
         g.oben = hoehe;
         g.links = g.breite;
+        g.von.assign(std::size_t(hoehe), std::int16_t(g.breite));
+        g.bis.assign(std::size_t(hoehe), 0);
         for (int y = 0; y < hoehe; ++y)
             for (int x = 0; x < g.breite; ++x)
                 if (g.deckung[y * g.breite + x]) {
@@ -76,6 +79,8 @@ struct BildLeinwand::Glyphen {
                     g.unten = y + 1;
                     g.links = std::min(g.links, x);
                     g.rechts = std::max(g.rechts, x + 1);
+                    g.von[y] = std::min<std::int16_t>(g.von[y], std::int16_t(x));
+                    g.bis[y] = std::int16_t(x + 1);
                 }
         g.fertig = true;
         return g;
@@ -111,8 +116,10 @@ void BildLeinwand::waagerecht(int y, int xa, int xb, Farbe farbe) {
 
 // Steps along the longer axis; the other coordinate is the exact one rounded, kept as
 // a quotient and remainder so that no step divides. Only the steps that fall inside the
-// image are visited, so far-off points cost nothing.
-void BildLeinwand::strecke(int x1, int y1, int x2, int y2) {
+// image are visited, so far-off points cost nothing. A pen of width w puts a w × w
+// block on every point, right and down of it: on a finer device a line of width w
+// covers the w × w device pixels of each logical pixel it passes.
+void BildLeinwand::strecke(int x1, int y1, int x2, int y2, int w) {
     const std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
     const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
     if (n == 0) return;
@@ -121,24 +128,34 @@ void BildLeinwand::strecke(int x1, int y1, int x2, int y2) {
     const std::int64_t schritt = (xLaeuft ? dx : dy) > 0 ? 1 : -1;
     const std::int64_t d = xLaeuft ? dy : dx;
     const std::int64_t grenze = xLaeuft ? breite : hoehe, nebenGrenze = xLaeuft ? hoehe : breite;
-    // t with 0 <= haupt0 + schritt·t < grenze
-    std::int64_t t0 = schritt > 0 ? -haupt0 : haupt0 - (grenze - 1);
-    std::int64_t t1 = schritt > 0 ? grenze - haupt0 : haupt0 + 1;
+    // t with 1 - w <= haupt0 + schritt·t < grenze
+    std::int64_t t0 = schritt > 0 ? 1 - w - haupt0 : haupt0 - (grenze - 1);
+    std::int64_t t1 = schritt > 0 ? grenze - haupt0 : haupt0 + w;
     t0 = std::max<std::int64_t>(t0, 0);
     t1 = std::min(t1, n);
     if (t0 >= t1) return;
     // neben = neben0 + round(t·d / n) = neben0 + q with 2·t·d + n = q·2n + rest, 0 <= rest < 2n
     const std::int64_t zwei_n = 2 * n;
-    std::int64_t zaehler = 2 * t0 * d + n;
-    std::int64_t q = zaehler >= 0 ? zaehler / zwei_n : -((-zaehler + zwei_n - 1) / zwei_n);
-    std::int64_t rest = zaehler - q * zwei_n;
+    std::int64_t q = 0, rest = n;  // at t = 0, the common case
+    if (t0 > 0) {
+        const std::int64_t zaehler = 2 * t0 * d + n;
+        q = zaehler >= 0 ? zaehler / zwei_n : -((-zaehler + zwei_n - 1) / zwei_n);
+        rest = zaehler - q * zwei_n;
+    }
     const std::uint32_t farbe = deckend | Pen.Color;
     const std::int64_t nebenSchritt = xLaeuft ? zeilenlaenge : 1;
     for (std::int64_t t = t0; t < t1; ++t) {
         const std::int64_t neben = neben0 + q;
-        if (neben >= 0 && neben < nebenGrenze) {
-            const std::int64_t h = haupt0 + schritt * t;  // inside the image by the clipping
-            pixel[(xLaeuft ? h : h * zeilenlaenge) + neben * nebenSchritt] = farbe;
+        const std::int64_t h = haupt0 + schritt * t;
+        if (w == 1) {
+            if (neben >= 0 && neben < nebenGrenze)  // h is inside by the clipping
+                pixel[(xLaeuft ? h : h * zeilenlaenge) + neben * nebenSchritt] = farbe;
+        } else {
+            const std::int64_t x = xLaeuft ? h : neben, y = xLaeuft ? neben : h;
+            const std::int64_t xa = std::max<std::int64_t>(x, 0), xb = std::min<std::int64_t>(x + w, breite);
+            const std::int64_t ya = std::max<std::int64_t>(y, 0), yb = std::min<std::int64_t>(y + w, hoehe);
+            for (std::int64_t py = ya; py < yb; ++py)
+                for (std::int64_t px = xa; px < xb; ++px) pixel[py * zeilenlaenge + px] = farbe;
         }
         rest += 2 * d;
         if (rest >= zwei_n) {
@@ -151,11 +168,8 @@ void BildLeinwand::strecke(int x1, int y1, int x2, int y2) {
     }
 }
 
-// A wider pen draws the line again, shifted right and down: on a finer device a line of
-// width w covers the w × w device pixels of each logical pixel it passes.
 void BildLeinwand::LineTo(int x, int y) {
-    for (int dy = 0; dy < Pen.Width; ++dy)
-        for (int dx = 0; dx < Pen.Width; ++dx) strecke(pos.x + dx, pos.y + dy, x + dx, y + dy);
+    if (Pen.Width > 0) strecke(pos.x, pos.y, x, y, Pen.Width);
     pos = {x, y};
 }
 
@@ -232,7 +246,7 @@ void BildLeinwand::Polygon(const Punkt* p, int n) {
                            Brush.Color);
         }
     }
-    for (int i = 0; i < n; ++i) strecke(p[i].x, p[i].y, p[(i + 1) % n].x, p[(i + 1) % n].y);
+    for (int i = 0; i < n; ++i) strecke(p[i].x, p[i].y, p[(i + 1) % n].x, p[(i + 1) % n].y, 1);
     pos = p[0];
 }
 
@@ -281,23 +295,22 @@ void BildLeinwand::TextOut(int x, int y, std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto& g = s.zu(naechstes(text, i));
         const int gx = int(std::lround(stift)) - luecke;
-        for (int gy = g.oben; gy < g.unten; ++gy) {
-            const int py = y + gy;
-            if (py < 0 || py >= hoehe) continue;
+        for (int gy = std::max(g.oben, -y); gy < std::min(g.unten, hoehe - y); ++gy) {
             const std::uint8_t* deckung = &g.deckung[gy * g.breite];
-            std::uint32_t* zeile = pixel + py * zeilenlaenge;
-            for (int k = g.links; k < g.rechts; ++k) {
-                const int a = deckung[k], px = gx + k;
-                if (a == 0 || px < 0 || px >= breite) continue;
-                const std::uint32_t d = zeile[px];
+            std::uint32_t* zeile = pixel + (y + gy) * zeilenlaenge + gx;
+            const int bis = std::min<int>(g.bis[gy], breite - gx);
+            for (int k = std::max<int>(g.von[gy], -gx); k < bis; ++k) {
+                const int a = deckung[k];
+                if (a == 0) continue;
+                const std::uint32_t d = zeile[k];
                 if (d == 0xFFFFFFFFu) {
-                    zeile[px] = aufWeiss[a];
+                    zeile[k] = aufWeiss[a];
                     continue;
                 }
                 const int r = mische(d >> 16 & 0xFF, fr, a);
                 const int gg = mische(d >> 8 & 0xFF, fg, a);
                 const int b = mische(d & 0xFF, fb, a);
-                zeile[px] = deckend | std::uint32_t(r) << 16 | std::uint32_t(gg) << 8 | b;
+                zeile[k] = deckend | std::uint32_t(r) << 16 | std::uint32_t(gg) << 8 | b;
             }
         }
         stift += g.vorschub;
@@ -305,11 +318,10 @@ void BildLeinwand::TextOut(int x, int y, std::string_view text) {
 }
 
 void BildLeinwand::Draw(int x, int y, const Bild& bild) {
-    for (int by = 0; by < bild.hoehe; ++by) {
-        const int py = y + by;
-        if (py < 0 || py >= hoehe) continue;
-        const int xa = std::max(0, -x), xb = std::min(bild.breite, breite - x);
-        for (int bx = xa; bx < xb; ++bx)
-            pixel[py * zeilenlaenge + x + bx] = deckend | bild.pixel[by * bild.zeilenlaenge + bx];
+    const int xa = std::max(0, -x), xb = std::min(bild.breite, breite - x);
+    for (int by = std::max(0, -y); by < std::min(bild.hoehe, hoehe - y); ++by) {
+        const std::uint32_t* __restrict von = bild.pixel + by * bild.zeilenlaenge;
+        std::uint32_t* __restrict nach = pixel + (y + by) * zeilenlaenge + x;
+        for (int bx = xa; bx < xb; ++bx) nach[bx] = deckend | von[bx];
     }
 }

@@ -32,7 +32,7 @@ class BildLeinwand : public Leinwand {
     struct Glyphen;
     Glyphen& glyphen();
     void punkt(int x, int y, Farbe farbe);
-    void strecke(int x1, int y1, int x2, int y2);  // without its end point
+    void strecke(int x1, int y1, int x2, int y2, int w);  // without its end point
     void ellipse(int x1, int y1, int x2, int y2, bool fuellen);
     void waagerecht(int y, int xa, int xb, Farbe farbe);
 
