@@ -1,6 +1,6 @@
 // Speed of what the sweep costs, at 100 % and at 200 % (device pixels per pixel):
-//   redraw      – a change, the diagram drawn for the next frame, and the copy a paint
-//                 event makes onto the screen
+//   redraw      – a change and the frame that shows it: the diagram drawn straight into
+//                 the window's image, as the paint event does
 //   floor       – only filling and copying an image of the same device pixels
 //   tick chain  – one sweep step: step, change handler, the request for a frame
 //   sweep       – the timer at 1 ms on the real event loop, frames painted meanwhile:
@@ -61,15 +61,24 @@ void BM_Neuzeichnen(benchmark::State& state) {
     groesse(f, int(state.range(0)), int(state.range(1)));
     QImage bildschirm(f.bild().size(), QImage::Format_RGB32);
     bildschirm.setDevicePixelRatio(f.bild().devicePixelRatio());
-    long imNeuzeichnen = 0;
+    const long vorher = zuteilungen;
     for (auto _ : state) {
-        const long vorher = zuteilungen;
         f.Darstellung(nullptr);
-        const QImage& bild = f.bild();
-        imNeuzeichnen += zuteilungen - vorher;
-        kopiere(bild, bildschirm);  // as the paint event does
+        if (!f.zeichnenIn(bildschirm)) std::abort();
     }
-    state.counters["allocs/redraw"] = double(imNeuzeichnen) / double(state.iterations());
+    state.counters["allocs/redraw"] = double(zuteilungen - vorher) / double(state.iterations());
+}
+
+// For a reader between two frames (export, clipboard, screen reader): drawn off screen.
+void BM_Lesen(benchmark::State& state) {
+    TFInter& f = fenster(1);
+    groesse(f, 826, 672);
+    const long vorher = zuteilungen;
+    for (auto _ : state) {
+        f.Darstellung(nullptr);
+        benchmark::DoNotOptimize(f.bild().constBits());
+    }
+    state.counters["allocs/read"] = double(zuteilungen - vorher) / double(state.iterations());
 }
 
 void BM_Boden(benchmark::State& state) {
@@ -169,6 +178,7 @@ BENCHMARK(BM_Boden)
     ->Args({1920, 1080, 1})
     ->Args({1920, 1080, 2})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lesen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Simulation)
     ->ArgNames({"turning", "ratio"})

@@ -2,6 +2,7 @@
 // are drawn once, from the latest state, and nothing of them is lost.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -25,10 +26,20 @@ struct Bildtakt : testing::Test {
         f->Timer1Timer(f->Timer1);
         QCoreApplication::processEvents();
     }
-    QImage bildschirm() const { return f->PaintBox1->grab().toImage(); }
+    // What the screen shows of the drawing area: that part of the window's own image.
+    QImage bildschirm() const {
+        const QPaintDevice* geraet = f->backingStore()->paintDevice();
+        EXPECT_EQ(geraet->devType(), QInternal::Image);
+        const QImage& fenster = *static_cast<const QImage*>(geraet);
+        const qreal dpr = fenster.devicePixelRatio();
+        const QPoint ort = f->PaintBox1->mapTo(f.get(), QPoint(0, 0)) * dpr;
+        return fenster.copy(QRect(ort, f->PaintBox1->size() * dpr))
+            .convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 TEST_F(Bildtakt, VieleTickeZwischenZweiBildernEinmalGezeichnet) {
+    const QImage vorher = f->puffer->copy();
     for (int i = 0; i < 40; ++i) tick();
     // The first tick's frame came at once; the other 39 wait for the next.
     EXPECT_EQ(gezeichnet, 1);
@@ -37,26 +48,31 @@ TEST_F(Bildtakt, VieleTickeZwischenZweiBildernEinmalGezeichnet) {
     uhr.weiter(f->bildabstandMs());
     EXPECT_EQ(gezeichnet, 2);
     EXPECT_EQ(f->L7->Caption(), "140");
-    // The frame showed the latest state: drawn anew now it would be the same.
-    const QImage gezeigt = f->bild().copy();
-    f->veraltet = true;
-    EXPECT_EQ(f->bild(), gezeigt);
+    // Drawn straight onto the screen: the off-screen picture is only drawn when read.
+    EXPECT_EQ(*f->puffer, vorher);
+    // The frame showed the latest state, as the picture of it drawn for a reader.
+    EXPECT_EQ(bildschirm(), f->bild());
+    EXPECT_EQ(gezeichnet, 3);
     // Nothing changed since: no more drawing.
     uhr.weiter(1000);
-    EXPECT_EQ(gezeichnet, 3);  // the one just asked for
+    f->bild();
+    EXPECT_EQ(gezeichnet, 3);
 }
 
 // Whoever reads the picture between two frames gets the state as it is, drawn then.
 TEST_F(Bildtakt, LeserBekommenDenStandVonJetzt) {
     tick();
+    const QImage bei101 = bildschirm();
     tick();
     EXPECT_EQ(gezeichnet, 1);
+    EXPECT_EQ(bildschirm(), bei101);  // the screen waits for its frame
     const QImage bei102 = f->bild().copy();
     EXPECT_EQ(gezeichnet, 2);
-    f->veraltet = true;
-    EXPECT_EQ(f->bild(), bei102);
+    EXPECT_NE(bei102, bei101);
     EXPECT_NE(f->PaintBox1->vorlesetext.find("Widerstand R: 102"), std::string::npos)
         << f->PaintBox1->vorlesetext;
+    uhr.weiter(f->bildabstandMs());
+    EXPECT_EQ(bildschirm(), bei102);
 }
 
 // The sweep at 1 ms and the turning phasors: every tick happens, the picture is drawn
@@ -79,8 +95,6 @@ TEST_F(Bildtakt, SimulationUndDrehenJeBildEinmal) {
     f->drehenUmschalten();
     uhr.weiter(100);
     EXPECT_EQ(f->L7->Caption(), QString::number(f->wertR));
-    const QImage gezeigt = bildschirm();
-    f->veraltet = true;
-    EXPECT_EQ(gezeigt, f->bild().convertToFormat(gezeigt.format()));
+    EXPECT_EQ(bildschirm(), f->bild());
 }
 }  // namespace

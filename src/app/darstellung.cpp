@@ -17,7 +17,7 @@ struct Vorlesetext : Tabellenleser {
 }  // namespace
 
 void TFInter::Darstellung(QObject*) {
-    veraltet = true;
+    ++stand;
     if (!bildtakt.aktiv()) PaintBox1->update();  // else the frame clock asks for it
     if (nachDarstellung) nachDarstellung();
 }
@@ -29,29 +29,38 @@ void TFInter::bildtaktStellen() {
     if (an && !bildtakt.aktiv()) bildtakt.alle(bildabstandMs());
     if (!an) bildtakt.aus();
     for (TrackBar* tb : {TB1, TB2, TB3, TB4}) tb->setImTakt(an);
-    if (!an && veraltet) PaintBox1->update();  // the state the last tick left
+    if (!an && schirmStand != stand) PaintBox1->update();  // the state the last tick left
 }
 
 void TFInter::bildSchlag() {
-    if (drehen) veraltet = true;  // the clock turns the phasors
+    if (drehen) ++stand;  // the clock turns the phasors
     for (TrackBar* tb : {TB1, TB2, TB3, TB4}) tb->nachmalen();
-    if (veraltet) PaintBox1->update();
+    if (schirmStand != stand) PaintBox1->update();
 }
 
 const QImage& TFInter::bild() {
     const QSize geraet = (QSizeF(P12->size()) * PaintBox1->devicePixelRatioF()).toSize();
-    if (veraltet || puffer->size() != geraet) zeichnen();
+    if (pufferStand != stand || puffer->size() != geraet) zeichnen();
     return *puffer;
 }
 
-// Once per frame, however many ticks came between: the labels, then the picture.
+bool TFInter::zeichnenIn(QImage& ziel) {
+    if (zeichengroesse(P12->size()) != P12->size()) return false;  // drawn larger, scaled down
+    leinwand.ziel(ziel);
+    Darstellungx(leinwand);
+    schirmStand = stand;
+    if (nachZeichnung) nachZeichnung();
+    return true;
+}
+
+// Once per frame, however many ticks came between; the picture follows as the frame
+// is painted.
 void TFInter::anzeigen() {
     for (TrackBar* tb : {TB1, TB2, TB3, TB4}) {
         const Parameter p = parameter(tb);
         const QString wert = QString::number(*p.wert);
         if (p.wertLabel->Caption() != wert) p.wertLabel->setCaption(wert);
     }
-    bild();
 }
 
 // puffer holds device pixels: on a 150 % or 200 % desktop the diagram is drawn finer,
@@ -78,7 +87,7 @@ void TFInter::zeichnen() {
         Darstellungx(leinwand);
         verkleinern(zwischenbild, *puffer);
     }
-    veraltet = false;
+    pufferStand = stand;
     if (nachZeichnung) nachZeichnung();
 }
 

@@ -44,8 +44,14 @@ void TFInter::binden() {
         if (!wirdZerstoert()) anzeigen();
     };
     PaintBox1->OnPaint = [this](QObject*) {
+        if (wirdZerstoert()) return;
+        bild();
+        schirmStand = stand;
+    };
+    PaintBox1->OnLesen = [this](QObject*) {
         if (!wirdZerstoert()) bild();
     };
+    PaintBox1->zeichneIn = [this](QImage& ziel) { return !wirdZerstoert() && zeichnenIn(ziel); };
     TB1->OnChange = handler(&TFInter::TB1C);
     TB2->OnChange = handler(&TFInter::TB2C);
     TB3->OnChange = handler(&TFInter::TB3C);

@@ -35,7 +35,7 @@ struct Zustand {
     bool drehen = false;                    // "Zeiger drehen": the phasors turn
     bool resonanz = false;                  // "Resonanzkurve" instead of the time curves
     std::int32_t schritt = 0;               // the sweep's step in track-bar units
-    bool veraltet = true;                   // puffer does not show the state yet
+    std::uint64_t stand = 0;                // counts the changes the picture has to show
 };
 
 class TFInter : public Form, public Zustand {
@@ -89,13 +89,17 @@ class TFInter : public Form, public Zustand {
     Timer* Timer1;
 
     std::unique_ptr<QImage> puffer;           // the diagram drawn off screen, 32 bits per pixel
+    std::uint64_t pufferStand = ~0u, schirmStand = ~0u;  // the states they last showed
     std::unique_ptr<Zeilenliste> titelliste;  // the lesson's titles, sorted
     std::int32_t titelnr = 0;                 // the title the header shows
 
     // The picture of the state as it is now, drawn here if it is out of date: for the
     // screen, the export, the clipboard, the screen reader.
     const QImage& bild();
-    void anzeigen();  // the value labels and the picture, as the next frame shows them
+    void anzeigen();  // the value labels as the next frame shows them
+    // The same picture straight into the screen's image of the drawing area; false
+    // where it has to go through puffer.
+    bool zeichnenIn(QImage& ziel);
 
     std::function<void()> nachDarstellung;  // told after every change that asks for a picture
     std::function<void()> nachZeichnung;    // told after every drawing of the picture

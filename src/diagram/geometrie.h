@@ -18,7 +18,10 @@ inline int rundeGesaettigt(double wert) {
     if (std::isnan(wert)) return 0;
     if (wert < -grenze) return -(1 << 30);
     if (wert > grenze) return 1 << 30;
-    return int(std::nearbyint(wert));
+    // Adding and taking away 1.5·2^52 leaves no bits below the unit: the sum is rounded
+    // to the nearest integer, halves to even, as nearbyint does, without a call.
+    constexpr double schieber = 6755399441055744.0;
+    return int((wert + schieber) - schieber);
 }
 
 // The two outer corners of an arrow head at (x2, y2) for the shaft from (x1, y1):

@@ -197,24 +197,37 @@ void BildLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
     for (int i = 1; i < Pen.Width; ++i) ellipse(x1 + i, y1 + i, x2 - i, y2 - i, false);
 }
 
-void BildLeinwand::ellipse(int x1, int y1, int x2, int y2, bool fuellen) {
-    const int w = x2 - x1, h = y2 - y1;
-    if (w < 1 || h < 1) return;
+const BildLeinwand::Ellipsenraender& BildLeinwand::raender(int x1, int y1, int x2, int y2) {
+    for (const auto& e : ellipsen)
+        if (e.x1 == x1 && e.y1 == y1 && e.x2 == x2 && e.y2 == y2 && !e.links.empty()) return e;
+    Ellipsenraender& e = ellipsen[naechsteEllipse];
+    naechsteEllipse = (naechsteEllipse + 1) % ellipsen.size();
+    e = {x1, y1, x2, y2, std::move(e.links), std::move(e.oben)};
     const double xm = (x1 + x2 - 1) / 2.0, ym = (y1 + y2 - 1) / 2.0;
-    const double ra = (w - 1) / 2.0, rb = (h - 1) / 2.0;
-    // Left end of the span at offset d from the centre along the other axis.
+    const double ra = (x2 - x1 - 1) / 2.0, rb = (y2 - y1 - 1) / 2.0;
+    // End of the span at offset d from the centre along the other axis.
     auto ende = [](double mitte, double radius, double d, double r2) {
         const double q = r2 > 0 ? d / r2 : 0;
         return int(std::floor(mitte - radius * std::sqrt(std::max(0.0, 1 - q * q)) + 0.5));
     };
+    e.links.resize(std::size_t(y2 - y1));
+    e.oben.resize(std::size_t(x2 - x1));
+    for (int y = y1; y < y2; ++y) e.links[y - y1] = ende(xm, ra, y - ym, rb);
+    for (int x = x1; x < x2; ++x) e.oben[x - x1] = ende(ym, rb, x - xm, ra);
+    return e;
+}
+
+void BildLeinwand::ellipse(int x1, int y1, int x2, int y2, bool fuellen) {
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    const Ellipsenraender& e = raender(x1, y1, x2, y2);
     for (int y = y1; y < y2; ++y) {
-        const int xl = ende(xm, ra, y - ym, rb), xr = x1 + x2 - 1 - xl;
+        const int xl = e.links[y - y1], xr = x1 + x2 - 1 - xl;
         if (fuellen) waagerecht(y, xl + 1, xr - 1, Brush.Color);
         punkt(xl, y, Pen.Color);
         punkt(xr, y, Pen.Color);
     }
     for (int x = x1; x < x2; ++x) {
-        const int yo = ende(ym, rb, x - xm, ra), yu = y1 + y2 - 1 - yo;
+        const int yo = e.oben[x - x1], yu = y1 + y2 - 1 - yo;
         punkt(x, yo, Pen.Color);
         punkt(x, yu, Pen.Color);
     }

@@ -40,6 +40,14 @@ class BildLeinwand : public Leinwand {
     std::uint32_t* pixel = nullptr;
     int breite = 0, hoehe = 0, zeilenlaenge = 0;
     std::vector<std::unique_ptr<Glyphen>> schriften;
+    // The last figures' ends of rows and columns: the circle stands where it stood.
+    struct Ellipsenraender {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::vector<int> links, oben;  // each row's left end, each column's top end
+    };
+    std::array<Ellipsenraender, 4> ellipsen;
+    std::size_t naechsteEllipse = 0;
+    const Ellipsenraender& raender(int x1, int y1, int x2, int y2);
     // The font colour blended onto white at every coverage: most text stands on white.
     Farbe weissFarbe = 0xFFFFFFFF;  // no colour yet
     std::array<std::uint32_t, 256> aufWeiss{};

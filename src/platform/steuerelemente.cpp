@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWheelEvent>
@@ -124,7 +126,7 @@ class ZugangZumBild : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Description) return QAccessibleWidget::text(t);
         auto* p = static_cast<PaintBox*>(widget());
-        ausloesen(p->OnPaint, p);
+        ausloesen(p->OnLesen, p);
         return QString::fromStdString(p->vorlesetext);
     }
 };
@@ -150,14 +152,40 @@ void PaintBox::vorgelesen() {
     QAccessible::updateAccessibility(&e);
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
-    ausloesen(OnPaint, this);
-    if (!gezeigt) return;
+void PaintBox::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(0, 0, *gezeigt);
+    if (!direkt(p, *e)) {
+        ausloesen(OnPaint, this);
+        if (gezeigt) p.drawImage(0, 0, *gezeigt);
+    }
     if (!hasFocus()) return;
     p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
     p.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+// Only for the whole box on a window image of 32-bit pixels that the box covers in
+// whole device pixels; anything else (a part exposed, a grab into a pixmap, a
+// fractional scale that puts the box between pixels) shows the finished image.
+bool PaintBox::direkt(QPainter& p, const QPaintEvent& e) {
+    if (!zeichneIn || e.region().rectCount() != 1 || e.rect() != rect()) return false;
+    QPaintDevice* geraet = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!geraet || geraet->devType() != QInternal::Image) return false;
+    QImage& fenster = *static_cast<QImage*>(geraet);
+    const bool format = fenster.format() == QImage::Format_RGB32 ||
+                        fenster.format() == QImage::Format_ARGB32_Premultiplied;
+    const qreal dpr = devicePixelRatioF();
+    const QTransform t = p.deviceTransform();
+    const QPointF ursprung = t.map(QPointF(0, 0));
+    const QRect ort(ursprung.toPoint(), (QSizeF(size()) * dpr).toSize());
+    if (!format || !fenster.isDetached() || t.type() > QTransform::TxScale || t.m11() != dpr ||
+        t.m22() != dpr || QPointF(ort.topLeft()) != ursprung || !fenster.rect().contains(ort))
+        return false;
+    // Opaque pixels read the same in both formats.
+    QImage teil(const_cast<uchar*>(fenster.constBits()) + ort.y() * fenster.bytesPerLine() +
+                    ort.x() * 4,
+                ort.width(), ort.height(), fenster.bytesPerLine(), QImage::Format_RGB32);
+    teil.setDevicePixelRatio(dpr);
+    return zeichneIn(teil);
 }
 
 void PaintBox::focusInEvent(QFocusEvent*) { update(); }

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+class QPainter;
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,16 +109,20 @@ class Image : public QWidget {
     QImage bild;
 };
 
-// Shows a finished image; the program draws only into that image. Screen readers get
-// `vorlesetext` as its description, a buffer the redraw refills without allocating.
-// OnPaint comes before the image is painted and before the description is read, so
-// that both can be brought up to date first.
+// Shows a finished image; the program draws only into that image, or, where the
+// window's own image allows, straight into that one: `zeichneIn` gets the part of it
+// under the box, at the device's resolution, and returns false where it cannot draw
+// there. That saves copying a whole frame each time the screen is painted.
+// Screen readers get `vorlesetext` as its description, a buffer the drawing refills
+// without allocating. OnPaint comes before the finished image is painted, OnLesen
+// before the description is read, so that either can be brought up to date first.
 class PaintBox : public QWidget {
   public:
     explicit PaintBox(QWidget* eltern);
     void zeige(const QImage* bild) { gezeigt = bild; }
     std::string vorlesetext;
-    Ereignis OnPaint;
+    std::function<bool(QImage& ziel)> zeichneIn;
+    Ereignis OnPaint, OnLesen;
     void vorgelesen();  // the text changed: tell a listening screen reader
 
   protected:
@@ -124,6 +131,7 @@ class PaintBox : public QWidget {
     void focusOutEvent(QFocusEvent*) override;
 
   private:
+    bool direkt(QPainter& p, const QPaintEvent& e);
     const QImage* gezeigt = nullptr;
 };
 
