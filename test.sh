@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Install what is missing, build, and run every test headless: the normal build,
-# the sanitizer build, and the end-to-end check of the real window under Xvfb.
+# Install what is missing, build, and run every test: the normal build's (the core,
+# the widgets offscreen, the real window under Xvfb, the package), then the sanitizer
+# build's. Every test is a ctest case: `ctest -N` lists them, `-L fenster` and `-L paket`
+# pick the real window's and the package's.
 set -euo pipefail
 cd "$(dirname "$0")"
 export QT_QPA_PLATFORM=offscreen
@@ -13,11 +15,3 @@ scripts/setup.sh alles build-asan -DPHASEN_SANITIZE=ON
    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp":print_suppressions=0 \
    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
    ctest --output-on-failure -j2)
-
-tests/ende_zu_ende.sh build/phasenlauf
-tests/bildschirmleser.sh build/phasenlauf
-tests/fensterverwalter.sh build/phasenlauf openbox
-tests/fensterverwalter.sh build/phasenlauf xfwm4
-tests/export.sh build/phasenlauf
-tests/speicherdialog.sh build/phasenlauf build/tests/locale
-tests/paket.sh build-paket

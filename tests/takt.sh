@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The sweep from outside, on a 200 % screen under Xvfb: R swept every 1 ms, its steps
+# counted from the value table (the text Ctrl+C copies) over a measured interval. The
+# steps per second are printed; the check fails only far below a thousand, so that a
+# loaded machine does not fail it. Stopped, the screen shows the picture of the final
+# state (the picture Ctrl+C copies), pixel for pixel.
+# Usage: tests/takt.sh PATH/TO/phasenlauf
+set -euo pipefail
+programm=$(realpath "$1")
+arbeit=$(mktemp -d)
+source "$(dirname "$0")/xvfb_hilfe.sh"
+prog=""; xvfb=""
+trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
+untergrenze=300  # steps per second
+skala=2
+anzeigeStarten 2200x1600
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$skala "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
+fensterFinden || { echo "FAILED: no window titled Phasenlauf"; cat "$arbeit/ausgabe"; exit 1; }
+sleep 1
+
+# "Simulation" (D2) at (912, 289) and the drawing area (826 × 672 below the header of 27)
+# in the window's pixels.
+simulation() { xdotool mousemove --window "$fenster" $((912 * skala)) $((289 * skala)) click 1; }
+flaeche="$((826 * skala))x$((672 * skala))+0+$((27 * skala))"
+kopieren() { xdotool key --window "$fenster" ctrl+c 2>/dev/null; sleep 0.1; }
+# R as the value table has it now, and when that was [s].
+widerstand() {
+  zeit=$(date +%s.%N)
+  kopieren
+  wert=$(xclip -selection clipboard -o -t UTF8_STRING | awk -F'\t' '$1 == "Widerstand R" { print $2 }')
+}
+
+xdotool key --window "$fenster" Home 2>/dev/null  # R to its minimum: TB1 has the focus
+sleep 0.3
+simulation
+sleep 0.1
+widerstand; r0=$wert; t0=$zeit
+sleep 0.4
+widerstand; r1=$wert; t1=$zeit
+simulation
+[ -n "$r0" ] && [ -n "$r1" ] || { echo "FAILED: no value of R on the clipboard"; exit 1; }
+schritte=$(awk -v a="$r0" -v b="$r1" -v s="$t0" -v e="$t1" 'BEGIN { printf "%d", (b - a) / (e - s) }')
+echo "R from $r0 to $r1: $schritte steps per second at ${skala}00 %"
+[ "$schritte" -ge "$untergrenze" ] || { echo "FAILED: fewer than $untergrenze steps per second"; exit 1; }
+echo "ok: the sweep keeps its pace"
+
+sleep 0.5
+kopieren
+xclip -selection clipboard -o -t image/png >"$arbeit/zustand.png"
+import -window "$fenster" "$arbeit/schirm.png"
+unterschied=$(compare -metric AE "$arbeit/zustand.png" \
+                \( "$arbeit/schirm.png" -crop "$flaeche" +repage \) null: 2>&1 || true)
+[ "$unterschied" = 0 ] || { echo "FAILED: the screen differs from the final state in $unterschied pixels"; exit 1; }
+echo "ok: stopped, the screen shows the final state"
+kill -0 "$prog"
