@@ -12,7 +12,7 @@ source "$(dirname "$0")/xvfb_hilfe.sh"
 prog=""; xvfb=""
 trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
 untergrenze=300  # steps per second
-skala=2
+skala=${SKALA:-2}  # the screen's scale; 2 unless told
 anzeigeStarten 2200x1600
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$skala "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 fensterFinden || { echo "FAILED: no window titled Phasenlauf"; cat "$arbeit/ausgabe"; exit 1; }
