@@ -167,3 +167,81 @@ TEST(Kreis, AlleGedrucktenStellenNaheDerResonanz) {
     EXPECT_NEAR(k.Xb / k.XC, -1.54383685712368823e-7, 1e-18);
 }
 }  // namespace
+
+namespace {
+// The parallel circuit from its complex admittance Y = 1/R + jωC + 1/(jωL): the total
+// current U·|Y|, the voltage's angle against it −arg Y.
+struct Admittanz {
+    double I, grad;
+};
+Admittanz ausAdmittanz(const Schaltung& s, double f) {
+    const double w = 2 * pi * f;
+    std::complex<double> Y = 0;
+    if (s.widerstand) Y += 1.0 / s.R;
+    if (s.kondensator) Y += std::complex<double>(0, w * s.C * 1e-6);
+    if (s.spule) Y += 1.0 / std::complex<double>(0, w * s.L * 1e-3);
+    return {10 * std::abs(Y), -std::arg(Y) * 180 / pi};
+}
+
+TEST(Parallel, StimmtMitKomplexerAdmittanzUeberein) {
+    for (int wahl = 1; wahl < 8; ++wahl)
+        for (int R : {5, 100, 1000})
+            for (int C : {1, 50, 1000})
+                for (int L : {1, 60, 1000})
+                    for (int f : {10, 50, 1000}) {
+                        const Schaltung s{R, C, L, f, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4),
+                                          true};
+                        SCOPED_TRACE(testing::Message() << wahl << " " << R << " " << C << " " << L
+                                                        << " " << f);
+                        const Zweigstroeme z = berechneParallel(s, f);
+                        const Admittanz a = ausAdmittanz(s, f);
+                        ASSERT_TRUE(z.berechnet);
+                        EXPECT_NEAR(z.I, a.I, 1e-12 * a.I);
+                        EXPECT_NEAR(z.Z, 10 / a.I, 1e-9 * (10 / a.I));
+                        EXPECT_NEAR(z.winkelGrad, a.grad, 1e-9);
+                        EXPECT_EQ(z.IR, s.widerstand ? 10.0 / R : 0);
+                        EXPECT_NEAR(z.IC, s.kondensator ? 10 * 2 * pi * f * C * 1e-6 : 0, 1e-12);
+                        EXPECT_NEAR(z.IL, s.spule ? 10 / (2 * pi * f * L * 1e-3) : 0, 1e-12);
+                    }
+}
+
+// Near and at f0 the reactive currents cancel: with R only IR is left, without it nothing
+// flows and the impedance has no bound, never inf or NaN.
+TEST(Parallel, ResonanzOhneUndMitWiderstand) {
+    const Schaltung ohne{100, 50, 60, 0, false, true, true, true};
+    const double f0 = 1 / (2 * pi * std::sqrt(60e-3 * 50e-6));
+    for (double f : {f0, std::nextafter(f0, 0.0), std::nextafter(f0, 1e9), 91.0, 92.0}) {
+        SCOPED_TRACE(f);
+        const Zweigstroeme z = berechneParallel(ohne, f);
+        EXPECT_TRUE(std::isfinite(z.I) && std::isfinite(z.Z) && std::isfinite(z.winkelGrad));
+        EXPECT_NEAR(z.I, ausAdmittanz(ohne, f).I, 1e-9 * z.IC);
+        EXPECT_EQ(z.stromlos, z.I == 0);
+    }
+    Schaltung mit = ohne;
+    mit.widerstand = true;
+    const Zweigstroeme z = berechneParallel(mit, f0);
+    EXPECT_NEAR(z.I, 0.1, 1e-15);
+    EXPECT_NEAR(z.winkelGrad, 0, 1e-12);
+}
+
+TEST(Parallel, KurzschlussUndOffeneZweige) {
+    struct Fall {
+        const char* name;
+        Schaltung s;
+        bool berechnet, stromlos;
+    } faelle[] = {
+        {"Spule bei f = 0", {100, 50, 60, 0, true, true, true, true}, false, true},
+        {"R = 0", {0, 50, 60, 50, true, false, false, true}, false, true},
+        {"Kondensator bei f = 0 sperrt", {100, 50, 60, 0, false, true, false, true}, true, true},
+        {"nichts", {100, 50, 60, 50, false, false, false, true}, true, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Zweigstroeme z = berechneParallel(fall.s, fall.s.f);
+        EXPECT_EQ(z.berechnet, fall.berechnet);
+        EXPECT_EQ(z.stromlos, fall.stromlos);
+        EXPECT_EQ(z.I, 0);
+        EXPECT_TRUE(std::isfinite(z.winkelGrad));
+    }
+}
+}  // namespace

@@ -103,3 +103,28 @@ Kreisgroessen berechneKreisBei(const Schaltung& s, double f) {
         kombiniertBerechnen(k, s.R, s.C, s.L, f, s.widerstand, s.kondensator, s.spule);
     return k;
 }
+
+// IC − IL = U·(ωC − 1/(ωL)) = U·(ω²LC − 1)/XL, formed without the cancellation near f0.
+Zweigstroeme berechneParallel(const Schaltung& s, double f) {
+    Zweigstroeme z;
+    const double XL = 2 * pi * f * s.L / 1000;
+    z.berechnet = !(s.widerstand && s.R == 0) && !(s.spule && XL == 0);
+    if (!z.berechnet) return z;
+    if (s.widerstand) z.IR = Ug / s.R;
+    if (s.kondensator) {
+        bool ok = false;
+        z.XC = kapazitiverWiderstand(f, s.C, ok);
+        if (ok) z.IC = Ug / z.XC;  // at f = 0 the capacitor blocks
+    }
+    if (s.spule) {
+        z.XL = XL;
+        z.IL = Ug / XL;
+    }
+    const double blind = s.kondensator && s.spule ? Ug * verstimmung(f, s.L, s.C) / XL : z.IC - z.IL;
+    z.I = std::sqrt(z.IR * z.IR + blind * blind);
+    z.stromlos = z.I == 0;
+    if (!z.stromlos) z.Z = Ug / z.I;
+    z.phi = std::atan2(-blind, z.IR);  // ±90° without the resistor
+    z.winkelGrad = z.phi * 180 / pi;
+    return z;
+}

@@ -19,11 +19,27 @@ struct Kreisgroessen {
     double Xb = 0;           // row "Blindwiderst." [ohm]
 };
 
-// The circuit as the learner set it: the four parameters and which components are in.
+// The circuit as the learner set it: the four parameters, which components are in, and
+// whether they are connected one after the other or side by side.
 struct Schaltung {
     int R = 0, C = 0, L = 0, f = 0;  // ohm, microfarad, millihenry, hertz
     bool widerstand = false, kondensator = false, spule = false;
+    bool parallel = false;
 };
+
+// The parallel circuit: every component is a branch across the source's 10 V; an absent
+// one is an open branch. Never yields inf or NaN.
+struct Zweigstroeme {
+    bool berechnet = false;         // no branch shorts the source (0 Ω, or a coil at f = 0)
+    double XC = 0, XL = 0;          // reactances [ohm]; 0 where the branch is open
+    double IR = 0, IC = 0, IL = 0;  // branch current amplitudes [A]
+    double I = 0;                   // the total current [A]
+    bool stromlos = true;           // I = 0: the impedance has no bound
+    double Z = 0;                   // U / I [ohm] while current flows
+    double phi = 0;  // angle of the voltage against the total current [rad], inductive positive
+    double winkelGrad = 0;
+};
+Zweigstroeme berechneParallel(const Schaltung& s, double f);
 
 // Never yields inf or NaN.
 Kreisgroessen berechneKreis(const Schaltung& s);
