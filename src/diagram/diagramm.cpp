@@ -197,7 +197,7 @@ void Diagramm::gestrichelt(int x, int y1, int y2) {
 }
 
 void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
-    const Kreisgroessen k = berechneKreis(s);
+    Zeigerbild bild = reihenschaltung(s, berechneKreis(s));
 
     if (ansichten.drehen) drehungVorbereiten();
     kreis(cx, cy, r);
@@ -229,21 +229,10 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
                 c.Font.Color = kurve.farbe;
                 c.TextOut(g(x), g(kurve.y), kurve.text);
             }
-    } else if (k.einzeln) {
-        c.TextOut(g(x), g(legendeU), "U");
-        c.Font.Color = stromfarbe(s);
-        c.TextOut(g(x), g(legendeI), "I");
     } else {
-        c.TextOut(g(x), g(legendeU), "Ug");
-        c.Font.Color = clRed;
-        if (s.widerstand) c.TextOut(g(x), g(legendeI), "Ur");
-        if (s.kondensator) {
-            c.Font.Color = clGreen;
-            c.TextOut(g(x), g(legendeC), "Uk");
-        }
-        if (s.spule) {
-            c.Font.Color = clFuchsia;
-            c.TextOut(g(x), g(legendeL), "Us");
+        for (int i = 0; i < bild.schluessel_n; ++i) {
+            c.Font.Color = bild.schluessel[i].farbe;
+            c.TextOut(g(x), g(bild.schluessel[i].y), bild.schluessel[i].text);
         }
     }
 
@@ -254,10 +243,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
         c.TextOut(g(x), g(massstabY + zeilenabstand), zeitlupe);
     }
 
-    if (k.einzeln)
-        einzelAnzeige(s, k);
-    else
-        kombinierteAnzeige(s, k);
+    zeichne(bild);
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke();
     if (ansichten.resonanz) resonanzkurve(s);
     // The time axis' name last, on a white ground of its own size: no curve runs through it.
@@ -335,73 +321,127 @@ void Diagramm::massstab(std::string_view wofuer, double gross, double klein) {
     c.TextOut(g(a + legendeX), g(massstabY), text);
 }
 
-void Diagramm::einzelAnzeige(const Schaltung& s, const Kreisgroessen& k) {
-    const Farbe farbe = stromfarbe(s);
-    Block tabelle;
-    tabelle("Spannung", "V", clBlue, 10);
-    if (s.widerstand && k.berechnet) {
-        tabelle("Widerstand", "V/A", clBlack, s.R);
-        tabelle("Stromstärke", "A", farbe, k.I);
-        tabelle("Phasenwinkel", "°", clGray, k.winkelGrad);
+// Lays out and draws a circuit's data. Scaled phasors keep out of the tables' rows that
+// reach their column, and curves below the key: the smallest step of the scale that
+// gives them room, the scale's own line counted only where it is printed.
+void Diagramm::zeichne(Zeigerbild& b) {
+    const int letzteZeile = b.schluessel_n ? b.schluessel[b.schluessel_n - 1].y : legendeI;
+    const bool mitUnten = b.unten.anzahl > 0;
+    double gross = 1, klein = 1, laengster = 0;
+    for (int i = 0; i < b.zeiger_n; ++i)
+        if (!b.zeiger[i].fest) laengster = std::max(laengster, std::abs(b.zeiger[i].betrag));
+    if (laengster > 0) {
+        messen(b.oben);
+        if (mitUnten) messen(b.unten);
+        auto raum = [&](bool mitMassstab) {
+            return freiraum(b.oben, mitUnten ? &b.unten : nullptr,
+                            legendeEnde(mitMassstab, letzteZeile));
+        };
+        // How far the scaled phasors overshoot their room at 1 : 1, and whether they
+        // still fit at `faktor`.
+        auto noetig = [&](const Freiraum& f) {
+            double n = 0;
+            for (int i = 0; i < b.zeiger_n; ++i) {
+                const Zeigerbild::Zeiger& z = b.zeiger[i];
+                if (z.fest) continue;
+                if (z.x > 0) n = std::max(n, anteil(z.x, f.rechts));
+                n = std::max(n, anteil(z.y, z.y > 0 ? f.oben : f.unten));
+                n = std::max(n, anteil(z.betrag, f.kurve));
+            }
+            return n;
+        };
+        auto passt = [&](const Freiraum& f, double faktor) {
+            for (int i = 0; i < b.zeiger_n; ++i) {
+                const Zeigerbild::Zeiger& z = b.zeiger[i];
+                if (z.fest) continue;
+                if ((z.x > 0 && z.x * faktor > f.rechts) ||
+                    std::abs(z.y) * faktor > (z.y > 0 ? f.oben : f.unten) ||
+                    std::abs(z.betrag) * faktor > f.kurve)
+                    return false;
+            }
+            return true;
+        };
+        klein = massstabTeiler(noetig(raum(false)));
+        if (klein > 1) klein = massstabTeiler(noetig(raum(true)));
+        const Freiraum f = raum(true);
+        while (b.vergroessern && klein == 1 && laengster * gross < 0.4 * r &&
+               passt(f, naechsterTeiler(gross)))
+            gross = naechsterTeiler(gross);
     }
-    if (s.kondensator && k.berechnet) {
-        tabelle("Widerstand XC", "V/A", clBlack, k.XC);
-        tabelle("Stromstärke IC", "A", farbe, k.I);
-        tabelle("Kapazität C", "µF", clBlack, s.C);
+    for (int i = 0; i < b.zeiger_n; ++i) {
+        const Zeigerbild::Zeiger& z = b.zeiger[i];
+        const double x = z.fest ? z.x : z.x * gross / klein, y = z.fest ? z.y : z.y * gross / klein;
+        zeiger(z.farbe, cx + x, cy - y, z.fest ? z.betrag : z.betrag * gross / klein, z.phase);
     }
-    if (s.spule && k.berechnet) {
-        tabelle("Widerstand XL", "V/A", clBlack, k.XL);
-        tabelle("Stromstärke IL", "A", farbe, k.I);
-        tabelle("Induktivität L", "mH", clBlack, s.L);
-    }
-    if (!s.widerstand && k.berechnet) {  // capacitor or coil: the whole impedance is reactive
-        tabelle("Phasenwinkel", "°", clGray, k.winkelGrad);
-        tabelle("Scheinwiderst.", "V/A", clBlack, k.Zs);
-        tabelle("Blindwiderst.", "V/A", clBlack, k.Xb);
-    }
-    tabelle("Frequenz f", "Hz", clBlack, s.f);
-
-    zeiger(clBlue, cx + r, cy, r, 0);
-    // The current's own scale from 50 pixels per ampere: shrunk to fit its room, or
-    // enlarged in 1-2-5 steps until it takes 40 % of the radius, as far as the room allows
-    // with the scale's line below the legend.
-    const double laenge = k.berechnet ? ampereSkala * k.I : 0;
-    messen(tabelle);
-    auto platz = [&](bool mitMassstab) {
-        const Freiraum f = freiraum(tabelle, nullptr, legendeEnde(mitMassstab, legendeI));
-        return std::min(s.widerstand ? f.rechts : s.kondensator ? f.oben : f.unten, f.kurve);
-    };
-    double klein = massstabTeiler(anteil(laenge, platz(false)));
-    if (klein > 1) klein = massstabTeiler(anteil(laenge, platz(true)));
-    double gross = 1;
-    const int raum = platz(true);
-    while (klein == 1 && laenge > 0 && laenge * gross < 0.4 * r &&
-           laenge * naechsterTeiler(gross) <= raum)
-        gross = naechsterTeiler(gross);
-    const double strom = laenge * gross / klein;  // current phasor's length [pixel]
-    if (s.widerstand && k.berechnet) zeiger(farbe, strom + cx, cy, strom, 0);
-    // The current leads the capacitor's voltage and lags the coil's.
-    if (s.kondensator && k.berechnet) zeiger(farbe, cx, cy - strom, strom, pi / 2);
-    if (s.spule && k.berechnet) zeiger(farbe, cx, strom + cy, strom, -pi / 2);
-    drucke(tabelle, tabelleOben);
-    massstab("I im Maßstab ", gross, klein);
+    massstab(b.massstabName, gross, klein);
+    if (mitUnten) drucke(b.unten, cy + r + eingabenAbstand);
+    drucke(b.oben, tabelleOben);
 }
 
-// With the current as reference, the capacitor's voltage lags it by 90° and points
-// down, the coil's leads it and points up; the total voltage lies at the angle φ.
-// Without the resistor the same holds with R = 0: the total voltage lies on the cross.
-void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
-    Block eingaben;
+// The series circuit. One component alone: the voltage across it as reference, the
+// current in its colour on a scale of its own from 50 pixels per ampere. Several: with
+// the current as reference, the capacitor's voltage lags it by 90° and points down, the
+// coil's leads it and points up; the total voltage lies at the angle φ, drawn from the
+// centre to the end of the partial voltages put head to tail. Without the resistor the
+// same holds with R = 0: the total voltage lies on the cross.
+Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const {
+    Zeigerbild b;
+    auto schluessel = [&](const char* text, Farbe farbe, int y) {
+        b.schluessel[b.schluessel_n++] = {text, farbe, y};
+    };
+    auto zeiger = [&](Farbe farbe, double x, double y, double betrag, double phase,
+                      bool fest = false) {
+        b.zeiger[b.zeiger_n++] = {farbe, x, y, betrag, phase, fest};
+    };
+    if (k.einzeln) {
+        const Farbe farbe = stromfarbe(s);
+        schluessel("U", clBlue, legendeU);
+        schluessel("I", farbe, legendeI);
+        Block& t = b.oben;
+        t("Spannung", "V", clBlue, 10);
+        if (s.widerstand && k.berechnet) {
+            t("Widerstand", "V/A", clBlack, s.R);
+            t("Stromstärke", "A", farbe, k.I);
+            t("Phasenwinkel", "°", clGray, k.winkelGrad);
+        }
+        if (s.kondensator && k.berechnet) {
+            t("Widerstand XC", "V/A", clBlack, k.XC);
+            t("Stromstärke IC", "A", farbe, k.I);
+            t("Kapazität C", "µF", clBlack, s.C);
+        }
+        if (s.spule && k.berechnet) {
+            t("Widerstand XL", "V/A", clBlack, k.XL);
+            t("Stromstärke IL", "A", farbe, k.I);
+            t("Induktivität L", "mH", clBlack, s.L);
+        }
+        if (!s.widerstand && k.berechnet) {  // capacitor or coil: the impedance is reactive
+            t("Phasenwinkel", "°", clGray, k.winkelGrad);
+            t("Scheinwiderst.", "V/A", clBlack, k.Zs);
+            t("Blindwiderst.", "V/A", clBlack, k.Xb);
+        }
+        t("Frequenz f", "Hz", clBlack, s.f);
+        zeiger(clBlue, r, 0, r, 0, true);
+        b.vergroessern = true;
+        b.massstabName = "I im Maßstab ";
+        const double strom = ampereSkala * k.I;
+        // The current leads the capacitor's voltage and lags the coil's.
+        if (s.widerstand && k.berechnet) zeiger(farbe, strom, 0, strom, 0);
+        if (s.kondensator && k.berechnet) zeiger(farbe, 0, strom, strom, pi / 2);
+        if (s.spule && k.berechnet) zeiger(farbe, 0, -strom, strom, -pi / 2);
+        return b;
+    }
+    schluessel("Ug", clBlue, legendeU);
+    if (s.widerstand) schluessel("Ur", clRed, legendeI);
+    if (s.kondensator) schluessel("Uk", clGreen, legendeC);
+    if (s.spule) schluessel("Us", clFuchsia, legendeL);
+    Block& eingaben = b.unten;
     eingaben("Spannung Ug", "V", clBlue, 10);
     if (s.widerstand) eingaben("Widerstand R", "V/A", clBlack, s.R);
     if (s.kondensator) eingaben("Kapazität C", "µF", clBlack, s.C);
     if (s.spule) eingaben("Induktivität L", "mH", clBlack, s.L);
     eingaben("Frequenz", "Hz", clBlack, s.f);
-    if (!s.widerstand && !s.kondensator && !s.spule) {  // no circuit: only what is given
-        drucke(eingaben, cy + r + eingabenAbstand);
-        return;
-    }
-    Block ergebnisse;
+    if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no circuit: only what is given
+    Block& ergebnisse = b.oben;
     if (k.berechnet) {
         if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, k.XC);
         if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, k.XL);
@@ -413,38 +453,20 @@ void Diagramm::kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k) {
     ergebnisse("Phasenwinkel", "°", clGray, k.winkelGrad);
     ergebnisse("Scheinwiderst.", "V/A", clBlack, k.Zs);
     ergebnisse("Blindwiderst.", "V/A", clBlack, k.Xb);
-    if (!k.berechnet) {
-        drucke(ergebnisse, tabelleOben);
-        return;
+    if (!k.berechnet) {  // nothing to draw: the results say why
+        b.unten.anzahl = 0;
+        return b;
     }
-
     const double aR = s.widerstand ? r * double(s.R) * k.I / 10 : 0;  // R may be any 32-bit value
     const double aC = r * k.UC / 10;
     const double aL = r * k.UL / 10;
-    // Height of the total voltage's tip above the axis, before scaling.
+    // Height of the total voltage's tip above the axis.
     const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * k.Xb / 10;
-    const int letzteZeile = s.spule ? legendeL : s.kondensator ? legendeC : legendeI;
-    messen(ergebnisse);
-    messen(eingaben);
-    auto teiler = [&](bool mitMassstab) {
-        const Freiraum f = freiraum(ergebnisse, &eingaben, legendeEnde(mitMassstab, letzteZeile));
-        return massstabTeiler(
-            std::max({anteil(aR, f.rechts), anteil(aC, f.unten), anteil(aL, f.oben),
-                      anteil(aG, aG > 0 ? f.oben : f.unten),
-                      anteil(std::max({std::abs(aR), aC, aL, double(r)}), f.kurve)}));
-    };
-    double n = teiler(false);  // the scale's own line only takes room where it is printed
-    if (n > 1) n = teiler(true);
-
-    const double xR = aR / n + cx;
-    if (s.widerstand) zeiger(clRed, xR, cy, aR / n, 0);
-    if (s.kondensator) zeiger(clGreen, cx, aC / n + cy, aC / n, -pi / 2);
-    if (s.spule) zeiger(clFuchsia, cx, cy - aL / n, aL / n, pi / 2);
-    zeiger(clBlue, xR, cy - aG / n, r / n, k.phi);  // 10 V at r / 10 pixels per volt
-    massstab("Maßstab ", 1, n);
-
-    drucke(eingaben, cy + r + eingabenAbstand);
-    drucke(ergebnisse, tabelleOben);
+    if (s.widerstand) zeiger(clRed, aR, 0, aR, 0);
+    if (s.kondensator) zeiger(clGreen, 0, -aC, aC, -pi / 2);
+    if (s.spule) zeiger(clFuchsia, 0, aL, aL, pi / 2);
+    zeiger(clBlue, aR, aG, r, k.phi);  // 10 V at r / 10 pixels per volt
+    return b;
 }
 
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,

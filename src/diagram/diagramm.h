@@ -75,6 +75,34 @@ class Diagramm {
     void messen(Block& b);
     void drucke(const Block& b, int y);
 
+    // What a circuit shows, as data its model makes: the key, the phasors in the order
+    // they are drawn (each with its curve), the table's rows above and below the circle,
+    // and how the phasors are scaled. The drawing lays out and draws whatever it is given.
+    struct Zeigerbild {
+        struct Schluessel {
+            const char* text;
+            Farbe farbe;
+            int y;
+        };
+        struct Zeiger {
+            Farbe farbe;
+            double x, y;           // the tip from the centre [px at 1 : 1], y upwards
+            double betrag, phase;  // the curve: amplitude [px at 1 : 1], phase [rad]
+            bool fest;             // drawn at its length whatever the scale
+        };
+        Schluessel schluessel[5];
+        int schluessel_n = 0;
+        Zeiger zeiger[5];
+        int zeiger_n = 0;
+        Block oben, unten;
+        // The scale's steps of 1, 2, 5: smaller until everything fits, and, for a
+        // current's own scale, larger until the longest reaches 40 % of the radius.
+        bool vergroessern = false;
+        const char* massstabName = "Maßstab ";
+    };
+    Zeigerbild reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const;
+    void zeichne(Zeigerbild& b);
+
     // The room, in pixels from the centre or the time axis, that phasors and curves may
     // take without touching a table, the legend or the edge.
     struct Freiraum {
@@ -85,8 +113,6 @@ class Diagramm {
     // Below the legend's last line; the resonance view always leaves room for the scale.
     int legendeEnde(bool mitMassstab = true, int letzteZeile = 0) const;
 
-    void einzelAnzeige(const Schaltung& s, const Kreisgroessen& k);
-    void kombinierteAnzeige(const Schaltung& s, const Kreisgroessen& k);
     void zeiger(Farbe farbe, double x, double y, double amplitude, double phase);
     void drehungVorbereiten();
     void zeitmarke();
