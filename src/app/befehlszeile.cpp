@@ -9,10 +9,12 @@
 const char* const hilfetext =
     "Aufruf: phasenlauf [--help | --version]\n"
     "        phasenlauf --export DATEI [--R OHM] [--C MIKROFARAD] [--L MILLIHENRY]\n"
-    "                   [--f HERTZ] [--components RCL] [--size BREITExHOEHE]\n"
+    "                   [--f HERTZ] [--components RCL] [--circuit series|parallel]\n"
+    "                   [--size BREITExHOEHE]\n"
     "\n"
-    "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihenschaltung\n"
-    "aus Widerstand R, Kondensator C und Spule L an 10 V Wechselspannung.\n"
+    "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
+    "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
+    "Wechselspannung.\n"
     "Ohne Argumente öffnet sich das Programmfenster.\n"
     "\n"
     "  --help        diese Hilfe zeigen und beenden\n"
@@ -23,6 +25,7 @@ const char* const hilfetext =
     "                Widerstand, Kapazität, Induktivität, Frequenz in den Bereichen der\n"
     "                Schieberegler\n"
     "  --components  die Bauteile im Kreis, Buchstaben aus R, C und L (leer: keines)\n"
+    "  --circuit     series (Reihenschaltung, Vorgabe) oder parallel (Parallelschaltung)\n"
     "  --size        die Größe der Zeichenfläche, Vorgabe 826x672, mindestens 660x540\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
@@ -71,7 +74,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         const std::string& name = argumente[i];
         const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
                              name == "--L" || name == "--f" || name == "--components" ||
-                             name == "--size";
+                             name == "--circuit" || name == "--size";
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
@@ -87,6 +90,10 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
                     return falsch("--components nimmt nur die Buchstaben R, C und L, nicht \"" +
                                   wert + "\"");
             b.bauteile = wert;
+        } else if (name == "--circuit") {
+            if (wert != "series" && wert != "parallel")
+                return falsch("--circuit nimmt series oder parallel, nicht \"" + wert + "\"");
+            b.parallel = wert == "parallel";
         } else if (name == "--size") {
             if (!groesseLesen(wert, b.breite, b.hoehe))
                 return falsch("--size erwartet BREITExHOEHE von " + std::to_string(kleinsteBreite) +

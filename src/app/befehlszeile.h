@@ -14,6 +14,7 @@ struct Befehlszeile {
     std::string datei;
     std::optional<std::int64_t> R, C, L, f;
     std::optional<std::string> bauteile;  // a subset of the letters R, C, L
+    bool parallel = false;                // --circuit parallel (series is the default)
     int breite = 826, hoehe = 672;
 };
 

@@ -80,6 +80,7 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     qInstallMessageHandler(beimAnlauf);
     QGuiApplication anwendung(argc, argv);
     qInstallMessageHandler(nurErnstes);
+    s.parallel = b.parallel;
     const Ansicht a{s, QSize(b.breite, b.hoehe), {}};
     const QByteArray daten = *format == Bildformat::png ? alsPng(alsBild(a)) : alsSvg(a);
     QString fehler;

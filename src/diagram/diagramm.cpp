@@ -130,10 +130,15 @@ void Diagramm::sinuskurve(double phase, double amplitude) {
         c.LineToF(g(a) + j, (cy - (s * spalten.sinus[j] + k * spalten.kosinus[j])) * skala);
 }
 
+// A quantity without a bound (no current through a parallel circuit) is said in words.
+std::string wertText(double wert) {
+    return std::isfinite(wert) ? zahltext(1, 3, wert) : std::string("unendlich");
+}
+
 void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert) {
     c.Font.Color = farbe;
     c.TextOut(g(spalteText), g(zeilenpos), text);
-    const std::string zahl = zahltext(1, 3, wert);
+    const std::string zahl = wertText(wert);
     char zeile[64];
     const std::size_t nz = std::min(zahl.size(), sizeof zeile - 1 - einheit.size() - 1);
     std::memcpy(zeile, zahl.data(), nz);
@@ -197,7 +202,9 @@ void Diagramm::gestrichelt(int x, int y1, int y2) {
 }
 
 void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
-    Zeigerbild bild = reihenschaltung(s, berechneKreis(s));
+    const Kreisgroessen k = berechneKreis(s);  // one component alone: the same either way
+    Zeigerbild bild = s.parallel && !k.einzeln ? parallelschaltung(s, berechneParallel(s, s.f))
+                                               : reihenschaltung(s, k);
 
     if (ansichten.drehen) drehungVorbereiten();
     kreis(cx, cy, r);
@@ -232,7 +239,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     } else {
         for (int i = 0; i < bild.schluessel_n; ++i) {
             c.Font.Color = bild.schluessel[i].farbe;
-            c.TextOut(g(x), g(bild.schluessel[i].y), bild.schluessel[i].text);
+            c.TextOut(g(x + bild.schluessel[i].dx), g(bild.schluessel[i].y), bild.schluessel[i].text);
         }
     }
 
@@ -266,7 +273,7 @@ void Diagramm::Block::operator()(std::string_view text, std::string_view einheit
 void Diagramm::messen(Block& b) {
     for (int i = 0; i < b.anzahl; ++i) {
         const Tabellenzeile& z = b.zeilen[i];
-        const std::string zahl = zahltext(1, 3, z.wert);
+        const std::string zahl = wertText(z.wert);
         const int breite = c.TextWidth(zahl) + c.TextWidth(" ") + c.TextWidth(z.einheit);
         b.rand[i] = std::max(spalteText + int(std::ceil(c.TextWidth(z.text) / skala)),
                              spalteZahl + int(std::ceil(breite / skala)));
@@ -466,6 +473,57 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     if (s.kondensator) zeiger(clGreen, 0, -aC, aC, -pi / 2);
     if (s.spule) zeiger(clFuchsia, 0, aL, aL, pi / 2);
     zeiger(clBlue, aR, aG, r, k.phi);  // 10 V at r / 10 pixels per volt
+    return b;
+}
+
+// The parallel circuit: the voltage across every branch is the reference, at full length;
+// the branch currents in their components' colours, IR along it, IC ahead of it (up), IL
+// behind it (down), and the total current in black as their sum, all on one current
+// scale from 50 pixels per ampere, enlarged in 1-2-5 steps until the longest reaches 40 %
+// of the radius.
+Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweigstroeme& z) const {
+    Zeigerbild b;
+    auto schluessel = [&](const char* text, Farbe farbe, int y, int dx = 0) {
+        b.schluessel[b.schluessel_n++] = {text, farbe, y, dx};
+    };
+    auto zeiger = [&](Farbe farbe, double x, double y, double betrag, double phase,
+                      bool fest = false) {
+        b.zeiger[b.zeiger_n++] = {farbe, x, y, betrag, phase, fest};
+    };
+    schluessel("U", clBlue, legendeU);
+    if (s.widerstand || s.kondensator || s.spule) schluessel("I", clBlack, legendeU, 20);
+    if (s.widerstand) schluessel("Ir", clRed, legendeI);
+    if (s.kondensator) schluessel("Ic", clGreen, legendeC);
+    if (s.spule) schluessel("Il", clFuchsia, legendeL);
+    Block& eingaben = b.unten;
+    eingaben("Spannung U", "V", clBlue, 10);
+    if (s.widerstand) eingaben("Widerstand R", "V/A", clBlack, s.R);
+    if (s.kondensator) eingaben("Kapazität C", "µF", clBlack, s.C);
+    if (s.spule) eingaben("Induktivität L", "mH", clBlack, s.L);
+    eingaben("Frequenz", "Hz", clBlack, s.f);
+    zeiger(clBlue, r, 0, r, 0, true);
+    if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no branch: no current
+    Block& ergebnisse = b.oben;
+    if (!z.berechnet) {  // a branch shorts the source
+        ergebnisse("Stromstärke I", "A", clBlack, INFINITY);
+        ergebnisse("Scheinwiderst.", "V/A", clBlack, 0);
+        return b;
+    }
+    if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, z.XC);
+    if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, z.XL);
+    if (s.widerstand) ergebnisse("Stromstärke IR", "A", clRed, z.IR);
+    if (s.kondensator) ergebnisse("Stromstärke IC", "A", clGreen, z.IC);
+    if (s.spule) ergebnisse("Stromstärke IL", "A", clFuchsia, z.IL);
+    ergebnisse("Stromstärke I", "A", clBlack, z.I);
+    ergebnisse("Phasenwinkel", "°", clGray, z.winkelGrad);
+    ergebnisse("Scheinwiderst.", "V/A", clBlack, z.stromlos ? INFINITY : z.Z);
+    b.vergroessern = true;
+    b.massstabName = "I im Maßstab ";
+    const double iR = ampereSkala * z.IR, iC = ampereSkala * z.IC, iL = ampereSkala * z.IL;
+    if (s.widerstand) zeiger(clRed, iR, 0, iR, 0);
+    if (s.kondensator) zeiger(clGreen, 0, iC, iC, pi / 2);
+    if (s.spule) zeiger(clFuchsia, 0, -iL, iL, -pi / 2);
+    zeiger(clBlack, iR, iC - iL, ampereSkala * z.I, -z.phi);
     return b;
 }
 

@@ -83,6 +83,7 @@ class Diagramm {
             const char* text;
             Farbe farbe;
             int y;
+            int dx = 0;  // right of the key's column [px], for a second key on a row
         };
         struct Zeiger {
             Farbe farbe;
@@ -101,6 +102,7 @@ class Diagramm {
         const char* massstabName = "Maßstab ";
     };
     Zeigerbild reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const;
+    Zeigerbild parallelschaltung(const Schaltung& s, const Zweigstroeme& z) const;
     void zeichne(Zeigerbild& b);
 
     // The room, in pixels from the centre or the time axis, that phasors and curves may
