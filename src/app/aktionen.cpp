@@ -30,6 +30,7 @@ void TFInter::aktionenEinrichten() {
         {"Vollbild\tF11", QKeySequence(Qt::Key_F11), &TFInter::vollbildUmschalten},
         {"Zeiger drehen\tStrg+T", QKeySequence(Qt::CTRL | Qt::Key_T), &TFInter::drehenUmschalten},
         {"Resonanzkurve\tStrg+K", QKeySequence(Qt::CTRL | Qt::Key_K), &TFInter::resonanzUmschalten},
+        {"Parallelschaltung", QKeySequence(), &TFInter::parallelUmschalten},
     };
     for (const Eintrag& e : eintraege) {
         auto* a = new QAction(QString::fromUtf8(e.text), this);
@@ -43,8 +44,9 @@ void TFInter::aktionenEinrichten() {
         // The two views show whether they are on.
         if (e.tun == &TFInter::drehenUmschalten) drehenAktion = a;
         if (e.tun == &TFInter::resonanzUmschalten) resonanzAktion = a;
+        if (e.tun == &TFInter::parallelUmschalten) parallelAktion = a;
     }
-    for (QAction* a : {drehenAktion, resonanzAktion}) a->setCheckable(true);
+    for (QAction* a : {drehenAktion, resonanzAktion, parallelAktion}) a->setCheckable(true);
     // Ctrl+C in a number field that cannot be typed into copies the diagram, not the number.
     // A spin box hands the key to its field itself, so the filter sits on the box.
     for (auto* feld : findChildren<QAbstractSpinBox*>())
@@ -89,6 +91,8 @@ void TFInter::drehenUmschalten() {
     Darstellung(this);
 }
 
+void TFInter::parallelUmschalten() { (parallel ? Reihe : Parallel)->setChecked(true); }
+
 void TFInter::resonanzUmschalten() {
     resonanz = !resonanz;
     resonanzAktion->setChecked(resonanz);
@@ -131,7 +135,7 @@ bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const
 
 // As the program starts: the sweep stops, the lesson's values, boxes and radio button
 // come back with the sweep's controls, and the diagram is drawn once.
-// The start picture exactly: the moving views go off too.
+// The start picture exactly: the moving views go off, and the series circuit is back.
 void TFInter::aufStartwerte() {
     if (simlauf) S2C(D2);
     if (drehen) {
@@ -155,6 +159,7 @@ void TFInter::aufStartwerte() {
     }
     RadioButton* const knoepfe[] = {r1, R2, R3, R4, R5, R6};
     knoepfe[int(w.auswahl) - int(Teil::r1)]->setChecked(true);
+    Reihe->setChecked(true);
     Rx1->setValue(verzoegerungAnfang);
     rx2->setValue(schrittweiteAnfang);
     richtung = true;

@@ -92,7 +92,7 @@ void TFInter::zeichnen() {
 }
 
 Schaltung TFInter::schaltung() const {
-    return {wertR, wertC, wertL, wertF, CB1->Checked(), CB2->Checked(), CB3->Checked()};
+    return {wertR, wertC, wertL, wertF, CB1->Checked(), CB2->Checked(), CB3->Checked(), parallel};
 }
 
 void TFInter::Darstellungx(Leinwand& canvas) {

@@ -98,6 +98,15 @@ void TFInter::aufbauen() {
     for (int i = 0; i < 6; ++i)
         *boxen[i] = new CheckBox(P19, QRect(16, 1 + 19 * i, i == 3 || i == 4 ? 161 : 153, 17));
 
+    // A group of its own under the boxes; the description below gives up the room.
+    Schaltart = gruppe(P17, 42);
+    Schaltart->setFont(schrift(12));
+    Reihe = new RadioButton(Schaltart, QRect(16, 2, 153, 17));
+    Reihe->setCaption(QStringLiteral("Reihenschaltung"));
+    Parallel = new RadioButton(Schaltart, QRect(16, 21, 153, 17));
+    Parallel->setCaption(QStringLiteral("Parallelschaltung"));
+    Reihe->setChecked(true);
+
     P30 = new Panel(P17, Ausrichtung::fuellen, QRect(0, 0, 175, 281), weiss);
     P16 = new Panel(P30, Ausrichtung::oben, QRect(0, 0, 175, 24), hellgrau);
     P16->setCaption(QStringLiteral("Beschreibung"));
@@ -113,10 +122,10 @@ void TFInter::aufbauen() {
     Timer1 = new Timer(this, uhr);
 
     // The Tab key: the track bars, the simulation controls, the radio group, the boxes,
-    // then round through the diagram (for its table) to the first track bar again, which
+    // the connection, then round through the diagram (for its table) to the first track bar again, which
     // has the focus at the start.
-    QWidget* reihe[] = {TB1, TB2, TB3, TB4, Rx1, rx2, D2,  r1,  R2,  R3,
-                        R4,  R5,  R6,  r7,  CB1, CB2, CB3, CB4, CB5, CB6};
+    QWidget* reihe[] = {TB1, TB2, TB3, TB4, Rx1, rx2, D2,  r1,  R2,    R3,      R4,
+                        R5,  R6,  r7,  CB1, CB2, CB3, CB4, CB5, CB6, Reihe, Parallel};
     for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) setTabOrder(reihe[i], reihe[i + 1]);
     TB1->setFocus();
 

@@ -30,3 +30,10 @@ void TFInter::S22C(QObject*) { spinnen(Rx4, TB4); }
 void TFInter::r1Click(QObject* Sender) {
     if (!sperre) Darstellung(Sender);
 }
+
+// Switching keeps R, C, L, f, the boxes, the views and a running sweep.
+void TFInter::schaltartC(QObject* Sender) {
+    parallel = Parallel->Checked();
+    if (parallelAktion) parallelAktion->setChecked(parallel);
+    if (!sperre) Darstellung(Sender);
+}

@@ -64,6 +64,7 @@ void TFInter::binden() {
     for (CheckBox* cb : {CB1, CB2, CB3, CB4, CB5, CB6})
         cb->OnClick = handler(&TFInter::Darstellung);
     for (RadioButton* r : {r1, R2, R3, R4, R5, R6, r7}) r->OnClick = handler(&TFInter::r1Click);
+    Reihe->OnClick = Parallel->OnClick = handler(&TFInter::schaltartC);
     D2->OnClick = handler(&TFInter::S2C);
     Rx1->OnChange = handler(&TFInter::Rx1C);
     rx2->OnChange = handler(&TFInter::Rx2C);

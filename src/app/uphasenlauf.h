@@ -34,6 +34,7 @@ struct Zustand {
     bool richtung = true;                   // the sweep moves towards the maximum
     bool drehen = false;                    // "Zeiger drehen": the phasors turn
     bool resonanz = false;                  // "Resonanzkurve" instead of the time curves
+    bool parallel = false;                  // the components side by side, not in a row
     std::int32_t schritt = 0;               // the sweep's step in track-bar units
     std::uint64_t stand = 0;                // counts the changes the picture has to show
 };
@@ -68,6 +69,7 @@ class TFInter : public Form, public Zustand {
     void Rx1C(QObject* Sender);
     void Rx2C(QObject* Sender);
     void FormShow(QObject* Sender);
+    void schaltartC(QObject* Sender);  // "Reihenschaltung" or "Parallelschaltung" chosen
 
     // The layout's controls; the window owns them all.
     Panel *P5, *P7, *P14, *P11, *P17, *P12;
@@ -84,6 +86,8 @@ class TFInter : public Form, public Zustand {
     Button* D2;
     RadioButton *r1, *R2, *R3, *R4, *R5, *R6, *r7;
     CheckBox *CB1, *CB2, *CB3, *CB4, *CB5, *CB6;
+    Panel* Schaltart;  // under the boxes: how the components are connected
+    RadioButton *Reihe, *Parallel;
     Panel *P16, *P10, *P30rechts;
     Memo* M2;
     Timer* Timer1;
@@ -107,6 +111,7 @@ class TFInter : public Form, public Zustand {
     // The teacher's desk, from the diagram's context menu or by shortcut.
     QMenu* Kontextmenue = nullptr;
     QAction *drehenAktion = nullptr, *resonanzAktion = nullptr;  // checked while on
+    QAction* parallelAktion = nullptr;
     void kopieren();
     void bildSpeichern();
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
@@ -116,6 +121,7 @@ class TFInter : public Form, public Zustand {
     void vollbildUmschalten();
     void drehenUmschalten();
     void resonanzUmschalten();
+    void parallelUmschalten();
     Ansicht ansicht() const;      // what the drawing area shows, for export
     Schaltung schaltung() const;  // the circuit as the controls set it
     bool eventFilter(QObject* o, QEvent* e) override;
