@@ -23,9 +23,13 @@ TEST(Layout, GeometrieBeiEntwurfsgroesse) {
     EXPECT_TRUE(f->i2->isHidden());
     EXPECT_EQ(f->i2->size(), QSize(105, 105));
     EXPECT_EQ(f->P16->geometry(), QRect(0, 0, 175, 24));
-    EXPECT_EQ(f->P10->geometry(), QRect(0, 24, 7, 235));
-    EXPECT_EQ(f->P30rechts->geometry(), QRect(167, 24, 8, 235));
-    EXPECT_EQ(f->M2->geometry(), QRect(7, 24, 160, 235));
+    EXPECT_EQ(f->P10->geometry(), QRect(0, 24, 7, 193));
+    EXPECT_EQ(f->P30rechts->geometry(), QRect(167, 24, 8, 193));
+    EXPECT_EQ(f->M2->geometry(), QRect(7, 24, 160, 193));
+    // The connection under the boxes took its room from the description alone.
+    EXPECT_EQ(f->Schaltart->geometry(), QRect(0, 413, 175, 42));
+    EXPECT_EQ(f->Reihe->geometry(), QRect(16, 2, 153, 17));
+    EXPECT_EQ(f->Parallel->geometry(), QRect(16, 21, 153, 17));
     EXPECT_EQ(f->TB1->geometry(), QRect(12, 16, 128, 30));
     EXPECT_EQ(f->s13->geometry(), QRect(140, 18, 20, 20));
     EXPECT_EQ(f->D2->geometry(), QRect(34, 50, 105, 25));
@@ -33,24 +37,24 @@ TEST(Layout, GeometrieBeiEntwurfsgroesse) {
 
 std::vector<int> stapel(TFInter& f) {
     std::vector<int> oben;
-    for (Panel* p : {f.P22, f.P23, f.P24, f.P21, f.P20, f.P28, f.P13, f.P19, f.P30})
+    for (Panel* p : {f.P22, f.P23, f.P24, f.P21, f.P20, f.P28, f.P13, f.P19, f.Schaltart, f.P30})
         oben.push_back(p->isHidden() ? -1 : p->y());
     return oben;
 }
 
 TEST(Layout, RechterStapel) {
     auto f = neuesFenster();
-    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, 56, 104, 152, 200, 280, 354, 413}));
-    EXPECT_EQ(f->P30->height(), 672 - 413);
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, 56, 104, 152, 200, 280, 354, 413, 455}));
+    EXPECT_EQ(f->P30->height(), 672 - 455);
     f->P24->setVisible(false);
-    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, -1, 56, 104, 152, 232, 306, 365}));
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, -1, 56, 104, 152, 232, 306, 365, 407}));
     f->P13->setVisible(false);
-    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, -1, 56, 104, 152, -1, 232, 291}));
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, -1, 56, 104, 152, -1, 232, 291, 333}));
     f->P24->setVisible(true);
     f->P13->setVisible(true);
-    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, 56, 104, 152, 200, 280, 354, 413}));
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, 56, 104, 152, 200, 280, 354, 413, 455}));
     f->P20->setHeight(96);
-    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, 56, 104, 152, 248, 328, 402, 461}));
+    EXPECT_EQ(stapel(*f), (std::vector<int>{0, 8, 56, 104, 152, 248, 328, 402, 461, 503}));
 }
 
 TEST(Layout, MaximiertUndWiederhergestellt) {
@@ -90,11 +94,11 @@ TEST(Layout, TabReihenfolge) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         besucht.push_back(fokusInhaber());
     }
-    // CB4 to CB6 lie below the panel's edge: Tab passes them by, reaches the diagram (for
-    // a screen reader, its table) and comes round again.
-    const std::vector<QWidget*> erwartet{f->TB1, f->TB2,       f->TB3, f->TB4, f->Rx1,
-                                         f->rx2, f->D2,        f->r1,  f->CB1, f->CB2,
-                                         f->CB3, f->PaintBox1, f->TB1, f->TB2};
+    // CB4 to CB6 lie below the panel's edge: Tab passes them by, reaches the connection's
+    // checked button, the diagram (for a screen reader, its table) and comes round again.
+    const std::vector<QWidget*> erwartet{f->TB1, f->TB2, f->TB3,   f->TB4,       f->Rx1,
+                                         f->rx2, f->D2,  f->r1,    f->CB1,       f->CB2,
+                                         f->CB3, f->Reihe, f->PaintBox1, f->TB1};
     EXPECT_EQ(besucht, erwartet);
 }
 
@@ -258,8 +262,8 @@ TEST(Bildschirmleser, DiagrammPerTabUndKnopfrolle) {
         return f->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     EXPECT_EQ(bild(), f->bild());
-    f->CB3->setFocus();
-    QTest::keyClick(f->CB3, Qt::Key_Tab);
+    f->Reihe->setFocus();
+    QTest::keyClick(f->Reihe, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f->PaintBox1);
     const QImage mitRahmen = bild();
     EXPECT_NE(mitRahmen.pixel(1, 300), f->bild().pixel(1, 300));  // the frame on its edge
