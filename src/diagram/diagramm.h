@@ -129,6 +129,7 @@ class Diagramm {
     void schaltbildZeichnen(const Schaltung& s, const Bild& bild, int x);
     void alsDraht(const Bauteilbild& b, int x, int y);
     void alsLinien(const Schaltung& s, int x, int y);
+    void parallelLinien(const Schaltung& s, int x, int y);
     // "… gross : klein" below the legend, unless both are 1.
     void massstab(std::string_view wofuer, double gross, double klein);
 

@@ -1,6 +1,8 @@
 // The little circuit picture in the top right corner: source U with its two terminals,
 // capacitor C, resistor R and coil L in a loop. Components that are not in the circuit
-// become plain wire; with none, the source stands alone with open terminals.
+// become plain wire; with none, the source stands alone with open terminals. Side by
+// side, each component is a branch between two rails, and an absent one an open branch:
+// a wire in its place would short the source.
 #include <cmath>
 
 #include "diagram/diagramm.h"
@@ -27,6 +29,10 @@ constexpr Farbe grau = 0x808080;    // the resistor's body
 
 void Diagramm::schaltbildZeichnen(const Schaltung& s, const Bild& bild, int x) {
     const int y = bildRand;
+    if (s.parallel) {
+        parallelLinien(s, x, y);
+        return;
+    }
     if (c.vektoriell()) {
         alsLinien(s, x, y);
         return;
@@ -115,5 +121,59 @@ void Diagramm::alsLinien(const Schaltung& s, int x, int y) {
     }
     linie(x + 16, y + 66, x + 6, y + 66);
     linie(x + 6, y + 66, x + 6, y + 42);  // back to the lower terminal
+    c.Font = schrift;
+}
+
+// The parallel circuit, as lines on either surface: the rails from the source's
+// terminals, and a branch each for R, C and L from left to right.
+void Diagramm::parallelLinien(const Schaltung& s, int x, int y) {
+    constexpr int oben = 8, unten = 66, anfang = 26, ende = 50;  // rails, the symbols' span
+    constexpr int zweige[] = {40, 66, 92};                          // R, C, L
+    c.Pen.Color = clBlack;
+    c.Brush.setColor(clWhite);
+    kreis(x + 6, y + 33, 2);  // the source's terminals
+    kreis(x + 6, y + 40, 2);
+    c.Brush.Style = Pinselstil::klar;
+    const auto schrift = c.Font;
+    c.Font.Size = 10 * skala;
+    c.Font.Style = fett;
+    auto buchstabe = [&](int bx, int by, Farbe farbe, const char* text) {
+        c.Font.Color = farbe;
+        c.TextOut(g(x + bx), g(y + by), text);
+    };
+    buchstabe(12, 24, marine, "U");
+    linie(x + 6, y + 31, x + 6, y + oben);
+    linie(x + 6, y + oben, x + zweige[2] + 1, y + oben);
+    linie(x + 6, y + 42, x + 6, y + unten);
+    linie(x + 6, y + unten, x + zweige[2] + 1, y + unten);
+    const bool da[] = {s.widerstand, s.kondensator, s.spule};
+    for (int i = 0; i < 3; ++i) {
+        const int bx = x + zweige[i];
+        linie(bx, y + oben, bx, y + anfang);  // the branch's ends; open where it is absent
+        linie(bx, y + ende, bx, y + unten + 1);
+        if (!da[i]) continue;
+        if (i == 0) {
+            c.Brush.setColor(grau);
+            c.Rectangle(g(bx - 6), g(y + anfang), g(bx + 7), g(y + ende));
+            c.Brush.Style = Pinselstil::klar;
+            buchstabe(zweige[i] + 8, 30, clBlue, "R");
+        } else if (i == 1) {
+            linie(bx, y + anfang, bx, y + 35);
+            linie(bx - 7, y + 35, bx + 8, y + 35);
+            linie(bx - 7, y + 41, bx + 8, y + 41);
+            linie(bx, y + 41, bx, y + ende);
+            buchstabe(zweige[i] + 8, 30, clBlue, "C");
+        } else {  // three arches of 8 pixels down the branch, bulging left
+            for (int bogen = 0; bogen < 3; ++bogen) {
+                const double von = y + anfang + 8 * bogen;
+                c.MoveToF(g(bx), g(von));
+                for (int k = 1; k <= 12; ++k) {
+                    const double t = pi * k / 12;
+                    c.LineToF((bx - 5 * std::sin(t)) * skala, (von + 4 - 4 * std::cos(t)) * skala);
+                }
+            }
+            buchstabe(zweige[i] + 4, 30, clBlue, "L");
+        }
+    }
     c.Font = schrift;
 }
