@@ -203,8 +203,9 @@ void Diagramm::gestrichelt(int x, int y1, int y2) {
 
 void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     const Kreisgroessen k = berechneKreis(s);  // one component alone: the same either way
-    Zeigerbild bild = s.parallel && !k.einzeln ? parallelschaltung(s, berechneParallel(s, s.f))
-                                               : reihenschaltung(s, k);
+    const bool parallelBild = s.parallel && !k.einzeln;
+    Zeigerbild bild = parallelBild ? parallelschaltung(s, berechneParallel(s, s.f))
+                                   : reihenschaltung(s, k);
 
     if (ansichten.drehen) drehungVorbereiten();
     kreis(cx, cy, r);
@@ -228,9 +229,9 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
             Farbe farbe;
             int y;
         } kurven[] = {{true, "I", clBlack, legendeU},
-                      {s.widerstand, "UR", clRed, legendeI},
-                      {s.kondensator, "UC", clGreen, legendeC},
-                      {s.spule, "UL", clFuchsia, legendeL}};
+                      {s.widerstand, parallelBild ? "IR" : "UR", clRed, legendeI},
+                      {s.kondensator, parallelBild ? "IC" : "UC", clGreen, legendeC},
+                      {s.spule, parallelBild ? "IL" : "UL", clFuchsia, legendeL}};
         for (const auto& kurve : kurven)
             if (kurve.da) {
                 c.Font.Color = kurve.farbe;

@@ -1,5 +1,6 @@
 // The resonance view: the current and the partial voltages against the frequency, from 0
 // to the frequency track bar's maximum, right of the circle, with the present f marked.
+// Side by side, the total current and the branch currents, all on the current's axis.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,12 +13,22 @@ namespace {
 constexpr double Ug = 10;  // [V]
 
 struct Werte {
-    double I, UC, UL, UR;
+    double I, UC, UL, UR;  // side by side: I, IC, IL, IR
 };
+
+// Several components side by side; one alone is the same circuit either way.
+bool nebeneinander(const Schaltung& s) {
+    return s.parallel && int(s.widerstand) + int(s.kondensator) + int(s.spule) > 1;
+}
 
 // As the table computes them, at any f. Where the impedance vanishes (the coil alone at
 // f = 0, capacitor and coil without the resistor at f0) the current has no bound.
 Werte werteBei(const Schaltung& s, double f) {
+    if (nebeneinander(s)) {  // a coil at f = 0 shorts the source
+        const Zweigstroeme z = berechneParallel(s, f);
+        if (!z.berechnet) return {INFINITY, z.IC, INFINITY, s.widerstand ? Ug / s.R : 0};
+        return {z.I, z.IC, z.IL, z.IR};
+    }
     // At f = 0 a capacitor blocks: no current, and the whole voltage lies across it.
     if (f == 0 && s.kondensator) return {0, Ug, 0, 0};
     const Kreisgroessen k = berechneKreisBei(s, f);
@@ -55,7 +66,7 @@ Gipfel gipfelVon(const Schaltung& s) {
     const double L = s.L / 1000.0, C = s.C / 1e6;
     g.I = 1 / (2 * pi * std::sqrt(L * C));
     const double R = s.widerstand ? double(s.R) : 0, d = R * R * C / (2 * L);
-    if (s.widerstand && d < 1) {
+    if (s.widerstand && d < 1 && !s.parallel) {
         g.UC = g.I * std::sqrt(1 - d);
         g.UL = g.I / std::sqrt(1 - d);
     }
@@ -77,8 +88,11 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     // characteristic current 10 V / √(L/C) and twice the source voltage; the coil alone
     // twice its current at a tenth of the range.
     const bool leer = !s.widerstand && !s.kondensator && !s.spule;
+    const bool stroeme = nebeneinander(s);
     double kappeI = INFINITY, kappeU = INFINITY;
-    if (s.kondensator && s.spule && !s.widerstand && s.C > 0 && s.L > 0) {
+    if (stroeme) {  // the coil's current has no bound towards f = 0
+        if (s.spule && s.L > 0) kappeI = 2 * Ug / (2 * pi * (fMax / 10.0) * s.L / 1000);
+    } else if (s.kondensator && s.spule && !s.widerstand && s.C > 0 && s.L > 0) {
         kappeI = 2 * Ug / std::sqrt((s.L / 1000.0) / (s.C / 1e6));
         kappeU = 2 * Ug;
     } else if (s.spule && !s.kondensator && !s.widerstand && s.L > 0) {
@@ -92,7 +106,9 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     auto beachte = [&](const Werte& w) {
         if (std::isfinite(w.I)) hoechstI = std::max(hoechstI, std::min(w.I, kappeI));
         for (double u : {w.UC, w.UL, w.UR})
-            if (std::isfinite(u)) hoechstU = std::max(hoechstU, std::min(u, kappeU));
+            if (std::isfinite(u))
+                (stroeme ? hoechstI : hoechstU) =
+                    std::max(stroeme ? hoechstI : hoechstU, std::min(u, stroeme ? kappeI : kappeU));
     };
     for (int X = X0; X <= X1 && !leer; ++X) beachte(werteBei(s, frequenz(X)));
     for (double f : {gipfel.I, gipfel.UC, gipfel.UL, jetztF})
@@ -127,7 +143,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
         c.TextOut(g(rechtsDavon ? x - 10 : x - 40), g(oben - 20), name);
     };
     achse(achseI, links, false, "I in A");
-    achse(achseU, rechts, true, "U in V");
+    if (!stroeme) achse(achseU, rechts, true, "U in V");
     if (leer) return;
 
     // The curves, a point per device column; above the frame a curve is cut off at its
@@ -139,10 +155,12 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
         double achse;
         bool da;
         double gipfel;  // [Hz], -1: none
-    } const kurven[] = {{clBlack, &Werte::I, achseI, true, gipfel.I},
-                        {clGreen, &Werte::UC, achseU, s.kondensator, gipfel.UC},
-                        {clFuchsia, &Werte::UL, achseU, s.spule, gipfel.UL},
-                        {clRed, &Werte::UR, achseU, s.widerstand, gipfel.I}};
+    };
+    const double achseTeile = stroeme ? achseI : achseU;
+    const Kurve kurven[] = {{clBlack, &Werte::I, achseI, true, gipfel.I},
+                            {clGreen, &Werte::UC, achseTeile, s.kondensator, gipfel.UC},
+                            {clFuchsia, &Werte::UL, achseTeile, s.spule, gipfel.UL},
+                            {clRed, &Werte::UR, achseTeile, s.widerstand, gipfel.I}};
     // A value's height in the frame, between pixels for the curves, whole for the dots.
     auto genau = [&](double v, double achse) {
         return v > achse || !std::isfinite(v) ? Y1 : Y0 - (Y0 - Y1) * v / achse;
