@@ -57,16 +57,16 @@ const QSize groessen[] = {{826, 672}, {1105, 662}, {1745, 1022}, {660, 540},
                           {720, 540}, {800, 600},  {1024, 600}};
 
 template <typename Pruefung>
-void ueberAlles(Pruefung pruefe) {
+void ueberAlles(Pruefung pruefe, bool parallel = false) {
     for (QSize g : groessen)
         for (const Ecke& e : ecken())
             for (int wahl = 0; wahl < 8; ++wahl) {
-                const Schaltung s{e.R,           e.C, e.L, e.f, bool(wahl & 1), bool(wahl & 2),
-                                  bool(wahl & 4)};
+                const Schaltung s{e.R,           e.C,           e.L,           e.f,
+                                  bool(wahl & 1), bool(wahl & 2), bool(wahl & 4), parallel};
                 SCOPED_TRACE(testing::Message()
-                             << g.width() << "x" << g.height() << " R=" << e.R << " C=" << e.C
-                             << " L=" << e.L << " f=" << e.f << " RCL=" << (wahl & 1)
-                             << ((wahl & 2) >> 1) << ((wahl & 4) >> 2));
+                             << (parallel ? "parallel " : "") << g.width() << "x" << g.height()
+                             << " R=" << e.R << " C=" << e.C << " L=" << e.L << " f=" << e.f
+                             << " RCL=" << (wahl & 1) << ((wahl & 2) >> 1) << ((wahl & 4) >> 2));
                 pruefe(s, g.width(), g.height());
             }
 }
@@ -74,6 +74,7 @@ void ueberAlles(Pruefung pruefe) {
 // In the time curves and in the resonance view, with its axes' numbers and f0's label.
 TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
     QImage bild;
+    for (const bool parallel : {false, true})
     for (const bool resonanz : {false, true})
         ueberAlles([&](const Schaltung& s, int W, int H) {
             SCOPED_TRACE(resonanz ? "Resonanzkurve" : "Zeitverlauf");
@@ -91,7 +92,7 @@ TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
                             << "(" << x << ", " << y << ") in the text box of \"" << text
                             << "\" at " << k.x() << ", " << k.y();
             }
-        });
+        }, parallel);
 }
 
 // The resonance view stays in its place: left of the value axis the picture is the one

@@ -517,7 +517,9 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     if (s.spule) ergebnisse("Stromstärke IL", "A", clFuchsia, z.IL);
     ergebnisse("Stromstärke I", "A", clBlack, z.I);
     ergebnisse("Phasenwinkel", "°", clGray, z.winkelGrad);
-    ergebnisse("Scheinwiderst.", "V/A", clBlack, z.stromlos ? INFINITY : z.Z);
+    // While the current reads 0 A (below half a milliampere) the impedance is given as
+    // without a bound, as the table's own numbers say, not as millions of ohms.
+    ergebnisse("Scheinwiderst.", "V/A", clBlack, z.I < 0.0005 ? INFINITY : z.Z);
     b.vergroessern = true;
     b.massstabName = "I im Maßstab ";
     const double iR = ampereSkala * z.IR, iC = ampereSkala * z.IC, iL = ampereSkala * z.IL;

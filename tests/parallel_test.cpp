@@ -1,0 +1,116 @@
+// The parallel circuit as drawn: the total current is the sum of the branch currents, as
+// a phasor and as a curve; an absent branch is open; the resonance view's current is
+// lowest at f0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "aufzeichnung.h"
+#include "diagram/diagramm.h"
+#include "diagram/kreiszahl.h"
+
+namespace {
+constexpr int W = 826, H = 672, cx = 137, cy = 336, a = 275;
+const Bild keinBild;
+
+Aufzeichnung zeichne(const Schaltung& s, bool resonanz = false) {
+    Aufzeichnung z;
+    zeichneDiagramm(z, W, H, s, keinBild, W - 105 - 16, nullptr, 1, {false, 0, resonanz, 1000});
+    return z;
+}
+
+// The tip of the total current: the black head that is not an axis' head.
+Punkt gesamtspitze(const Aufzeichnung& z) {
+    const auto spitzen = z.spitzen();
+    for (Punkt p : spitzen.at(clBlack))
+        if (!(p == Punkt{W - 20, cy}) && !(p == Punkt{a, 20})) return p;
+    ADD_FAILURE() << "no head of the total current";
+    return {};
+}
+
+const Schaltung zustaende[] = {
+    {100, 50, 60, 50, true, true, true, true},   {100, 50, 60, 50, true, true, false, true},
+    {100, 50, 60, 50, true, false, true, true},  {100, 50, 60, 50, false, true, true, true},
+    {40, 200, 100, 30, true, true, true, true},  {300, 20, 500, 120, true, true, true, true},
+};
+
+TEST(Parallelbild, GesamtstromIstDieSummeDerZweige) {
+    for (const Schaltung& s : zustaende) {
+        SCOPED_TRACE(testing::Message() << s.R << " " << s.C << " " << s.L << " " << s.f << " "
+                                        << s.widerstand << s.kondensator << s.spule);
+        const Aufzeichnung z = zeichne(s);
+        const auto spitzen = z.spitzen();
+        auto spitze = [&](Farbe f) { return spitzen.count(f) ? spitzen.at(f).front() : Punkt{cx, cy}; };
+        const Punkt ir = spitze(clRed), ic = spitze(clGreen), il = spitze(clFuchsia);
+        const Punkt summe{cx + (ir.x - cx), cy + (ic.y - cy) + (il.y - cy)};
+        const Punkt i = gesamtspitze(z);
+        EXPECT_LE(std::abs(i.x - summe.x), 1);
+        EXPECT_LE(std::abs(i.y - summe.y), 1);
+        // and its curve, column by column
+        for (int x = a + 1; x <= W + 2; ++x) {
+            SCOPED_TRACE(x);
+            int zweige = 0;
+            for (Farbe f : {clRed, clGreen, clFuchsia}) {
+                const auto ys = z.kurvenBei(f, x);
+                ASSERT_LE(ys.size(), 1u);
+                if (!ys.empty()) zweige += ys[0] - cy;
+            }
+            auto gesamt = z.kurvenBei(clBlack, x);  // not the circuit picture's coil
+            gesamt.erase(std::remove_if(gesamt.begin(), gesamt.end(), [](int y) { return y < 120; }),
+                         gesamt.end());
+            ASSERT_EQ(gesamt.size(), 1u);
+            EXPECT_NEAR(gesamt[0] - cy, zweige, 2);
+        }
+    }
+}
+
+// A stroke of the circuit picture inside the branch's gap, between its two ends.
+bool imZweig(const Aufzeichnung& z, int zweigX) {
+    const int bildX = W - 105 - 16, y = 16;
+    for (const auto& s : z.striche) {
+        const int x1 = std::min(s.von.x, s.nach.x), x2 = std::max(s.von.x, s.nach.x);
+        const int y1 = std::min(s.von.y, s.nach.y), y2 = std::max(s.von.y, s.nach.y);
+        if (x2 >= bildX + zweigX - 6 && x1 <= bildX + zweigX + 8 && y2 > y + 27 && y1 < y + 49)
+            return true;
+    }
+    return false;
+}
+
+TEST(Parallelbild, FehlenderZweigIstOffen) {
+    for (int wahl = 0; wahl < 8; ++wahl) {
+        SCOPED_TRACE(wahl);
+        const Schaltung s{100, 50, 60, 50, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4), true};
+        const Aufzeichnung z = zeichne(s);
+        // The resistor is a figure, the capacitor and the coil are lines.
+        const int bildX = W - 105 - 16;
+        const bool rechteck = std::any_of(z.rechtecke.begin(), z.rechtecke.end(), [&](auto& r) {
+            return r[0] == bildX + 40 - 6 && r[1] == 16 + 26;
+        });
+        EXPECT_EQ(rechteck, s.widerstand);
+        EXPECT_EQ(imZweig(z, 66), s.kondensator);
+        EXPECT_EQ(imZweig(z, 92), s.spule);
+    }
+}
+
+// With C and L the total current is lowest at f0, where only the resistor's flows.
+TEST(Parallelbild, ResonanzkurveAmTiefstenBeiF0) {
+    for (const Schaltung& s : {Schaltung{100, 50, 60, 50, true, true, true, true},
+                               Schaltung{1000, 10, 300, 50, true, true, true, true},
+                               Schaltung{100, 100, 100, 50, false, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << s.R << " " << s.C << " " << s.L);
+        const Aufzeichnung z = zeichne(s, true);
+        const int X0 = a + 50, X1 = W - 60;
+        const double f0 = 1 / (2 * pi * std::sqrt(s.L / 1000.0 * s.C / 1e6));
+        int tiefsteX = -1, tiefsteY = -1;
+        for (const auto& st : z.striche)
+            if (st.farbe == clBlack && st.nach.x == st.von.x + 1 && st.nach.x >= X0 &&
+                st.nach.x <= X1 && st.nach.y > tiefsteY) {
+                tiefsteY = st.nach.y;
+                tiefsteX = st.nach.x;
+            }
+        const int spalteF0 = X0 + int(std::lround((X1 - X0) * f0 / 1000));
+        EXPECT_LE(std::abs(tiefsteX - spalteF0), 1) << tiefsteX << " vs " << spalteF0;
+    }
+}
+}  // namespace
