@@ -217,6 +217,30 @@ TEST(Ausgabe, StartwerteNachSweepUndKaestchen) {
     EXPECT_EQ(f->wertF, 50);
 }
 
+// Side by side and back: the picture, the table and the export follow the switch, the
+// menu's mark with it; in a row again, the start picture is back. Startwerte chooses the
+// series circuit.
+TEST(Ausgabe, ParallelschaltungUndZurueck) {
+    auto f = neuesFenster();
+    const Neuzeichnungen neu(*f);
+    QTest::mouseClick(f->Parallel, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(f->parallel);
+    EXPECT_TRUE(f->parallelAktion->isChecked());
+    EXPECT_EQ(neu.n, 1);
+    EXPECT_NE(f->bild(), startbild());
+    EXPECT_TRUE(alsTabelle(f->ansicht()).contains(QStringLiteral("Stromstärke IR\t0,1\tA")));
+    EXPECT_EQ(alsBild(f->ansicht()), f->bild());  // what --export --circuit parallel writes
+    QTest::mouseClick(f->Reihe, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_FALSE(f->parallel);
+    EXPECT_EQ(f->bild(), startbild());
+    f->parallelAktion->trigger();  // the context menu's entry
+    EXPECT_TRUE(f->Parallel->Checked());
+    f->aufStartwerte();
+    EXPECT_TRUE(f->Reihe->Checked());
+    EXPECT_FALSE(f->parallelAktion->isChecked());
+    EXPECT_EQ(f->bild(), startbild());
+}
+
 // Both views are switched on and off by shortcut; off, the start picture is back.
 TEST(Ausgabe, AnsichtenAnUndAus) {
     Testuhr uhr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X window under Xvfb: the two views switch on and off by
 # shortcut, "Simulation" makes the diagram move, "Stopp" makes it rest, and unchecking the
-# capacitor takes its green arrow away.
+# capacitor takes its green arrow away; the parallel circuit and back.
 # Usage: tests/ende_zu_ende.sh PATH/TO/phasenlauf
 set -euo pipefail
 programm=$(realpath "$1")
@@ -30,6 +30,8 @@ bestanden=0; gescheitert=0
 
 simulation=(912 289)   # the button D2
 kondensator=(850 409)  # the box CB2
+reihe=(850 450)        # the two radio buttons under the boxes
+parallel=(850 469)
 
 bild start
 # The window's class is the one the desktop entry names, so a dock finds its launcher.
@@ -50,6 +52,16 @@ xdotool key --window "$fenster" ctrl+k; sleep 0.4; bild resonanz
 pruefe "Ctrl+K shows the resonance curve" "[ \"\$(unterschied start resonanz)\" -gt 1000 ]"
 xdotool key --window "$fenster" ctrl+k; sleep 0.4; bild resonanz_aus
 pruefe "Ctrl+K again gives the time curves" "[ \"\$(unterschied start resonanz_aus)\" -eq 0 ]"
+
+# Side by side and back: the diagram and the table (read through Ctrl+C) change, and
+# "Reihenschaltung" gives back the start picture exactly.
+klick "${parallel[@]}"; sleep 0.4; bild parallel
+pruefe "Parallelschaltung changes the diagram" "[ \"\$(unterschied start parallel)\" -gt 1000 ]"
+xdotool key --window "$fenster" ctrl+c; sleep 0.3
+pruefe "and the table shows the branch currents" \
+  "xclip -selection clipboard -o -t UTF8_STRING | grep -q 'Stromstärke IR'"
+klick "${reihe[@]}"; sleep 0.4; bild reihe
+pruefe "Reihenschaltung gives back the start picture" "[ \"\$(unterschied start reihe)\" -eq 0 ]"
 
 klick "${simulation[@]}"; sleep 0.6; bild lauf1; sleep 0.4; bild lauf2
 pruefe "the diagram moves while the sweep runs" "[ \"\$(unterschied lauf1 lauf2)\" -gt 100 ]"

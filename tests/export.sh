@@ -38,6 +38,8 @@ R and C|--export rc.svg --components RC|rc.svg|0|
 R and L|--export rl.svg --components RL|rl.svg|0|
 C and L|--export cl.png --components CL|cl.png|0|
 no component|--export keins.png --components ""|keins.png|0|
+parallel circuit|--export parallel.png --circuit parallel|parallel.png|0|
+parallel circuit as SVG|--export parallel.svg --circuit parallel --components CL|parallel.svg|0|
 corner values near resonance|--export ecke.png --R 5 --C 1 --L 1000 --f 159|ecke.png|0|
 track-bar maxima|--export max.svg --R 1000 --C 1000 --L 1000 --f 1000|max.svg|0|
 a size|--export klein.png --size 700x560|klein.png|0|
@@ -48,6 +50,7 @@ size 0x0|--export x.png --size 0x0|x.png|2|--size erwartet BREITExHOEHE
 below the smallest readable size|--export x.png --size 640x480|x.png|2|von 660x540 (der kleinsten lesbaren Größe)
 unknown extension|--export x.bmp|x.bmp|2|die Endung muss .png oder .svg sein
 unknown component|--export x.png --components RX|x.png|2|--components nimmt nur
+unknown connection|--export x.png --circuit reihe|x.png|2|--circuit nimmt series oder parallel
 value without --export|--R 5|x.png|2|nur mit --export
 missing folder|--export fehlt/x.png|fehlt/x.png|1|Der Ordner fehlt
 an option twice|--export x.png --R 100 --R 200|x.png|2|--R ist doppelt angegeben
