@@ -60,6 +60,10 @@ pruefe "Parallelschaltung changes the diagram" "[ \"\$(unterschied start paralle
 xdotool key --window "$fenster" ctrl+c; sleep 0.3
 pruefe "and the table shows the branch currents" \
   "xclip -selection clipboard -o -t UTF8_STRING | grep -q 'Stromstärke IR'"
+QT_QPA_PLATFORM=offscreen "$programm" --export "$arbeit/export_parallel.png" --circuit parallel
+pruefe "the export with --circuit parallel is the window's drawing area" \
+  "[ \"\$(compare -metric AE \"$arbeit/export_parallel.png\" \
+      \( \"$arbeit/parallel.png\" -crop 826x672+0+27 +repage \) null: 2>&1 || true)\" = 0 ]"
 klick "${reihe[@]}"; sleep 0.4; bild reihe
 pruefe "Reihenschaltung gives back the start picture" "[ \"\$(unterschied start reihe)\" -eq 0 ]"
 
