@@ -394,17 +394,10 @@ void Diagramm::zeichne(Zeigerbild& b) {
 // same holds with R = 0: the total voltage lies on the cross.
 Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const {
     Zeigerbild b;
-    auto schluessel = [&](const char* text, Farbe farbe, int y) {
-        b.schluessel[b.schluessel_n++] = {text, farbe, y};
-    };
-    auto zeiger = [&](Farbe farbe, double x, double y, double betrag, double phase,
-                      bool fest = false) {
-        b.zeiger[b.zeiger_n++] = {farbe, x, y, betrag, phase, fest};
-    };
     if (k.einzeln) {
         const Farbe farbe = stromfarbe(s);
-        schluessel("U", clBlue, legendeU);
-        schluessel("I", farbe, legendeI);
+        b.schluesselDazu("U", clBlue, legendeU);
+        b.schluesselDazu("I", farbe, legendeI);
         Block& t = b.oben;
         t("Spannung", "V", clBlue, 10);
         if (s.widerstand && k.berechnet) {
@@ -428,20 +421,20 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
             t("Blindwiderst.", "V/A", clBlack, k.Xb);
         }
         t("Frequenz f", "Hz", clBlack, s.f);
-        zeiger(clBlue, r, 0, r, 0, true);
+        b.zeigerDazu(clBlue, r, 0, r, 0, true);
         b.vergroessern = true;
         b.massstabName = "I im Maßstab ";
         const double strom = ampereSkala * k.I;
         // The current leads the capacitor's voltage and lags the coil's.
-        if (s.widerstand && k.berechnet) zeiger(farbe, strom, 0, strom, 0);
-        if (s.kondensator && k.berechnet) zeiger(farbe, 0, strom, strom, pi / 2);
-        if (s.spule && k.berechnet) zeiger(farbe, 0, -strom, strom, -pi / 2);
+        if (s.widerstand && k.berechnet) b.zeigerDazu(farbe, strom, 0, strom, 0);
+        if (s.kondensator && k.berechnet) b.zeigerDazu(farbe, 0, strom, strom, pi / 2);
+        if (s.spule && k.berechnet) b.zeigerDazu(farbe, 0, -strom, strom, -pi / 2);
         return b;
     }
-    schluessel("Ug", clBlue, legendeU);
-    if (s.widerstand) schluessel("Ur", clRed, legendeI);
-    if (s.kondensator) schluessel("Uk", clGreen, legendeC);
-    if (s.spule) schluessel("Us", clFuchsia, legendeL);
+    b.schluesselDazu("Ug", clBlue, legendeU);
+    if (s.widerstand) b.schluesselDazu("Ur", clRed, legendeI);
+    if (s.kondensator) b.schluesselDazu("Uk", clGreen, legendeC);
+    if (s.spule) b.schluesselDazu("Us", clFuchsia, legendeL);
     Block& eingaben = b.unten;
     eingaben("Spannung Ug", "V", clBlue, 10);
     if (s.widerstand) eingaben("Widerstand R", "V/A", clBlack, s.R);
@@ -470,10 +463,10 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     const double aL = r * k.UL / 10;
     // Height of the total voltage's tip above the axis.
     const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * k.Xb / 10;
-    if (s.widerstand) zeiger(clRed, aR, 0, aR, 0);
-    if (s.kondensator) zeiger(clGreen, 0, -aC, aC, -pi / 2);
-    if (s.spule) zeiger(clFuchsia, 0, aL, aL, pi / 2);
-    zeiger(clBlue, aR, aG, r, k.phi);  // 10 V at r / 10 pixels per volt
+    if (s.widerstand) b.zeigerDazu(clRed, aR, 0, aR, 0);
+    if (s.kondensator) b.zeigerDazu(clGreen, 0, -aC, aC, -pi / 2);
+    if (s.spule) b.zeigerDazu(clFuchsia, 0, aL, aL, pi / 2);
+    b.zeigerDazu(clBlue, aR, aG, r, k.phi);  // 10 V at r / 10 pixels per volt
     return b;
 }
 
@@ -484,25 +477,18 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
 // of the radius.
 Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweigstroeme& z) const {
     Zeigerbild b;
-    auto schluessel = [&](const char* text, Farbe farbe, int y, int dx = 0) {
-        b.schluessel[b.schluessel_n++] = {text, farbe, y, dx};
-    };
-    auto zeiger = [&](Farbe farbe, double x, double y, double betrag, double phase,
-                      bool fest = false) {
-        b.zeiger[b.zeiger_n++] = {farbe, x, y, betrag, phase, fest};
-    };
-    schluessel("U", clBlue, legendeU);
-    if (s.widerstand || s.kondensator || s.spule) schluessel("I", clBlack, legendeU, 20);
-    if (s.widerstand) schluessel("Ir", clRed, legendeI);
-    if (s.kondensator) schluessel("Ic", clGreen, legendeC);
-    if (s.spule) schluessel("Il", clFuchsia, legendeL);
+    b.schluesselDazu("U", clBlue, legendeU);
+    if (s.widerstand || s.kondensator || s.spule) b.schluesselDazu("I", clBlack, legendeU, 20);
+    if (s.widerstand) b.schluesselDazu("Ir", clRed, legendeI);
+    if (s.kondensator) b.schluesselDazu("Ic", clGreen, legendeC);
+    if (s.spule) b.schluesselDazu("Il", clFuchsia, legendeL);
     Block& eingaben = b.unten;
     eingaben("Spannung U", "V", clBlue, 10);
     if (s.widerstand) eingaben("Widerstand R", "V/A", clBlack, s.R);
     if (s.kondensator) eingaben("Kapazität C", "µF", clBlack, s.C);
     if (s.spule) eingaben("Induktivität L", "mH", clBlack, s.L);
     eingaben("Frequenz", "Hz", clBlack, s.f);
-    zeiger(clBlue, r, 0, r, 0, true);
+    b.zeigerDazu(clBlue, r, 0, r, 0, true);
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no branch: no current
     Block& ergebnisse = b.oben;
     if (!z.berechnet) {  // a branch shorts the source
@@ -523,10 +509,10 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     b.vergroessern = true;
     b.massstabName = "I im Maßstab ";
     const double iR = ampereSkala * z.IR, iC = ampereSkala * z.IC, iL = ampereSkala * z.IL;
-    if (s.widerstand) zeiger(clRed, iR, 0, iR, 0);
-    if (s.kondensator) zeiger(clGreen, 0, iC, iC, pi / 2);
-    if (s.spule) zeiger(clFuchsia, 0, -iL, iL, -pi / 2);
-    zeiger(clBlack, iR, iC - iL, ampereSkala * z.I, -z.phi);
+    if (s.widerstand) b.zeigerDazu(clRed, iR, 0, iR, 0);
+    if (s.kondensator) b.zeigerDazu(clGreen, 0, iC, iC, pi / 2);
+    if (s.spule) b.zeigerDazu(clFuchsia, 0, -iL, iL, -pi / 2);
+    b.zeigerDazu(clBlack, iR, iC - iL, ampereSkala * z.I, -z.phi);
     return b;
 }
 

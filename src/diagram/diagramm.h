@@ -95,6 +95,13 @@ class Diagramm {
         int schluessel_n = 0;
         Zeiger zeiger[5];
         int zeiger_n = 0;
+        void schluesselDazu(const char* text, Farbe farbe, int y, int dx = 0) {
+            schluessel[schluessel_n++] = {text, farbe, y, dx};
+        }
+        void zeigerDazu(Farbe farbe, double x, double y, double betrag, double phase,
+                        bool fest = false) {
+            zeiger[zeiger_n++] = {farbe, x, y, betrag, phase, fest};
+        }
         Block oben, unten;
         // The scale's steps of 1, 2, 5: smaller until everything fits, and, for a
         // current's own scale, larger until the longest reaches 40 % of the radius.
