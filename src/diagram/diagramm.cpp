@@ -386,6 +386,14 @@ void Diagramm::zeichne(Zeigerbild& b) {
     drucke(b.oben, tabelleOben);
 }
 
+void Diagramm::eingaben(Block& b, const Schaltung& s, std::string_view quelle) {
+    b(quelle, "V", clBlue, 10);
+    if (s.widerstand) b("Widerstand R", "V/A", clBlack, s.R);
+    if (s.kondensator) b("Kapazität C", "µF", clBlack, s.C);
+    if (s.spule) b("Induktivität L", "mH", clBlack, s.L);
+    b("Frequenz", "Hz", clBlack, s.f);
+}
+
 // The series circuit. One component alone: the voltage across it as reference, the
 // current in its colour on a scale of its own from 50 pixels per ampere. Several: with
 // the current as reference, the capacitor's voltage lags it by 90° and points down, the
@@ -435,12 +443,7 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     if (s.widerstand) b.schluesselDazu("Ur", clRed, legendeI);
     if (s.kondensator) b.schluesselDazu("Uk", clGreen, legendeC);
     if (s.spule) b.schluesselDazu("Us", clFuchsia, legendeL);
-    Block& eingaben = b.unten;
-    eingaben("Spannung Ug", "V", clBlue, 10);
-    if (s.widerstand) eingaben("Widerstand R", "V/A", clBlack, s.R);
-    if (s.kondensator) eingaben("Kapazität C", "µF", clBlack, s.C);
-    if (s.spule) eingaben("Induktivität L", "mH", clBlack, s.L);
-    eingaben("Frequenz", "Hz", clBlack, s.f);
+    eingaben(b.unten, s, "Spannung Ug");
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no circuit: only what is given
     Block& ergebnisse = b.oben;
     if (k.berechnet) {
@@ -482,12 +485,7 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     if (s.widerstand) b.schluesselDazu("Ir", clRed, legendeI);
     if (s.kondensator) b.schluesselDazu("Ic", clGreen, legendeC);
     if (s.spule) b.schluesselDazu("Il", clFuchsia, legendeL);
-    Block& eingaben = b.unten;
-    eingaben("Spannung U", "V", clBlue, 10);
-    if (s.widerstand) eingaben("Widerstand R", "V/A", clBlack, s.R);
-    if (s.kondensator) eingaben("Kapazität C", "µF", clBlack, s.C);
-    if (s.spule) eingaben("Induktivität L", "mH", clBlack, s.L);
-    eingaben("Frequenz", "Hz", clBlack, s.f);
+    eingaben(b.unten, s, "Spannung U");
     b.zeigerDazu(clBlue, r, 0, r, 0, true);
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no branch: no current
     Block& ergebnisse = b.oben;

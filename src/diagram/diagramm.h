@@ -108,6 +108,8 @@ class Diagramm {
         bool vergroessern = false;
         const char* massstabName = "Maßstab ";
     };
+    // The inputs below the circle, in either connection: the source, then R, C, L, f.
+    static void eingaben(Block& b, const Schaltung& s, std::string_view quelle);
     Zeigerbild reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const;
     Zeigerbild parallelschaltung(const Schaltung& s, const Zweigstroeme& z) const;
     void zeichne(Zeigerbild& b);
