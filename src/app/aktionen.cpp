@@ -1,5 +1,6 @@
 // The teacher's desk: the diagram's context menu and its shortcuts, which work from
-// anywhere in the window: copy, save as PNG or SVG, back to the start values, full screen.
+// anywhere in the window: copy, save as PNG, SVG or CSV, back to the start values, full
+// screen, and the views.
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
@@ -30,6 +31,7 @@ void TFInter::aktionenEinrichten() {
         {"Vollbild\tF11", QKeySequence(Qt::Key_F11), &TFInter::vollbildUmschalten},
         {"Zeiger drehen\tStrg+T", QKeySequence(Qt::CTRL | Qt::Key_T), &TFInter::drehenUmschalten},
         {"Resonanzkurve\tStrg+K", QKeySequence(Qt::CTRL | Qt::Key_K), &TFInter::resonanzUmschalten},
+        {"Leistung\tStrg+L", QKeySequence(Qt::CTRL | Qt::Key_L), &TFInter::leistungUmschalten},
         {"Parallelschaltung", QKeySequence(), &TFInter::parallelUmschalten},
     };
     for (const Eintrag& e : eintraege) {
@@ -44,9 +46,11 @@ void TFInter::aktionenEinrichten() {
         // The two views show whether they are on.
         if (e.tun == &TFInter::drehenUmschalten) drehenAktion = a;
         if (e.tun == &TFInter::resonanzUmschalten) resonanzAktion = a;
+        if (e.tun == &TFInter::leistungUmschalten) leistungAktion = a;
         if (e.tun == &TFInter::parallelUmschalten) parallelAktion = a;
     }
-    for (QAction* a : {drehenAktion, resonanzAktion, parallelAktion}) a->setCheckable(true);
+    for (QAction* a : {drehenAktion, resonanzAktion, leistungAktion, parallelAktion})
+        a->setCheckable(true);
     // Ctrl+C in a number field that cannot be typed into copies the diagram, not the number.
     // A spin box hands the key to its field itself, so the filter sits on the box.
     for (auto* feld : findChildren<QAbstractSpinBox*>())
@@ -54,7 +58,7 @@ void TFInter::aktionenEinrichten() {
             feld->installEventFilter(this);
     PaintBox1->setToolTip(QStringLiteral(
         "Zeigerdiagramm – die rechte Maustaste bietet Kopieren, Bild speichern, Startwerte, "
-        "Vollbild, drehende Zeiger und die Resonanzkurve."));
+        "Vollbild, drehende Zeiger, die Resonanzkurve und die Leistung."));
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { Kontextmenue->popup(PaintBox1->mapToGlobal(p)); });
@@ -78,7 +82,7 @@ bool TFInter::eventFilter(QObject* o, QEvent* e) {
 
 Ansicht TFInter::ansicht() const {
     const double zeit = drehen ? double(uhr.jetzt() - drehbeginn) / 1e9 : 0;
-    return {schaltung(), P12->size(), {drehen, zeit, resonanz, TB4->Max()}};
+    return {schaltung(), P12->size(), {drehen, zeit, resonanz, TB4->Max(), leistung}};
 }
 
 void TFInter::drehenUmschalten() {
@@ -93,9 +97,20 @@ void TFInter::drehenUmschalten() {
 
 void TFInter::parallelUmschalten() { (parallel ? Reihe : Parallel)->setChecked(true); }
 
+// The resonance curve and the power view take the same place: one goes off for the other.
 void TFInter::resonanzUmschalten() {
     resonanz = !resonanz;
+    if (resonanz) leistung = false;
     resonanzAktion->setChecked(resonanz);
+    leistungAktion->setChecked(leistung);
+    Darstellung(this);
+}
+
+void TFInter::leistungUmschalten() {
+    leistung = !leistung;
+    if (leistung) resonanz = false;
+    resonanzAktion->setChecked(resonanz);
+    leistungAktion->setChecked(leistung);
     Darstellung(this);
 }
 
@@ -143,8 +158,9 @@ void TFInter::aufStartwerte() {
         drehenAktion->setChecked(false);
         bildtaktStellen();
     }
-    resonanz = false;
+    resonanz = leistung = false;
     resonanzAktion->setChecked(false);
+    leistungAktion->setChecked(false);
     const Startwerte w = startwerte(skript->zeilen(), variante);
     sperre = true;
     TrackBar* const regler[] = {TB1, TB2, TB3, TB4};

@@ -72,7 +72,7 @@ QByteArray alsSvg(const Ansicht& a) {
 
 QString alsTabelle(const Ansicht& a) {
     Tabellentext t;
-    leseTabelle(a.groesse.width(), a.groesse.height(), a.schaltung, t);
+    leseTabelle(a.groesse.width(), a.groesse.height(), a.schaltung, t, a.ansichten);
     return t.text;
 }
 

@@ -34,6 +34,7 @@ struct Zustand {
     bool richtung = true;                   // the sweep moves towards the maximum
     bool drehen = false;                    // "Zeiger drehen": the phasors turn
     bool resonanz = false;                  // "Resonanzkurve" instead of the time curves
+    bool leistung = false;                  // "Leistung": u, i and p instead of the time curves
     bool parallel = false;                  // the components side by side, not in a row
     std::int32_t schritt = 0;               // the sweep's step in track-bar units
     std::uint64_t stand = 0;                // counts the changes the picture has to show
@@ -110,7 +111,8 @@ class TFInter : public Form, public Zustand {
 
     // The teacher's desk, from the diagram's context menu or by shortcut.
     QMenu* Kontextmenue = nullptr;
-    QAction *drehenAktion = nullptr, *resonanzAktion = nullptr;  // checked while on
+    QAction *drehenAktion = nullptr, *resonanzAktion = nullptr,  // checked while on
+            *leistungAktion = nullptr;
     QAction* parallelAktion = nullptr;
     void kopieren();
     void bildSpeichern();
@@ -121,6 +123,7 @@ class TFInter : public Form, public Zustand {
     void vollbildUmschalten();
     void drehenUmschalten();
     void resonanzUmschalten();
+    void leistungUmschalten();
     void parallelUmschalten();
     Ansicht ansicht() const;      // what the drawing area shows, for export
     Schaltung schaltung() const;  // the circuit as the controls set it

@@ -11,19 +11,13 @@
 
 namespace {
 constexpr double ampereSkala = 50;  // single display: pixels per ampere
-constexpr int zeilenabstand = 16;
 constexpr int tabelleOben = 16;                   // y of the first row at the top, in both displays
 constexpr int spalteText = 20, spalteZahl = 120;  // x of a row's label and of its number
 // The tallest block at the top, nine rows from y = 16, ends here; the inputs block
 // below the circle has at most five rows and starts 40 pixels below it.
-constexpr int tabelleUnten = tabelleOben + 9 * zeilenabstand;
+constexpr int tabelleUnten = tabelleOben + 9 * Diagramm::zeilenabstand;
 constexpr int eingabenAbstand = 40;
-constexpr int eingabenHoehe = 5 * zeilenabstand;
-// The legend's rows, a + 8 right of the value axis: Ug (or U), Ur (or I), Uk, Us, then
-// the scale and, turning, the slow motion.
-constexpr int legendeX = 8;
-constexpr int legendeU = 25, legendeI = 40, legendeC = 55, legendeL = 70, massstabY = 85;
-constexpr int luft = 2;  // between a text box and the nearest drawn pixel
+constexpr int eingabenHoehe = 5 * Diagramm::zeilenabstand;
 
 // The circle grows with the window, but only as far as the room between the tables.
 int radius(int W, int H) {
@@ -168,7 +162,7 @@ void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double 
         y = cy - dx * si + dy * co;
     }
     pfeil(cx, cy, x, y);
-    if (ansichten.resonanz) return;
+    if (ansichten.resonanz || ansichten.leistung) return;
     sinuskurve(phase, amplitude);
     if (ansichten.drehen && amplitude != 0) punktiert(g(x), g(y), markerX);
 }
@@ -177,7 +171,7 @@ void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double 
 // period on the time axis; the angle is taken from its device column, so that tip and
 // curve meet exactly.
 void Diagramm::drehungVorbereiten() {
-    const int perioden = std::max(1, (W - 20 - a) / 200);
+    const int perioden = std::max(1, (kurvenEnde() - a) / 200);
     const double anteil = std::fmod(std::max(ansichten.zeit, 0.0) / umlaufzeit, perioden);
     const long spalte = std::lround(anteil * 200 * skala) % std::lround(perioden * 200 * skala);
     markerX = g(a) + int(spalte);
@@ -212,7 +206,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     linie(cx, cy - r, cx, cy + r);
     linie(cx - r, cy, cx + r, cy);
     if (!ansichten.resonanz) {
-        pfeil(a - 5, cy, W - 20, cy);  // time axis
+        pfeil(a - 5, cy, kurvenEnde(), cy);  // time axis
         pfeil(a, H - 20, a, 20);       // value axis
     }
 
@@ -237,6 +231,22 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
                 c.Font.Color = kurve.farbe;
                 c.TextOut(g(x), g(kurve.y), kurve.text);
             }
+    } else if (ansichten.leistung) {  // the key of u, i and p, and of the energy's way
+        const struct {
+            const char* text;
+            Farbe farbe;
+            int y;
+        } kurven[] = {{"u", clBlue, legendeU}, {"i", clBlack, legendeI}, {"p", leistungsfarbe, legendeC}};
+        for (const auto& kurve : kurven) {
+            c.Font.Color = kurve.farbe;
+            c.TextOut(g(x), g(kurve.y), kurve.text);
+        }
+        c.Font.Color = clBlack;
+        c.Brush.setColor(zumKreis);
+        c.TextOut(g(x + 30), g(legendeU), "Energie zum Kreis");
+        c.Brush.setColor(zurQuelle);
+        c.TextOut(g(x + 30), g(legendeI), "Energie zurück zur Quelle");
+        c.Brush.Style = Pinselstil::klar;
     } else {
         for (int i = 0; i < bild.schluessel_n; ++i) {
             c.Font.Color = bild.schluessel[i].farbe;
@@ -254,15 +264,31 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     zeichne(bild);
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke();
     if (ansichten.resonanz) resonanzkurve(s);
+    if (ansichten.leistung && !ansichten.resonanz) {
+        // The series circuit's several components have the current as reference; every
+        // other picture the voltage.
+        const Leistung l = leistungBei(s, s.f);
+        const double phaseU = !parallelBild && !k.einzeln ? l.phi : 0;
+        leistungsansicht(l, phaseU, phaseU - l.phi);
+    }
     // The time axis' name last, on a white ground of its own size: no curve runs through it.
     if (!ansichten.resonanz) {
         c.Font.Color = clBlack;
         c.Brush.setColor(clWhite);
-        c.TextOut(g(W - 25), g(cy + 10), "t");
+        c.TextOut(g(ansichten.leistung ? kurvenEnde() - 14 : W - 25), g(cy + 10), "t");
         c.Brush.Style = Pinselstil::klar;
     }
 
     schaltbildZeichnen(s, schaltbild, bildX);
+}
+
+void Diagramm::ansichtszeile(int x, int abstand, int y, std::string_view text,
+                             std::string_view einheit, Farbe farbe, double wert) {
+    c.Font.Color = farbe;
+    c.TextOut(g(x), g(y), text);
+    const std::string zahl = wertText(wert);
+    c.TextOut(g(x + abstand), g(y), einheit.empty() ? zahl : zahl + " " + std::string(einheit));
+    if (leser) leser->zeile(text, zahl, einheit);
 }
 
 void Diagramm::Block::operator()(std::string_view text, std::string_view einheit, Farbe farbe,
@@ -544,7 +570,8 @@ struct Nichts : Leinwand {
 };
 }  // namespace
 
-void leseTabelle(int W, int H, const Schaltung& s, Tabellenleser& leser) {
+void leseTabelle(int W, int H, const Schaltung& s, Tabellenleser& leser,
+                 const Ansichten& ansichten) {
     Nichts c;
-    zeichneDiagramm(c, W, H, s, Bild{}, 0, &leser);
+    zeichneDiagramm(c, W, H, s, Bild{}, 0, &leser, 1, ansichten);
 }

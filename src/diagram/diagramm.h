@@ -22,7 +22,12 @@ struct Ansichten {
     double zeit = 0;        // seconds since they began to turn
     bool resonanz = false;  // "Resonanzkurve": I, UC, UL, UR against f instead of the time curves
     int fMax = 1000;        // where the frequency axis ends: the frequency track bar's maximum
+    bool leistung = false;  // "Leistung": u, i and p = u·i against t instead of the time curves
 };
+// The power curve and the energy under it: flowing to the circuit (p > 0) and back to
+// the source (p < 0). The resonance view's band between f1 and f2.
+constexpr Farbe leistungsfarbe = 0xE07000, zumKreis = 0xFFE2C2, zurQuelle = 0xCFE3FF,
+                bandfarbe = 0xE4ECFF;
 inline constexpr double umlaufzeit = 4;  // seconds of real time for one turn: slow motion
 
 // The smallest drawing at which the layout holds: narrower, the table's numbers reach the
@@ -43,6 +48,14 @@ class Diagramm {
     const double skala;  // device pixels per logical pixel
     // The circuit picture keeps this margin from the top and the right edge.
     static constexpr int bildRand = 16;
+
+    static constexpr int zeilenabstand = 16;  // from one row of text to the next
+    // The legend's rows, a + 8 right of the value axis: Ug (or U), Ur (or I), Uk, Us, then
+    // the scale and, turning, the slow motion.
+    static constexpr int legendeX = 8;
+    static constexpr int legendeU = 25, legendeI = 40, legendeC = 55, legendeL = 70,
+                         massstabY = 85;
+    static constexpr int luft = 2;  // between a text box and the nearest drawn pixel
 
     int g(double logisch) const { return rundeGesaettigt(logisch * skala); }  // on the device
 
@@ -128,6 +141,14 @@ class Diagramm {
     void drehungVorbereiten();
     void zeitmarke();
     void resonanzkurve(const Schaltung& s);
+    void guete(const Resonanzguete& g, int X0, int X1, int Y0, int Y1);
+    // Where the marker's whole periods must end: the time axis' head, or in the power view
+    // the power axis, which has its numbers right of it.
+    int kurvenEnde() const { return ansichten.leistung ? W - 60 : W - 20; }
+    void leistungsansicht(const Leistung& l, double phaseU, double phaseI);
+    // A row of a view's own quantities: the label at x, the number and unit `abstand` right.
+    void ansichtszeile(int x, int abstand, int y, std::string_view text, std::string_view einheit,
+                       Farbe farbe, double wert);
     void punktiert(int x1, int y, int x2);    // device pixels
     void gestrichelt(int x, int y1, int y2);  // device pixels
 
@@ -150,5 +171,7 @@ void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& 
                      int bildX, Tabellenleser* leser = nullptr, double skala = 1,
                      const Ansichten& ansichten = {});
 
-// The value table's rows alone, as a drawing of this circuit and size prints them.
-void leseTabelle(int W, int H, const Schaltung& s, Tabellenleser& leser);
+// The value table's rows alone, as a drawing of this circuit and size prints them, and
+// after them the rows of a view that has its own.
+void leseTabelle(int W, int H, const Schaltung& s, Tabellenleser& leser,
+                 const Ansichten& ansichten = {});

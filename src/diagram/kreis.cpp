@@ -128,3 +128,52 @@ Zweigstroeme berechneParallel(const Schaltung& s, double f) {
     z.winkelGrad = z.phi * 180 / pi;
     return z;
 }
+
+// From the quantities the table prints: the series circuit's I²·R and I²·X, the parallel
+// circuit's branch currents, so that a capacitor or a coil alone takes exactly nothing.
+Leistung leistungBei(const Schaltung& s, double f) {
+    Leistung l;
+    const Kreisgroessen k = berechneKreisBei(s, f);
+    if (!s.widerstand && !s.kondensator && !s.spule) return l;  // no circuit, no current
+    if (s.parallel && !k.einzeln) {
+        const Zweigstroeme z = berechneParallel(s, f);
+        if (!z.berechnet) return l;
+        l.I = z.I;
+        l.phi = z.phi;
+        l.P = Ug / 2 * z.IR;
+        l.Q = Ug / 2 * (z.IL - z.IC);
+        if (z.I > 0) l.cosPhi = z.IR / z.I;
+    } else {
+        if (!k.berechnet) return l;
+        l.I = k.I;
+        const double R = s.widerstand ? double(s.R) : 0;
+        const double X = k.einzeln ? (s.kondensator ? -k.XC : s.spule ? k.XL : 0) : k.Xb;
+        const double Z = k.einzeln ? (s.widerstand ? R : std::abs(X)) : k.Z;
+        l.phi = std::atan2(X, R);
+        l.P = k.I * k.I * R / 2;
+        l.Q = k.I * k.I * X / 2;
+        l.cosPhi = R / Z;
+    }
+    l.berechnet = true;
+    l.S = Ug / 2 * l.I;
+    return l;
+}
+
+// The roots of ω² ∓ 2α·ω − ω0² = 0 that are positive: ω = √(α² + ω0²) ± α, the smaller
+// one as ω0² / (√(α² + ω0²) + α), which loses no digits when α is far larger than ω0.
+Resonanzguete resonanzguete(const Schaltung& s) {
+    Resonanzguete g;
+    if (!s.widerstand || !s.kondensator || !s.spule || s.R <= 0 || s.C <= 0 || s.L <= 0) return g;
+    const double R = s.R, C = s.C / 1e6, L = s.L / 1000.0;
+    const double w0 = 1 / std::sqrt(L * C);
+    // Half the bandwidth in ω: R / 2L in a row, 1 / 2RC side by side.
+    const double alpha = s.parallel ? 1 / (2 * R * C) : R / (2 * L);
+    const double wurzel = std::hypot(alpha, w0);
+    g.da = true;
+    g.f0 = w0 / (2 * pi);
+    g.Q = s.parallel ? R * std::sqrt(C / L) : std::sqrt(L / C) / R;
+    g.b = alpha / pi;
+    g.f1 = w0 * w0 / (wurzel + alpha) / (2 * pi);
+    g.f2 = (wurzel + alpha) / (2 * pi);
+    return g;
+}

@@ -45,3 +45,24 @@ Zweigstroeme berechneParallel(const Schaltung& s, double f);
 Kreisgroessen berechneKreis(const Schaltung& s);
 // The same at any frequency f [Hz], for the resonance curve.
 Kreisgroessen berechneKreisBei(const Schaltung& s, double f);
+
+// Power over a period: the means of p(t) = u(t)·i(t) from the amplitudes Û = 10 V and Î,
+// P = ½·Û·Î·cos φ, Q = ½·Û·Î·sin φ (inductive positive), S = ½·Û·Î.
+struct Leistung {
+    bool berechnet = false;  // a current of finite amplitude can be given
+    double I = 0;            // the current's amplitude [A]
+    double phi = 0;          // how far the voltage leads the current [rad]
+    double P = 0, Q = 0, S = 0;
+    double cosPhi = 1;
+};
+Leistung leistungBei(const Schaltung& s, double f);
+
+// How sharp the resonance of R, C and L together is: the quality Q, the bandwidth
+// b = f0 / Q, and the frequencies f1 < f0 < f2 where the series circuit's current is its
+// peak divided by √2 (the parallel circuit's: its minimum times √2, where the impedance
+// is its peak divided by √2).
+struct Resonanzguete {
+    bool da = false;  // R, C and L are all in, none of them 0
+    double f0 = 0, Q = 0, b = 0, f1 = 0, f2 = 0;
+};
+Resonanzguete resonanzguete(const Schaltung& s);

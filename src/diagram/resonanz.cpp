@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "diagram/achse.h"
 #include "diagram/diagramm.h"
 #include "diagram/kreiszahl.h"
 #include "diagram/zahltext.h"
@@ -38,22 +39,6 @@ Werte werteBei(const Schaltung& s, double f) {
     if (!std::isfinite(I)) return {I, s.kondensator ? I : 0, s.spule ? I : 0, 0};
     return {I, I * k.XC, I * k.XL, s.widerstand ? s.R * I : 0};
 }
-
-// The smallest value of 1, 2, 5 times a power of ten that is at least v.
-double reihenwert(double v) {
-    if (!(v > 0) || !std::isfinite(v)) return 1;
-    const double zehner = std::pow(10, std::floor(std::log10(v)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * zehner >= v * (1 - 1e-9)) return m * zehner;
-    return 10 * zehner;
-}
-
-// Decimals that show the steps of an axis: 0.02 needs two.
-unsigned char stellenFuer(double schritt) {
-    return (unsigned char)std::clamp(int(std::ceil(-std::log10(schritt) - 1e-9)), 0, 6);
-}
-
-constexpr double zeichenbreite = 7;  // about a digit's advance at 9 points
 
 // Where each curve has its peak, when it has one inside the range: the current and UR at
 // f0, UC below and UL above it while R < √(2L/C), the series circuit's textbook maxima.
@@ -130,8 +115,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     }
     c.TextOut(g(rechts - 40), g(unten + 24), "f in Hz");
     auto achse = [&](double hoechst, int x, bool rechtsDavon, const char* name) {
-        const double m = hoechst / std::pow(10, std::floor(std::log10(hoechst)));
-        const int teile = std::lround(m) == 2 ? 4 : 5;
+        const int teile = teileFuer(hoechst);
         for (int i = 0; i <= teile; ++i) {
             const double v = hoechst * i / teile;
             const int y = unten - int(std::lround((unten - oben) * double(i) / teile));
@@ -145,6 +129,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     achse(achseI, links, false, "I in A");
     if (!stroeme) achse(achseU, rechts, true, "U in V");
     if (leer) return;
+    guete(resonanzguete(s), X0, X1, Y0, Y1);
 
     // The curves, a point per device column; above the frame a curve is cut off at its
     // top and an upward head marks where. The current is drawn wide and first, UR dashed
@@ -234,4 +219,31 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
         c.Ellipse(X - d, Y - d, X + d + 1, Y + d + 1);
     }
     c.Brush.Style = Pinselstil::klar;
+}
+
+// The band between f1 and f2, lightly filled under the curves, its edges dashed, and the
+// quality's rows beside the key. An edge beyond the axis is said in its row, not drawn.
+void Diagramm::guete(const Resonanzguete& q, int X0, int X1, int Y0, int Y1) {
+    if (!q.da) return;
+    const int fMax = std::max(1, ansichten.fMax);
+    auto spalte = [&](double f) { return X0 + int(std::lround((X1 - X0) * f / fMax)); };
+    const bool f1da = q.f1 <= fMax, f2da = q.f2 <= fMax;
+    if (f1da) {
+        const int von = spalte(q.f1), bis = f2da ? spalte(q.f2) : X1;
+        c.Brush.setColor(bandfarbe);
+        c.Pen.Color = bandfarbe;
+        c.Rectangle(von, Y1, bis + 1, Y0);
+        c.Brush.Style = Pinselstil::klar;
+        c.Pen.Color = clBlue;
+        gestrichelt(von, Y0, Y1);
+        if (f2da) gestrichelt(bis, Y0, Y1);
+    }
+    const int x = a + legendeX + 130, abstand = 100;
+    int y = legendeU;
+    ansichtszeile(x, abstand, y, "Güte Q", "", clBlack, q.Q);
+    ansichtszeile(x, abstand, y += zeilenabstand, "Bandbreite", "Hz", clBlack, q.b);
+    ansichtszeile(x, abstand, y += zeilenabstand, "f1", f1da ? "Hz" : "Hz (außerhalb der Achse)",
+                  clBlue, q.f1);
+    ansichtszeile(x, abstand, y += zeilenabstand, "f2", f2da ? "Hz" : "Hz (außerhalb der Achse)",
+                  clBlue, q.f2);
 }

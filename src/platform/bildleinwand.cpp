@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "platform/schrift.h"
 
@@ -32,8 +33,8 @@ char32_t naechstes(std::string_view t, std::size_t& i) {
 }
 }  // namespace
 
-// One font's glyphs for the Latin-1 range, which holds every character of the
-// program's texts: coverage masks, rendered on first use.
+// One font's glyphs: coverage masks, rendered on first use; the Latin-1 range at hand,
+// the few others (φ) kept aside.
 struct BildLeinwand::Glyphen {
     const char* name;
     double groesse;
@@ -49,11 +50,13 @@ struct BildLeinwand::Glyphen {
         std::vector<std::int16_t> von, bis;              // each row's inked columns [ , )
     };
     std::array<Glyphe, 256> zeichen;
+    std::map<char32_t, Glyphe> weitere;
 
     const Glyphe& zu(char32_t code) {
-        Glyphe& g = zeichen[code < 256 ? code : '?'];
+        if (code > 0xFFFF) code = '?';
+        Glyphe& g = code < 256 ? zeichen[code] : weitere[code];
         if (g.fertig) return g;
-        const QChar qc(char16_t(code < 256 ? code : '?'));
+        const QChar qc{char16_t(code)};
         g.vorschub = QFontMetricsF(font).horizontalAdvance(qc);
         g.breite = int(std::ceil(g.vorschub)) + 2 * luecke;
         QImage maske(g.breite, hoehe, QImage::Format_ARGB32_Premultiplied);

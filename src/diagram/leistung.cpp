@@ -1,0 +1,128 @@
+// The power view: right of the circle, instead of the time curves, the source voltage
+// u(t), the current i(t) and the power p(t) = u(t)·i(t) on an axis of its own, with the
+// mean power P dashed and the energy under p(t) tinted by where it flows; under the
+// legend the rows of P, Q, S and cos φ.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "diagram/achse.h"
+#include "diagram/diagramm.h"
+#include "diagram/kreiszahl.h"
+#include "diagram/zahltext.h"
+
+namespace {
+constexpr double Ug = 10;  // [V]
+constexpr int zeilenAbstand = 150;  // from a row's label to its number
+}  // namespace
+
+// u and i show their form and their phase at heights of their own (the table gives their
+// values), p its watts. One period of u is 200 columns, as on the time curves, so p(t)
+// with twice the frequency has one every 100.
+void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI) {
+    int y = legendeEnde();
+    if (l.berechnet) {
+        const int x = a + legendeX;
+        ansichtszeile(x, zeilenAbstand, y, "Wirkleistung P", "W", leistungsfarbe, l.P);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Blindleistung Q", "var", clBlack, l.Q);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Scheinleistung S", "VA", clBlack, l.S);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Leistungsfaktor cos φ", "", clBlack,
+                      l.cosPhi);
+        y += zeilenabstand;
+    }
+    // Room above and below the time axis; the axis' name takes the top line of it.
+    const int raum = std::min(cy - y - luft, H - 1 - cy), hoehe = raum - 24;
+    const int ende = kurvenEnde();
+    if (hoehe < 20) return;
+    const int X0 = g(a), X1 = g(ende), Ym = g(cy);
+    const bool strom = l.berechnet && l.I > 0;
+    const double achse = reihenwert(l.P + l.S);  // p(t) runs from P − S to P + S
+    const double proWatt = hoehe * skala / achse;
+    const double hoeheU = 0.85 * hoehe * skala, hoeheI = 0.55 * hoehe * skala;
+    const double sinU = std::sin(phaseU), cosU = std::cos(phaseU);
+    const double sinI = std::sin(phaseI), cosI = std::cos(phaseI);
+    // The three values at a device column, u and i as fractions of their amplitudes.
+    struct Wert {
+        double u, i, p;
+    };
+    auto bei = [&](int X) {
+        const double t = pi * (X - X0) / (100 * skala), s = std::sin(t), k = std::cos(t);
+        const double u = s * cosU + k * sinU, i = s * cosI + k * sinI;
+        return Wert{u, i, Ug * u * l.I * i};
+    };
+    auto hoeheP = [&](double p) { return Ym - p * proWatt; };
+
+    // The energy first, a line of a device pixel per column, then the curves over it; on a
+    // vector surface each lobe between two zeros is one shape.
+    const Stift stift = c.Pen;
+    if (strom && !c.vektoriell()) {
+        c.Pen.Width = 1;
+        for (int X = X0; X <= X1; ++X) {
+            const int Y = rundeGesaettigt(hoeheP(bei(X).p));
+            if (Y == Ym) continue;
+            c.Pen.Color = Y < Ym ? zumKreis : zurQuelle;
+            c.MoveTo(X, Ym);
+            c.LineTo(X, Y);
+        }
+    } else if (strom) {
+        std::vector<Punkt> keule;
+        auto schliessen = [&](int X, bool positiv) {
+            if (keule.size() > 1) {
+                keule.push_back({X, Ym});
+                c.Brush.setColor(positiv ? zumKreis : zurQuelle);
+                c.Pen.Color = c.Brush.Color;
+                c.Polygon(keule.data(), int(keule.size()));
+            }
+            keule.assign(1, Punkt{X, Ym});
+        };
+        bool positiv = bei(X0).p >= 0;
+        keule.assign(1, Punkt{X0, Ym});
+        for (int X = X0; X <= X1; ++X) {
+            const double p = bei(X).p;
+            if ((p >= 0) != positiv) {
+                schliessen(X, positiv);
+                positiv = p >= 0;
+            }
+            keule.push_back({X, rundeGesaettigt(hoeheP(p))});
+        }
+        schliessen(X1, positiv);
+        c.Brush.Style = Pinselstil::klar;
+    }
+    c.Pen = stift;
+    c.Pen.Color = clBlack;  // the axes again, where the energy covered them
+    pfeil(a - 5, cy, ende, cy);
+    pfeil(a, H - 20, a, 20);
+
+    // The power axis at the curves' end: ticks and numbers right of it, its name on top.
+    c.Pen.Color = leistungsfarbe;
+    c.Font.Color = leistungsfarbe;
+    linie(ende, cy - hoehe, ende, cy + hoehe);
+    const int teile = teileFuer(achse);
+    for (int j = -teile; j <= teile; ++j) {
+        const double p = achse * j / teile;
+        const int Y = rundeGesaettigt(hoeheP(p));
+        c.MoveTo(X1, Y);
+        c.LineTo(g(ende + 4), Y);
+        c.TextOut(g(ende + 6), Y - g(7), zahltext(1, stellenFuer(achse / teile), p));
+    }
+    c.TextOut(g(ende - 20), g(cy - raum), "P in W");
+
+    // The mean power, dashed: with the resistor alone p(t) touches 0 and reaches 2·P.
+    if (strom) {
+        const int Y = rundeGesaettigt(hoeheP(l.P)), schritt = std::max(1, g(7));
+        c.Strichlinie(X0, Y, X1, Y, schritt * 4 / 7, schritt);
+    }
+    struct Kurve {
+        Farbe farbe;
+        double Wert::*wert;
+        double hoehe;
+    } const kurven[] = {{clBlue, &Wert::u, hoeheU}, {clBlack, &Wert::i, hoeheI},
+                        {leistungsfarbe, &Wert::p, proWatt}};
+    for (const Kurve& k : kurven) {
+        if (k.farbe != clBlue && !strom) continue;
+        c.Pen.Color = k.farbe;
+        c.MoveToF(X0, Ym - bei(X0).*k.wert * k.hoehe);
+        for (int X = X0 + 1; X <= X1; ++X) c.LineToF(X, Ym - bei(X).*k.wert * k.hoehe);
+    }
+}
