@@ -179,7 +179,7 @@ TEST(Ausgabe, KontextmenueAufDeutschMitTasten) {
     EXPECT_EQ(eintraege,
               (QStringList{"Kopieren\tStrg+C", "Bild speichern …\tStrg+S", "Startwerte\tStrg+R",
                            "Vollbild\tF11", "Zeiger drehen\tStrg+T", "Resonanzkurve\tStrg+K",
-                           "Parallelschaltung"}));
+                           "Leistung\tStrg+L", "Parallelschaltung"}));
     EXPECT_EQ(f->PaintBox1->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(f->PaintBox1->toolTip().contains("rechte Maustaste"));
     for (QAction* a : f->Kontextmenue->actions()) EXPECT_TRUE(f->actions().contains(a));

@@ -23,12 +23,15 @@ struct OhneText : BildLeinwand {
     struct Kasten {
         QRect rechteck;
         std::string text;
+        QRgb grund;  // white, or the ground the text is drawn on
     };
     std::vector<Kasten> kaesten;
     void TextOut(int x, int y, std::string_view text) override {
         const QFontMetrics m(schrift(punktZuPixel(Font.Size)));
         const QString t = QString::fromUtf8(text.data(), int(text.size()));
-        kaesten.push_back({QRect(x, y, m.horizontalAdvance(t), m.height()), std::string(text)});
+        const bool eigenerGrund = Brush.Style == Pinselstil::solid;
+        kaesten.push_back({QRect(x, y, m.horizontalAdvance(t), m.height()), std::string(text),
+                           0xFF000000u | (eigenerGrund ? Brush.Color : clWhite)});
         if (Brush.Style != Pinselstil::solid) return;
         const Stift stift = Pen;
         Pen.Color = Brush.Color;
@@ -71,24 +74,26 @@ void ueberAlles(Pruefung pruefe, bool parallel = false) {
             }
 }
 
-// In the time curves and in the resonance view, with its axes' numbers and f0's label.
+// In the time curves, in the resonance view with its axes' numbers, f0's label and the
+// quality's rows, and in the power view with its rows and the power axis.
 TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
     QImage bild;
     for (const bool parallel : {false, true})
-    for (const bool resonanz : {false, true})
+    for (const char* ansicht : {"Zeitverlauf", "Resonanzkurve", "Leistung"})
         ueberAlles([&](const Schaltung& s, int W, int H) {
-            SCOPED_TRACE(resonanz ? "Resonanzkurve" : "Zeitverlauf");
+            SCOPED_TRACE(ansicht);
+            const bool resonanz = ansicht[0] == 'R', leistung = ansicht[0] == 'L';
             if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
             OhneText c;
             c.ziel(bild);
             zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16, nullptr, 1,
-                            {false, 0, resonanz, 1000});
+                            {false, 0, resonanz, 1000, leistung});
             ASSERT_FALSE(c.kaesten.empty());
-            for (const auto& [k, text] : c.kaesten) {
+            for (const auto& [k, text, grund] : c.kaesten) {
                 ASSERT_TRUE(QRect(0, 0, W, H).contains(k)) << text;
                 for (int y = k.top(); y <= k.bottom(); ++y)
                     for (int x = k.left(); x <= k.right(); ++x)
-                        ASSERT_EQ(bild.pixel(x, y), 0xFFFFFFFFu)
+                        ASSERT_EQ(bild.pixel(x, y), grund)
                             << "(" << x << ", " << y << ") in the text box of \"" << text
                             << "\" at " << k.x() << ", " << k.y();
             }
@@ -204,7 +209,7 @@ TEST(Lesbarkeit, KleinsterMassstabUndSichtbareZeiger) {
         const double ziffer = n / std::pow(10, std::floor(std::log10(n) + 1e-9));
         const double vorher = n / (ziffer > 4 ? 2.5 : 2), q = n / vorher;
         std::vector<QRect> hindernisse;
-        for (const auto& [rechteck, text] : c.kaesten) {
+        for (const auto& [rechteck, text, grund] : c.kaesten) {
             if (text == "t") continue;  // on its own white ground, over the curves
             if (vorher == 1 && text.find("Maßstab") != std::string::npos) continue;
             hindernisse.push_back(rechteck);

@@ -141,11 +141,10 @@ bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const
                                  QString& fehler) {
     const auto format = formatVon(datei);
     if (!format) {
-        fehler = QStringLiteral("„%1“: Bilder werden als .png oder .svg gespeichert.").arg(datei);
+        fehler = QStringLiteral("„%1“: gespeichert wird als .png, .svg oder .csv.").arg(datei);
         return false;
     }
-    return schreiben(QFile::encodeName(datei),
-                     *format == Bildformat::png ? alsPng(bild) : alsSvg(a), fehler);
+    return schreiben(QFile::encodeName(datei), alsFormat(*format, a, bild), fehler);
 }
 
 // As the program starts: the sweep stops, the lesson's values, boxes and radio button

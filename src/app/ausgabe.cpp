@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/befehlszeile.h"
 #include "app/bilder.h"
+#include "app/startwerte.h"
 #include "diagram/diagramm.h"
 #include "platform/bildleinwand.h"
 #include "platform/datei.h"
@@ -84,11 +86,60 @@ QByteArray alsPng(const QImage& bild) {
     return daten;
 }
 
+QByteArray alsCsv(const Ansicht& a) {
+    const QSize g = zeichengroesse(a.groesse);
+    return QByteArray::fromStdString(messreihe(g.width(), g.height(), a.schaltung, a.ansichten));
+}
+
 std::optional<Bildformat> formatVon(const QString& datei) {
     const QString endung = QFileInfo(datei).suffix().toLower();
     if (endung == QLatin1String("png")) return Bildformat::png;
     if (endung == QLatin1String("svg")) return Bildformat::svg;
+    if (endung == QLatin1String("csv")) return Bildformat::csv;
     return std::nullopt;
+}
+
+QByteArray alsFormat(Bildformat format, const Ansicht& a, const QImage& bild) {
+    switch (format) {
+        case Bildformat::png:
+            return alsPng(bild);
+        case Bildformat::svg:
+            return alsSvg(a);
+        case Bildformat::csv:
+            return alsCsv(a);
+    }
+    return {};
+}
+
+bool exportansicht(const Befehlszeile& b, Ansicht& a, QString& fehler) {
+    const Startwerte w = startwerte(eingebauteLektion(), ersteVariante);
+    Schaltung s{w.regler[0].start, w.regler[1].start, w.regler[2].start, w.regler[3].start,
+                w.kaesten[0],      w.kaesten[1],      w.kaesten[2]};
+    const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};
+    int* ziele[] = {&s.R, &s.C, &s.L, &s.f};
+    const char* namen[] = {"R", "C", "L", "f"};
+    for (int i = 0; i < 4; ++i) {
+        if (!werte[i]) continue;
+        const auto& r = w.regler[std::size_t(i)];
+        if (!r.enthaelt(*werte[i])) {
+            fehler = QStringLiteral("%1 = %2 liegt außerhalb des Bereichs %3 bis %4")
+                         .arg(namen[i])
+                         .arg(*werte[i])
+                         .arg(r.min)
+                         .arg(r.max);
+            return false;
+        }
+        *ziele[i] = int(*werte[i]);
+    }
+    if (b.bauteile) {
+        s.widerstand = b.bauteile->find('R') != std::string::npos;
+        s.kondensator = b.bauteile->find('C') != std::string::npos;
+        s.spule = b.bauteile->find('L') != std::string::npos;
+    }
+    s.parallel = b.parallel;
+    a = {s, QSize(b.breite, b.hoehe), b.ansichten};
+    a.ansichten.fMax = w.regler[3].max;  // the frequency axis ends where the track bar does
+    return true;
 }
 
 bool schreiben(const QByteArray& datei, const QByteArray& daten, QString& fehler) {

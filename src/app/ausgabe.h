@@ -28,9 +28,16 @@ QImage alsBild(const Ansicht& a);      // one pixel per logical pixel
 QByteArray alsSvg(const Ansicht& a);   // the same drawing as shapes and text
 QString alsTabelle(const Ansicht& a);  // "Spannung Ug<TAB>10<TAB>V", a row a line
 QByteArray alsPng(const QImage& bild);
+QByteArray alsCsv(const Ansicht& a);   // the numbers behind the view, for a spreadsheet
 
-enum class Bildformat { png, svg };
+enum class Bildformat { png, svg, csv };
 std::optional<Bildformat> formatVon(const QString& datei);  // by the name's extension
+QByteArray alsFormat(Bildformat format, const Ansicht& a, const QImage& bild);
+
+struct Befehlszeile;
+// What --export asks for: the lesson's start state with the given values, circuit, size
+// and view; false and the reason in German where a value lies outside its track bar.
+bool exportansicht(const Befehlszeile& b, Ansicht& a, QString& fehler);
 
 // Writes through a temporary file in the same folder, renamed once complete; false and
 // the reason in German where it fails, leaving nothing behind. Only an ordinary file is

@@ -10,7 +10,8 @@ const char* const hilfetext =
     "Aufruf: phasenlauf [--help | --version]\n"
     "        phasenlauf --export DATEI [--R OHM] [--C MIKROFARAD] [--L MILLIHENRY]\n"
     "                   [--f HERTZ] [--components RCL] [--circuit series|parallel]\n"
-    "                   [--size BREITExHOEHE]\n"
+    "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
+    "                   [--time SEKUNDEN]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
     "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
@@ -20,13 +21,17 @@ const char* const hilfetext =
     "  --help        diese Hilfe zeigen und beenden\n"
     "  --version     die Versionsnummer zeigen und beenden\n"
     "  --export      das Diagramm ohne Fenster als Bild speichern, PNG oder SVG nach der\n"
-    "                Endung der DATEI; ohne weitere Angaben mit den Startwerten\n"
+    "                Endung der DATEI, oder als .csv die Zahlen hinter der Ansicht (Punkt\n"
+    "                als Dezimalzeichen); ohne weitere Angaben mit den Startwerten\n"
     "  --R, --C, --L, --f\n"
     "                Widerstand, Kapazität, Induktivität, Frequenz in den Bereichen der\n"
     "                Schieberegler\n"
     "  --components  die Bauteile im Kreis, Buchstaben aus R, C und L (leer: keines)\n"
     "  --circuit     series (Reihenschaltung, Vorgabe) oder parallel (Parallelschaltung)\n"
     "  --size        die Größe der Zeichenfläche, Vorgabe 826x672, mindestens 660x540\n"
+    "  --view        zeit (Zeitverläufe, Vorgabe), drehen (drehende Zeiger),\n"
+    "                resonanz (Resonanzkurve) oder leistung (Leistung)\n"
+    "  --time        der Augenblick der drehenden Zeiger in Sekunden, Vorgabe 0\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
@@ -74,7 +79,8 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         const std::string& name = argumente[i];
         const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
                              name == "--L" || name == "--f" || name == "--components" ||
-                             name == "--circuit" || name == "--size";
+                             name == "--circuit" || name == "--size" || name == "--view" ||
+                             name == "--time";
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
@@ -94,6 +100,21 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (wert != "series" && wert != "parallel")
                 return falsch("--circuit nimmt series oder parallel, nicht \"" + wert + "\"");
             b.parallel = wert == "parallel";
+        } else if (name == "--view") {
+            Ansichten& v = b.ansichten;
+            v.drehen = wert == "drehen";
+            v.resonanz = wert == "resonanz";
+            v.leistung = wert == "leistung";
+            if (wert != "zeit" && !v.drehen && !v.resonanz && !v.leistung)
+                return falsch("--view nimmt zeit, drehen, resonanz oder leistung, nicht \"" +
+                              wert + "\"");
+        } else if (name == "--time") {
+            double t = -1;
+            const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), t);
+            if (fehler != std::errc() || ende != wert.data() + wert.size() || !(t >= 0) ||
+                t > 1e9)
+                return falsch("--time erwartet Sekunden ab 0, etwa 1.5, nicht \"" + wert + "\"");
+            b.ansichten.zeit = t;
         } else if (name == "--size") {
             if (!groesseLesen(wert, b.breite, b.hoehe))
                 return falsch("--size erwartet BREITExHOEHE von " + std::to_string(kleinsteBreite) +
@@ -107,6 +128,8 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         }
     }
     if (b.datei.empty()) return falsch("die Angaben gelten nur mit --export DATEI");
+    const bool zeitGegeben = std::find(gesehen.begin(), gesehen.end(), "--time") != gesehen.end();
+    if (zeitGegeben && !b.ansichten.drehen) return falsch("--time gilt nur mit --view drehen");
     b.aufgabe = Befehlszeile::ausgabe;
     return b;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "diagram/diagramm.h"
+
 struct Befehlszeile {
     enum Aufgabe { fenster, hilfe, version, ausgabe, fehler } aufgabe = fenster;
     std::string meldung;  // for fehler: what was wrong, in German
@@ -15,6 +17,7 @@ struct Befehlszeile {
     std::optional<std::int64_t> R, C, L, f;
     std::optional<std::string> bauteile;  // a subset of the letters R, C, L
     bool parallel = false;                // --circuit parallel (series is the default)
+    Ansichten ansichten;                  // --view and --time; the time curves by default
     int breite = 826, hoehe = 672;
 };
 

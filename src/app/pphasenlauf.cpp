@@ -51,39 +51,17 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     const QString datei = QString::fromLocal8Bit(b.datei.c_str());
     const auto format = formatVon(datei);
     if (!format)
-        return scheitern(QStringLiteral("„%1“: die Endung muss .png oder .svg sein").arg(datei), 2);
-    const Startwerte w = startwerte(eingebauteLektion(), ersteVariante);
-    Schaltung s{w.regler[0].start, w.regler[1].start, w.regler[2].start, w.regler[3].start,
-                w.kaesten[0],      w.kaesten[1],      w.kaesten[2]};
-    const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};
-    int* ziele[] = {&s.R, &s.C, &s.L, &s.f};
-    const char* namen[] = {"R", "C", "L", "f"};
-    for (int i = 0; i < 4; ++i) {
-        if (!werte[i]) continue;
-        const auto& r = w.regler[std::size_t(i)];
-        if (!r.enthaelt(*werte[i]))
-            return scheitern(QStringLiteral("%1 = %2 liegt außerhalb des Bereichs %3 bis %4")
-                                 .arg(namen[i])
-                                 .arg(*werte[i])
-                                 .arg(r.min)
-                                 .arg(r.max),
-                             2);
-        *ziele[i] = int(*werte[i]);
-    }
-    if (b.bauteile) {
-        s.widerstand = b.bauteile->find('R') != std::string::npos;
-        s.kondensator = b.bauteile->find('C') != std::string::npos;
-        s.spule = b.bauteile->find('L') != std::string::npos;
-    }
+        return scheitern(QStringLiteral("„%1“: die Endung muss .png, .svg oder .csv sein").arg(datei), 2);
+    Ansicht a;
+    QString fehler;
+    if (!exportansicht(b, a, fehler)) return scheitern(fehler, 2);
     qputenv("QT_QPA_PLATFORM", "offscreen");  // fonts and images, no screen
     modulNichtGefunden = true;                // without a screen only the plugin can fail
     qInstallMessageHandler(beimAnlauf);
     QGuiApplication anwendung(argc, argv);
     qInstallMessageHandler(nurErnstes);
-    s.parallel = b.parallel;
-    const Ansicht a{s, QSize(b.breite, b.hoehe), {}};
-    const QByteArray daten = *format == Bildformat::png ? alsPng(alsBild(a)) : alsSvg(a);
-    QString fehler;
+    const QByteArray daten =
+        alsFormat(*format, a, *format == Bildformat::png ? alsBild(a) : QImage());
     if (!schreiben(QByteArray(b.datei.c_str()), daten, fehler)) return scheitern(fehler, 1);
     return 0;
 }

@@ -10,7 +10,8 @@
 
 namespace {
 const QString png = QStringLiteral("PNG-Bild (*.png)"),
-              svg = QStringLiteral("SVG-Grafik, bearbeitbar (*.svg)");
+              svg = QStringLiteral("SVG-Grafik, bearbeitbar (*.svg)"),
+              csv = QStringLiteral("CSV-Tabelle, die Zahlen der Ansicht (*.csv)");
 
 QString startordner() {
     const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -29,6 +30,7 @@ QString Speicherdialog::NurNamen::type(const QFileInfo& info) const {
     const QString endung = info.suffix().toLower();
     if (endung == QLatin1String("png")) return QStringLiteral("PNG-Bild");
     if (endung == QLatin1String("svg")) return QStringLiteral("SVG-Grafik");
+    if (endung == QLatin1String("csv")) return QStringLiteral("CSV-Tabelle");
     return QStringLiteral("Datei");
 }
 
@@ -46,10 +48,12 @@ Speicherdialog::Speicherdialog(QWidget* eltern, const Schaltung& s)
     setIconProvider(&namen);
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
-    setNameFilters({png, svg});
+    setNameFilters({png, svg, csv});
     setDefaultSuffix(QStringLiteral("png"));
     connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+        setDefaultSuffix(filter == svg   ? QStringLiteral("svg")
+                         : filter == csv ? QStringLiteral("csv")
+                                         : QStringLiteral("png"));
     });
     setDirectory(!ordner.isEmpty() && QDir(ordner).exists() ? ordner : startordner());
     selectFile(vorschlag(s) + QStringLiteral(".png"));
@@ -68,7 +72,8 @@ void Speicherdialog::accept() {
     if (!name.isEmpty() && !QFileInfo(name).isDir() && !formatVon(name)) {
         QMessageBox::warning(this, QStringLiteral("Bild speichern"),
                              QStringLiteral("„%1“: gespeichert werden können nur PNG-Bilder "
-                                            "(.png) und SVG-Grafiken (.svg).")
+                                            "(.png), SVG-Grafiken (.svg) und CSV-Tabellen "
+                                            "(.csv).")
                                  .arg(QFileInfo(name).fileName()));
         return;
     }

@@ -1,7 +1,8 @@
-// "Bild speichern": Qt's own file dialog in German, that never looks into a file to tell
-// its type (a device or /proc would block the window), starts in the pictures folder and
-// keeps the folder for the run, proposes a name that says what the picture shows, and
-// settles the extension before it asks whether to replace a file.
+// "Bild speichern" (a picture, or the numbers behind it as CSV): Qt's own file dialog in
+// German, that never looks into a file to tell its type (a device or /proc would block
+// the window), starts in the pictures folder and keeps the folder for the run, proposes
+// a name that says what the picture shows, and settles the extension before it asks
+// whether to replace a file.
 #pragma once
 #include <QAbstractFileIconProvider>
 #include <QFileDialog>

@@ -557,21 +557,8 @@ void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& 
     d.diagramm(s, schaltbild, bildX);
 }
 
-namespace {
-// A surface that draws nothing: the table's rows are all that is wanted.
-struct Nichts : Leinwand {
-    void LineTo(int, int) override {}
-    void Rectangle(int, int, int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void Polygon(const Punkt*, int) override {}
-    void TextOut(int, int, std::string_view) override {}
-    int TextWidth(std::string_view) override { return 0; }
-    void Draw(int, int, const Bild&) override {}
-};
-}  // namespace
-
 void leseTabelle(int W, int H, const Schaltung& s, Tabellenleser& leser,
                  const Ansichten& ansichten) {
-    Nichts c;
+    LeereLeinwand c;
     zeichneDiagramm(c, W, H, s, Bild{}, 0, &leser, 1, ansichten);
 }

@@ -1,6 +1,7 @@
 // The drawing body: circle and phasors, time axis and sine curves, legend, value
 // table and the circuit picture, for one redraw onto one surface.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "diagram/kreis.h"
@@ -141,6 +142,10 @@ class Diagramm {
     void drehungVorbereiten();
     void zeitmarke();
     void resonanzkurve(const Schaltung& s);
+    // The resonance plot's frame, logical pixels: room for numbers around it.
+    int resonanzLinks() const { return a + 50; }
+    int resonanzRechts() const { return W - 60; }
+    friend std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansichten);
     void guete(const Resonanzguete& g, int X0, int X1, int Y0, int Y1);
     // Where the marker's whole periods must end: the time axis' head, or in the power view
     // the power axis, which has its numbers right of it.
@@ -170,6 +175,11 @@ class Diagramm {
 void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
                      int bildX, Tabellenleser* leser = nullptr, double skala = 1,
                      const Ansichten& ansichten = {});
+
+// The numbers behind the view, as CSV (decimal point, a header row, a row per column of
+// the drawing): against t in ms the curves of the time or the power view, against f in Hz
+// the resonance curves. A value without a bound is an empty cell.
+std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansichten);
 
 // The value table's rows alone, as a drawing of this circuit and size prints them, and
 // after them the rows of a view that has its own.

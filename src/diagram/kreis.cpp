@@ -177,3 +177,25 @@ Resonanzguete resonanzguete(const Schaltung& s) {
     g.f2 = (wurzel + alpha) / (2 * pi);
     return g;
 }
+
+bool nebeneinander(const Schaltung& s) {
+    return s.parallel && int(s.widerstand) + int(s.kondensator) + int(s.spule) > 1;
+}
+
+// Where the impedance vanishes (the coil alone at f = 0, capacitor and coil without the
+// resistor at f0) the current has no bound.
+Resonanzwerte resonanzwerteBei(const Schaltung& s, double f) {
+    if (nebeneinander(s)) {  // a coil at f = 0 shorts the source
+        const Zweigstroeme z = berechneParallel(s, f);
+        if (!z.berechnet) return {INFINITY, z.IC, INFINITY, s.widerstand ? Ug / s.R : 0};
+        return {z.I, z.IC, z.IL, z.IR};
+    }
+    // At f = 0 a capacitor blocks: no current, and the whole voltage lies across it.
+    if (f == 0 && s.kondensator) return {0, Ug, 0, 0};
+    const Kreisgroessen k = berechneKreisBei(s, f);
+    const double I = k.berechnet ? k.I : INFINITY;
+    if (k.einzeln)  // the whole voltage across the one component
+        return {I, s.kondensator ? Ug : 0, s.spule ? Ug : 0, s.widerstand ? Ug : 0};
+    if (!std::isfinite(I)) return {I, s.kondensator ? I : 0, s.spule ? I : 0, 0};
+    return {I, I * k.XC, I * k.XL, s.widerstand ? s.R * I : 0};
+}

@@ -66,3 +66,11 @@ struct Resonanzguete {
     double f0 = 0, Q = 0, b = 0, f1 = 0, f2 = 0;
 };
 Resonanzguete resonanzguete(const Schaltung& s);
+
+// The resonance curves' values at any f: the current and the partial voltages in a row;
+// side by side (several components in parallel) the total and the branch currents.
+struct Resonanzwerte {
+    double I, UC, UL, UR;  // side by side: I, IC, IL, IR
+};
+bool nebeneinander(const Schaltung& s);
+Resonanzwerte resonanzwerteBei(const Schaltung& s, double f);

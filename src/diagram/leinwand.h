@@ -90,3 +90,14 @@ class Leinwand {
         double x = 0, y = 0;
     } genau;  // the current position between pixels, where MoveToF set it
 };
+
+// A surface that draws nothing: where only the layout or the table's rows are wanted.
+struct LeereLeinwand : Leinwand {
+    void LineTo(int, int) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Polygon(const Punkt*, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    int TextWidth(std::string_view) override { return 0; }
+    void Draw(int, int, const Bild&) override {}
+};

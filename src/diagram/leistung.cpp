@@ -98,15 +98,25 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
     c.Pen.Color = leistungsfarbe;
     c.Font.Color = leistungsfarbe;
     linie(ende, cy - hoehe, ende, cy + hoehe);
+    // Outside 0,01 W to 1000 W in a unit that keeps the numbers short: the room right of
+    // the axis holds six characters.
+    static const struct {
+        double faktor;
+        const char* name;
+    } einheiten[] = {{1e-6, "P in µW"}, {1e-3, "P in mW"}, {1, "P in W"},
+                     {1e3, "P in kW"},  {1e6, "P in MW"},  {1e9, "P in GW"}, {1e12, "P in TW"}};
+    int e = 2;
+    while (e > 0 && achse < 0.01 * einheiten[e].faktor) --e;
+    while (e < 6 && achse >= 1000 * einheiten[e].faktor) ++e;
+    const double faktor = einheiten[e].faktor, schritt = achse / faktor / teileFuer(achse);
     const int teile = teileFuer(achse);
     for (int j = -teile; j <= teile; ++j) {
-        const double p = achse * j / teile;
-        const int Y = rundeGesaettigt(hoeheP(p));
+        const int Y = rundeGesaettigt(hoeheP(achse * j / teile));
         c.MoveTo(X1, Y);
         c.LineTo(g(ende + 4), Y);
-        c.TextOut(g(ende + 6), Y - g(7), zahltext(1, stellenFuer(achse / teile), p));
+        c.TextOut(g(ende + 6), Y - g(7), zahltext(1, stellenFuer(schritt), schritt * j));
     }
-    c.TextOut(g(ende - 20), g(cy - raum), "P in W");
+    c.TextOut(g(ende - 20), g(cy - raum), einheiten[e].name);
 
     // The mean power, dashed: with the resistor alone p(t) touches 0 and reaches 2·P.
     if (strom) {

@@ -13,33 +13,6 @@
 namespace {
 constexpr double Ug = 10;  // [V]
 
-struct Werte {
-    double I, UC, UL, UR;  // side by side: I, IC, IL, IR
-};
-
-// Several components side by side; one alone is the same circuit either way.
-bool nebeneinander(const Schaltung& s) {
-    return s.parallel && int(s.widerstand) + int(s.kondensator) + int(s.spule) > 1;
-}
-
-// As the table computes them, at any f. Where the impedance vanishes (the coil alone at
-// f = 0, capacitor and coil without the resistor at f0) the current has no bound.
-Werte werteBei(const Schaltung& s, double f) {
-    if (nebeneinander(s)) {  // a coil at f = 0 shorts the source
-        const Zweigstroeme z = berechneParallel(s, f);
-        if (!z.berechnet) return {INFINITY, z.IC, INFINITY, s.widerstand ? Ug / s.R : 0};
-        return {z.I, z.IC, z.IL, z.IR};
-    }
-    // At f = 0 a capacitor blocks: no current, and the whole voltage lies across it.
-    if (f == 0 && s.kondensator) return {0, Ug, 0, 0};
-    const Kreisgroessen k = berechneKreisBei(s, f);
-    const double I = k.berechnet ? k.I : INFINITY;
-    if (k.einzeln)  // the whole voltage across the one component
-        return {I, s.kondensator ? Ug : 0, s.spule ? Ug : 0, s.widerstand ? Ug : 0};
-    if (!std::isfinite(I)) return {I, s.kondensator ? I : 0, s.spule ? I : 0, 0};
-    return {I, I * k.XC, I * k.XL, s.widerstand ? s.R * I : 0};
-}
-
 // Where each curve has its peak, when it has one inside the range: the current and UR at
 // f0, UC below and UL above it while R < √(2L/C), the series circuit's textbook maxima.
 struct Gipfel {
@@ -62,7 +35,8 @@ Gipfel gipfelVon(const Schaltung& s) {
 void Diagramm::resonanzkurve(const Schaltung& s) {
     // The plot's frame in logical pixels: room for the numbers left, right and below,
     // for the axis names and the marks of clipped peaks above.
-    const int links = a + 50, rechts = W - 60, oben = legendeEnde() + 36, unten = H - 50;
+    const int links = resonanzLinks(), rechts = resonanzRechts(), oben = legendeEnde() + 36,
+              unten = H - 50;
     if (rechts - links < 50 || unten - oben < 50) return;
     const int fMax = std::max(1, ansichten.fMax);
     const int X0 = g(links), X1 = g(rechts), Y0 = g(unten), Y1 = g(oben);
@@ -88,16 +62,16 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     const Gipfel gipfel = gipfelVon(s);
     const double jetztF = std::clamp(double(s.f), 0.0, double(fMax));
     double hoechstI = 0, hoechstU = 0;
-    auto beachte = [&](const Werte& w) {
+    auto beachte = [&](const Resonanzwerte& w) {
         if (std::isfinite(w.I)) hoechstI = std::max(hoechstI, std::min(w.I, kappeI));
         for (double u : {w.UC, w.UL, w.UR})
             if (std::isfinite(u))
                 (stroeme ? hoechstI : hoechstU) =
                     std::max(stroeme ? hoechstI : hoechstU, std::min(u, stroeme ? kappeI : kappeU));
     };
-    for (int X = X0; X <= X1 && !leer; ++X) beachte(werteBei(s, frequenz(X)));
+    for (int X = X0; X <= X1 && !leer; ++X) beachte(resonanzwerteBei(s, frequenz(X)));
     for (double f : {gipfel.I, gipfel.UC, gipfel.UL, jetztF})
-        if (!leer && f >= 0 && f <= fMax) beachte(werteBei(s, f));
+        if (!leer && f >= 0 && f <= fMax) beachte(resonanzwerteBei(s, f));
     const double achseI = reihenwert(hoechstI), achseU = reihenwert(hoechstU);
 
     // Frame, ticks and numbers, in black.
@@ -136,16 +110,16 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     // over it: where 10 V / R is a step of the axes the two lie on one line.
     struct Kurve {
         Farbe farbe;
-        double Werte::*wert;
+        double Resonanzwerte::*wert;
         double achse;
         bool da;
         double gipfel;  // [Hz], -1: none
     };
     const double achseTeile = stroeme ? achseI : achseU;
-    const Kurve kurven[] = {{clBlack, &Werte::I, achseI, true, gipfel.I},
-                            {clGreen, &Werte::UC, achseTeile, s.kondensator, gipfel.UC},
-                            {clFuchsia, &Werte::UL, achseTeile, s.spule, gipfel.UL},
-                            {clRed, &Werte::UR, achseTeile, s.widerstand, gipfel.I}};
+    const Kurve kurven[] = {{clBlack, &Resonanzwerte::I, achseI, true, gipfel.I},
+                            {clGreen, &Resonanzwerte::UC, achseTeile, s.kondensator, gipfel.UC},
+                            {clFuchsia, &Resonanzwerte::UL, achseTeile, s.spule, gipfel.UL},
+                            {clRed, &Resonanzwerte::UR, achseTeile, s.widerstand, gipfel.I}};
     // A value's height in the frame, between pixels for the curves, whole for the dots.
     auto genau = [&](double v, double achse) {
         return v > achse || !std::isfinite(v) ? Y1 : Y0 - (Y0 - Y1) * v / achse;
@@ -169,7 +143,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
                 if (f >= std::max(von, 0.0) && f < bis && (n == 0 || fs[n - 1] != f)) fs[n++] = f;
             if (n == 0) fs[n++] = frequenz(X);
             for (int i = 0; i < n; ++i) {
-                const double v = X <= X1 ? werteBei(s, fs[i]).*k.wert : 0;
+                const double v = X <= X1 ? resonanzwerteBei(s, fs[i]).*k.wert : 0;
                 const double Y = genau(v, k.achse);
                 if (erster)
                     c.MoveToF(X, Y);
@@ -210,7 +184,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     const int X = spalte(jetztF);
     c.Pen.Color = clGray;
     gestrichelt(X, Y0, Y1);
-    const Werte jetzt = werteBei(s, jetztF);
+    const Resonanzwerte jetzt = resonanzwerteBei(s, jetztF);
     for (const Kurve& k : kurven) {
         if (!k.da) continue;
         const int Y = hoehe(jetzt.*k.wert, k.achse), d = g(3);
@@ -238,12 +212,10 @@ void Diagramm::guete(const Resonanzguete& q, int X0, int X1, int Y0, int Y1) {
         gestrichelt(von, Y0, Y1);
         if (f2da) gestrichelt(bis, Y0, Y1);
     }
-    const int x = a + legendeX + 130, abstand = 100;
+    const int x = a + legendeX + 100, abstand = 90;
     int y = legendeU;
     ansichtszeile(x, abstand, y, "Güte Q", "", clBlack, q.Q);
     ansichtszeile(x, abstand, y += zeilenabstand, "Bandbreite", "Hz", clBlack, q.b);
-    ansichtszeile(x, abstand, y += zeilenabstand, "f1", f1da ? "Hz" : "Hz (außerhalb der Achse)",
-                  clBlue, q.f1);
-    ansichtszeile(x, abstand, y += zeilenabstand, "f2", f2da ? "Hz" : "Hz (außerhalb der Achse)",
-                  clBlue, q.f2);
+    ansichtszeile(x, abstand, y += zeilenabstand, f1da ? "f1" : "f1 außerhalb", "Hz", clBlue, q.f1);
+    ansichtszeile(x, abstand, y += zeilenabstand, f2da ? "f2" : "f2 außerhalb", "Hz", clBlue, q.f2);
 }
