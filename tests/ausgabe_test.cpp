@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "app/befehlszeile.h"
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
 #include "testuhr.h"
@@ -247,12 +248,23 @@ TEST(Ausgabe, AnsichtenAnUndAus) {
     auto f = neuesFenster(uhr);
     f->activateWindow();
     f->TB1->setFocus();
-    for (Qt::Key taste : {Qt::Key_T, Qt::Key_K}) {
+    for (Qt::Key taste : {Qt::Key_T, Qt::Key_K, Qt::Key_L}) {
         QTest::keyClick(f->TB1, taste, Qt::ControlModifier);
         EXPECT_NE(f->bild(), startbild());
         QTest::keyClick(f->TB1, taste, Qt::ControlModifier);
         EXPECT_EQ(f->bild(), startbild());
     }
+    // The resonance curve and the power take the same place: one goes off for the other.
+    QTest::keyClick(f->TB1, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(f->TB1, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(f->resonanz && f->resonanzAktion->isChecked());
+    EXPECT_FALSE(f->leistung || f->leistungAktion->isChecked());
+    QTest::keyClick(f->TB1, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(f->resonanz || f->resonanzAktion->isChecked());
+    EXPECT_TRUE(f->leistung && f->leistungAktion->isChecked());
+    f->aufStartwerte();
+    EXPECT_FALSE(f->leistung || f->leistungAktion->isChecked());
+    EXPECT_EQ(f->bild(), startbild());
     // Turning, the picture follows the clock, not the redraws; still, no frame timer runs.
     QTest::keyClick(f->TB1, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(f->drehen);
@@ -263,6 +275,47 @@ TEST(Ausgabe, AnsichtenAnUndAus) {
     const QImage ruhig = f->bild();
     uhr.weiter(100);
     EXPECT_EQ(f->bild(), ruhig);
+}
+
+// --export with --view gives the window's drawing area with that view on; the turning
+// view at the moment --time names, on the window's clock that long after Ctrl+T. Ctrl+S
+// writes the numbers behind the view as CSV.
+TEST(Ausgabe, JedeAnsichtWieImFenster) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        Qt::Key taste;
+        double sekunden;
+    } const faelle[] = {
+        {{"--view", "zeit"}, Qt::Key_unknown, 0},
+        {{"--view", "drehen", "--time", "1.3"}, Qt::Key_T, 1.3},
+        {{"--view", "drehen"}, Qt::Key_T, 0},
+        {{"--view", "resonanz"}, Qt::Key_K, 0},
+        {{"--view", "leistung"}, Qt::Key_L, 0},
+        {{"--view", "leistung", "--circuit", "parallel"}, Qt::Key_L, 0},
+    };
+    for (const Fall& fall : faelle) {
+        std::vector<std::string> argumente{"--export", "x.png"};
+        argumente.insert(argumente.end(), fall.argumente.begin(), fall.argumente.end());
+        SCOPED_TRACE(argumente[3]);
+        const Befehlszeile b = leseBefehlszeile(argumente);
+        ASSERT_EQ(b.aufgabe, Befehlszeile::ausgabe) << b.meldung;
+        Ansicht a;
+        QString fehler;
+        ASSERT_TRUE(exportansicht(b, a, fehler));
+
+        Testuhr uhr;
+        auto f = neuesFenster(uhr);
+        if (b.parallel) f->Parallel->setChecked(true);
+        if (fall.taste != Qt::Key_unknown) QTest::keyClick(f.get(), fall.taste, Qt::ControlModifier);
+        uhr.weiter(fall.sekunden * 1000);
+        EXPECT_EQ(alsBild(a), f->bild());
+
+        QTemporaryDir ordner;
+        ASSERT_TRUE(f->bildSpeichernUnter(ordner.filePath("zahlen.csv"), fehler));
+        QFile csv(ordner.filePath("zahlen.csv"));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        EXPECT_EQ(csv.readAll(), alsCsv(a));
+    }
 }
 
 TEST(Ausgabe, VollbildUndZurueck) {

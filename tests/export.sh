@@ -48,7 +48,16 @@ f above its range|--export x.png --f 1001|x.png|2|f = 1001 liegt außerhalb des 
 not a number|--export x.png --R abc|x.png|2|--R erwartet eine ganze Zahl
 size 0x0|--export x.png --size 0x0|x.png|2|--size erwartet BREITExHOEHE
 below the smallest readable size|--export x.png --size 640x480|x.png|2|von 660x540 (der kleinsten lesbaren Größe)
-unknown extension|--export x.bmp|x.bmp|2|die Endung muss .png oder .svg sein
+power view|--export leistung.png --view leistung|leistung.png|0|
+turning phasors at a moment|--export drehen.svg --view drehen --time 1.3|drehen.svg|0|
+resonance view|--export resonanz.png --view resonanz --R 20|resonanz.png|0|
+the power view's numbers|--export leistung.csv --view leistung|leistung.csv|0|
+the resonance curve's numbers|--export resonanz.csv --view resonanz --circuit parallel|resonanz.csv|0|
+the time curves' numbers|--export zeit.csv|zeit.csv|0|
+unknown view|--export x.png --view strom|x.png|2|--view nimmt zeit, drehen, resonanz oder leistung
+a time that is not seconds|--export x.png --view drehen --time -1|x.png|2|--time erwartet Sekunden ab 0
+a time without the turning view|--export x.png --time 2|x.png|2|--time gilt nur mit --view drehen
+unknown extension|--export x.bmp|x.bmp|2|die Endung muss .png, .svg oder .csv sein
 unknown component|--export x.png --components RX|x.png|2|--components nimmt nur
 unknown connection|--export x.png --circuit reihe|x.png|2|--circuit nimmt series oder parallel
 value without --export|--R 5|x.png|2|nur mit --export
@@ -80,6 +89,19 @@ pruefe "the start values' PNG is the window's start picture" \
   "[ \"\$(compare -metric AE \"$arbeit/start.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
 pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit/klein.png\")\" = 700x560 ]"
 pruefe "the SVG names the table" "grep -q '>Spannung Ug</text>' \"$arbeit/start.svg\" && grep -q '>10 V</text>' \"$arbeit/start.svg\""
+# The power view's numbers as a spreadsheet reads them: a header, a row per column of
+# the drawing, and p's mean over two periods of u is the table's P, 0,416 W.
+pruefe "the CSV opens and sums to the mean power" "/usr/bin/python3 - \"$arbeit/leistung.csv\" <<'PY'
+import csv, sys
+zeilen = list(csv.reader(open(sys.argv[1], encoding='utf-8')))
+assert zeilen[0] == ['t in ms', 'u in V', 'i in A', 'p in W'], zeilen[0]
+assert len(zeilen) == 1 + 766 - 275 + 1, len(zeilen)
+p = [float(z[3]) for z in zeilen[1:401]]
+assert abs(sum(p) / len(p) - 0.416) < 0.0005, sum(p) / len(p)
+assert abs(float(zeilen[201][0]) - 20) < 1e-9  # one period of 50 Hz
+PY"
+pruefe "the resonance numbers: f and the four currents" \
+  "[ \"\$(head -1 \"$arbeit/resonanz.csv\")\" = 'f in Hz,I in A,IR in A,IC in A,IL in A' ]"
 
 # The clipboard of the real window.
 source "$(dirname "$0")/xvfb_hilfe.sh"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -85,6 +86,24 @@ TEST(Speicherdialog, EndungVorDerFrageNachDemErsetzen) {
     EXPECT_EQ(speichernUndAntwort(d), "");
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.datei(), ordner.filePath("neu.png"));
+}
+
+// Beside the pictures, the numbers of the view as CSV: chosen as a type, a bare name gets
+// its extension.
+TEST(Speicherdialog, CsvAlsDritteArt) {
+    QTemporaryDir ordner;
+    Speicherdialog d(nullptr, start);
+    d.setDirectory(ordner.path());
+    d.show();
+    auto* arten = d.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(arten, nullptr);
+    ASSERT_EQ(arten->count(), 3);
+    EXPECT_EQ(arten->itemText(2), "CSV-Tabelle, die Zahlen der Ansicht (*.csv)");
+    d.selectNameFilter(arten->itemText(2));
+    auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+    name->setText("zahlen");
+    EXPECT_EQ(speichernUndAntwort(d), "");
+    EXPECT_EQ(d.datei(), ordner.filePath("zahlen.csv"));
 }
 
 // /proc holds files that block whoever reads them (kmsg): browsing there keeps the window

@@ -50,11 +50,6 @@ Speicherdialog::Speicherdialog(QWidget* eltern, const Schaltung& s)
     setFileMode(AnyFile);
     setNameFilters({png, svg, csv});
     setDefaultSuffix(QStringLiteral("png"));
-    connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        setDefaultSuffix(filter == svg   ? QStringLiteral("svg")
-                         : filter == csv ? QStringLiteral("csv")
-                                         : QStringLiteral("png"));
-    });
     setDirectory(!ordner.isEmpty() && QDir(ordner).exists() ? ordner : startordner());
     selectFile(vorschlag(s) + QStringLiteral(".png"));
 }
@@ -65,6 +60,11 @@ QString Speicherdialog::datei() const { return selectedFiles().value(0); }
 // suffix is added to a name without one), and one that is neither .png nor .svg is
 // answered here, the dialog staying open.
 void Speicherdialog::accept() {
+    // A bare name takes the extension of the type chosen.
+    const QString art = selectedNameFilter();
+    setDefaultSuffix(art == svg   ? QStringLiteral("svg")
+                     : art == csv ? QStringLiteral("csv")
+                                  : QStringLiteral("png"));
     // The name field is what counts, not a file still marked in the list from before.
     for (auto* ansicht : findChildren<QAbstractItemView*>())
         if (ansicht->selectionModel()) ansicht->selectionModel()->clearSelection();
