@@ -1,6 +1,7 @@
 // Speed of what the sweep costs, at 100 % and at 200 % (device pixels per pixel):
 //   redraw      – a change and the frame that shows it: the diagram drawn straight into
-//                 the window's image, as the paint event does
+//                 the window's image, as the paint event does; with the time curves, or
+//                 with the power view
 //   floor       – only filling and copying an image of the same device pixels
 //   tick chain  – one sweep step: step, change handler, the request for a frame
 //   sweep       – the timer at 1 ms on the real event loop, frames painted meanwhile:
@@ -59,6 +60,7 @@ void kopiere(const QImage& von, QImage& nach) {
 void BM_Neuzeichnen(benchmark::State& state) {
     TFInter& f = fenster(int(state.range(2)));
     groesse(f, int(state.range(0)), int(state.range(1)));
+    if (f.leistung != bool(state.range(3))) f.leistungUmschalten();
     QImage bildschirm(f.bild().size(), QImage::Format_RGB32);
     bildschirm.setDevicePixelRatio(f.bild().devicePixelRatio());
     const long vorher = zuteilungen;
@@ -167,10 +169,9 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK(BM_Neuzeichnen)
-    ->ArgNames({"w", "h", "ratio"})
-    ->ArgsProduct({{826}, {672}, {1, 2}})
-    ->Args({1920, 1080, 1})
-    ->Args({1920, 1080, 2})
+    ->ArgNames({"w", "h", "ratio", "power"})
+    ->ArgsProduct({{826}, {672}, {1, 2}, {0, 1}})
+    ->ArgsProduct({{1920}, {1080}, {1, 2}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Boden)
     ->ArgNames({"w", "h", "ratio"})

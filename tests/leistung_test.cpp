@@ -166,25 +166,28 @@ TEST(Leistung, GezeichnetIstPDasProduktUndImMittelP) {
             const double u = 10 * (cy - k.u.at(x)) / uMax, i = l.I * (cy - k.i.at(x)) / iMax;
             EXPECT_NEAR((cy - k.p.at(x)) * k.wattProPixel, u * i, 2.5 * k.wattProPixel) << x;
         }
-        // The energy under the curve, tinted by where it flows, and P dashed.
-        int hin = 0, zurueck = 0;  // over four whole periods of p
-        for (const auto& st : z.striche) {
-            if (st.von.x >= a + 400) continue;
-            if (st.farbe == zumKreis) {
-                ++hin;
-                EXPECT_LT(st.nach.y, cy);
-            }
-            if (st.farbe == zurQuelle) {
-                ++zurueck;
-                EXPECT_GT(st.nach.y, cy);
-            }
+        // The energy under the curve, tinted by where it flows: each lobe one shape from
+        // the axis, above it to the circuit, below it back to the source; and P dashed.
+        int hin = 0, zurueck = 0;  // lobes begun within four whole periods of p
+        for (const auto& v : z.vielecke) {
+            if (v.fuellung != zumKreis && v.fuellung != zurQuelle) continue;
+            EXPECT_EQ(v.punkte.front().y, cy);
+            EXPECT_EQ(v.punkte.back().y, cy);
+            for (const Punkt& q : v.punkte)
+                if (v.fuellung == zumKreis) {
+                    EXPECT_LE(q.y, cy);
+                } else {
+                    EXPECT_GE(q.y, cy);
+                }
+            if (v.punkte.front().x >= a + 400) continue;
+            ++(v.fuellung == zumKreis ? hin : zurueck);
         }
         EXPECT_GT(hin, 0);
         if (!s.kondensator && !s.spule) {
             EXPECT_EQ(zurueck, 0);  // the resistor takes, always
         }
         if (!s.widerstand) {
-            EXPECT_NEAR(hin, zurueck, 4);  // and gives it all back
+            EXPECT_EQ(hin, zurueck);  // and gives it all back
         }
         std::map<int, int> striche;  // y → dashes there
         for (const auto& st : z.striche)

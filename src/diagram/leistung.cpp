@@ -42,33 +42,29 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
     const double hoeheU = 0.85 * hoehe * skala, hoeheI = 0.55 * hoehe * skala;
     const double sinU = std::sin(phaseU), cosU = std::cos(phaseU);
     const double sinI = std::sin(phaseI), cosI = std::cos(phaseI);
-    // The three values at a device column, u and i as fractions of their amplitudes.
+    // The three values at each device column, u and i as fractions of their amplitudes;
+    // the room for them is kept from one redraw to the next.
     struct Wert {
         double u, i, p;
     };
-    auto bei = [&](int X) {
+    static std::vector<Wert> werte;
+    if (werte.size() < std::size_t(X1 - X0 + 1)) werte.resize(std::size_t(X1 - X0 + 1));
+    for (int X = X0; X <= X1; ++X) {
         const double t = pi * (X - X0) / (100 * skala), s = std::sin(t), k = std::cos(t);
         const double u = s * cosU + k * sinU, i = s * cosI + k * sinI;
-        return Wert{u, i, Ug * u * l.I * i};
-    };
+        werte[std::size_t(X - X0)] = {u, i, Ug * u * l.I * i};
+    }
+    auto bei = [&](int X) { return werte[std::size_t(X - X0)]; };
     auto hoeheP = [&](double p) { return Ym - p * proWatt; };
 
-    // The energy first, a line of a device pixel per column, then the curves over it; on a
-    // vector surface each lobe between two zeros is one shape.
+    // The energy first, each lobe between two zeros one shape, then the curves over it.
     const Stift stift = c.Pen;
-    if (strom && !c.vektoriell()) {
-        c.Pen.Width = 1;
-        for (int X = X0; X <= X1; ++X) {
-            const int Y = rundeGesaettigt(hoeheP(bei(X).p));
-            if (Y == Ym) continue;
-            c.Pen.Color = Y < Ym ? zumKreis : zurQuelle;
-            c.MoveTo(X, Ym);
-            c.LineTo(X, Y);
-        }
-    } else if (strom) {
-        std::vector<Punkt> keule;
+    if (strom) {
+        static std::vector<Punkt> keule;  // kept from one redraw to the next
         auto schliessen = [&](int X, bool positiv) {
-            if (keule.size() > 1) {
+            const bool flach = std::all_of(keule.begin(), keule.end(),
+                                           [Ym](const Punkt& q) { return q.y == Ym; });
+            if (!flach) {
                 keule.push_back({X, Ym});
                 c.Brush.setColor(positiv ? zumKreis : zurQuelle);
                 c.Pen.Color = c.Brush.Color;

@@ -146,6 +146,14 @@ void BildLeinwand::strecke(int x1, int y1, int x2, int y2, int w) {
         rest = zaehler - q * zwei_n;
     }
     const std::uint32_t farbe = deckend | Pen.Color;
+    if (d == 0 && w == 1) {  // along a row or a column: no steps aside to follow
+        if (neben0 < 0 || neben0 >= nebenGrenze) return;
+        const std::int64_t weiter = xLaeuft ? schritt : schritt * zeilenlaenge;
+        std::uint32_t* p = pixel + (xLaeuft ? haupt0 + neben0 * zeilenlaenge
+                                            : haupt0 * zeilenlaenge + neben0) + t0 * weiter;
+        for (std::int64_t t = t0; t < t1; ++t, p += weiter) *p = farbe;
+        return;
+    }
     const std::int64_t nebenSchritt = xLaeuft ? zeilenlaenge : 1;
     for (std::int64_t t = t0; t < t1; ++t) {
         const std::int64_t neben = neben0 + q;
@@ -239,22 +247,29 @@ void BildLeinwand::ellipse(int x1, int y1, int x2, int y2, bool fuellen) {
 void BildLeinwand::Polygon(const Punkt* p, int n) {
     if (n < 2) return;
     if (Brush.Style == Pinselstil::solid && n >= 3) {
-        int ymin = p[0].y, ymax = p[0].y;
-        for (int i = 1; i < n; ++i) {
-            ymin = std::min(ymin, p[i].y);
-            ymax = std::max(ymax, p[i].y);
+        kanten.clear();
+        for (int i = 0; i < n; ++i) {
+            const Punkt& a = p[i];
+            const Punkt& b = p[(i + 1) % n];
+            if (a.y != b.y) kanten.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
         }
-        ymin = std::max(ymin, 0);
-        ymax = std::min(ymax, hoehe - 1);
+        std::sort(kanten.begin(), kanten.end(),
+                  [](const Kante& k, const Kante& l) { return k.oben < l.oben; });
+        const int ymin = kanten.empty() ? 0 : std::max(kanten.front().oben, 0);
+        int ymax = 0;
+        for (const Kante& k : kanten) ymax = std::max(ymax, k.unten);
+        ymax = std::min(ymax, hoehe);
         constexpr int maxSchnitte = 64;
         double schnitte[maxSchnitte];
-        for (int y = ymin; y <= ymax; ++y) {
+        std::size_t erste = 0, naechste = 0;  // the edges begun: [erste, naechste)
+        for (int y = ymin; y < ymax; ++y) {
+            while (naechste < kanten.size() && kanten[naechste].oben <= y) ++naechste;
+            while (erste < naechste && kanten[erste].unten <= y) ++erste;
             int k = 0;
-            for (int i = 0; i < n && k < maxSchnitte; ++i) {
-                const Punkt& a = p[i];
-                const Punkt& b = p[(i + 1) % n];
-                if (a.y == b.y || y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) continue;
-                schnitte[k++] = a.x + double(y - a.y) * (b.x - a.x) / (b.y - a.y);
+            for (std::size_t i = erste; i < naechste && k < maxSchnitte; ++i) {
+                const Kante& e = kanten[i];
+                if (y >= e.unten) continue;
+                schnitte[k++] = e.a.x + double(y - e.a.y) * (e.b.x - e.a.x) / (e.b.y - e.a.y);
             }
             std::sort(schnitte, schnitte + k);
             for (int i = 0; i + 1 < k; i += 2)

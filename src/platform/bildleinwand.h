@@ -48,6 +48,13 @@ class BildLeinwand : public Leinwand {
     std::array<Ellipsenraender, 4> ellipsen;
     std::size_t naechsteEllipse = 0;
     const Ellipsenraender& raender(int x1, int y1, int x2, int y2);
+    // A figure's edges by their top row, kept from one figure to the next: each row looks
+    // only at the edges that cross it.
+    struct Kante {
+        Punkt a, b;  // as the figure gives them
+        int oben, unten;  // the rows it crosses, [oben, unten)
+    };
+    std::vector<Kante> kanten;
     // The font colour blended onto white at every coverage: most text stands on white.
     Farbe weissFarbe = 0xFFFFFFFF;  // no colour yet
     std::array<std::uint32_t, 256> aufWeiss{};
