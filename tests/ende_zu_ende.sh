@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program in a real X window under Xvfb: the two views switch on and off by
+# The real program in a real X window under Xvfb: the views switch on and off by
 # shortcut, "Simulation" makes the diagram move, "Stopp" makes it rest, and unchecking the
 # capacitor takes its green arrow away; the parallel circuit and back.
 # Usage: tests/ende_zu_ende.sh PATH/TO/phasenlauf
@@ -38,7 +38,7 @@ bild start
 klasse=$(xprop -id "$fenster" WM_CLASS | sed 's/.*, "\(.*\)"/\1/')
 pruefe "WM_CLASS is the desktop entry's StartupWMClass" \
   "grep -qx \"StartupWMClass=$klasse\" \"$(dirname "$0")/../resources/de.phasenlauf.Phasenlauf.desktop\""
-# The two views: turning phasors move the circle; the resonance curve takes the right;
+# The views: turning phasors move the circle; the resonance curve takes the right;
 # off again, the start picture is back. The window has the focus from a click on it.
 kreisUnterschied() {
   compare -metric AE -extract 260x260+7+233 "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1 || true
@@ -52,6 +52,14 @@ xdotool key --window "$fenster" ctrl+k; sleep 0.4; bild resonanz
 pruefe "Ctrl+K shows the resonance curve" "[ \"\$(unterschied start resonanz)\" -gt 1000 ]"
 xdotool key --window "$fenster" ctrl+k; sleep 0.4; bild resonanz_aus
 pruefe "Ctrl+K again gives the time curves" "[ \"\$(unterschied start resonanz_aus)\" -eq 0 ]"
+# The power view, and what --view leistung exports is exactly the window's drawing area.
+xdotool key --window "$fenster" ctrl+l; sleep 0.4; bild leistung
+QT_QPA_PLATFORM=offscreen "$programm" --export "$arbeit/export_leistung.png" --view leistung
+pruefe "Ctrl+L shows the power view, and --view leistung exports it" \
+  "[ \"\$(unterschied start leistung)\" -gt 1000 ] && [ \"\$(compare -metric AE \"$arbeit/export_leistung.png\" \
+      \( \"$arbeit/leistung.png\" -crop 826x672+0+27 +repage \) null: 2>&1 || true)\" = 0 ]"
+xdotool key --window "$fenster" ctrl+l; sleep 0.4; bild leistung_aus
+pruefe "Ctrl+L again gives the time curves" "[ \"\$(unterschied start leistung_aus)\" -eq 0 ]"
 
 # Side by side and back: the diagram and the table (read through Ctrl+C) change, and
 # "Reihenschaltung" gives back the start picture exactly.

@@ -100,18 +100,23 @@ TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
         }, parallel);
 }
 
-// The resonance view stays in its place: left of the value axis the picture is the one
-// without it, and above its frame nothing is drawn.
-TEST(Lesbarkeit, ResonanzkurveBleibtInIhremBereich) {
+// The resonance view and the power view stay in their place: left of the value axis the
+// picture is the one without them, and above the resonance's frame nothing is drawn.
+TEST(Lesbarkeit, AnsichtenBleibenInIhremBereich) {
     QImage mit, ohne;
     ueberAlles([&](const Schaltung& s, int W, int H) {
         mit = ohne = QImage(W, H, QImage::Format_RGB32);
         OhneText c;
         c.ziel(ohne);
         zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16);
-        c.ziel(mit);
-        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16, nullptr, 1, {false, 0, true, 1000});
         const int a = W / 3;
+        c.ziel(mit);
+        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16, nullptr, 1,
+                        {false, 0, false, 1000, true});
+        for (int y = 0; y < H; ++y)
+            ASSERT_EQ(std::memcmp(mit.constScanLine(y), ohne.constScanLine(y), 4 * (a - 5)), 0)
+                << "power view, " << y;
+        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16, nullptr, 1, {false, 0, true, 1000});
         for (int y = 0; y < H; ++y)
             ASSERT_EQ(std::memcmp(mit.constScanLine(y), ohne.constScanLine(y), 4 * (a - 5)), 0)
                 << y;
