@@ -11,7 +11,8 @@ struct Vorlesetext : Tabellenleser {
     explicit Vorlesetext(std::string& t) : text(t) { text.clear(); }
     void zeile(std::string_view t, std::string_view zahl, std::string_view einheit) override {
         if (!text.empty()) text += '\n';
-        text.append(t).append(": ").append(zahl).append(" ").append(einheit);
+        text.append(t).append(": ").append(zahl);
+        if (!einheit.empty()) text.append(" ").append(einheit);  // cos φ has none
     }
 };
 }  // namespace
