@@ -180,10 +180,15 @@ TEST(Ausgabe, KontextmenueAufDeutschMitTasten) {
     EXPECT_EQ(eintraege,
               (QStringList{"Kopieren\tStrg+C", "Bild speichern …\tStrg+S", "Startwerte\tStrg+R",
                            "Vollbild\tF11", "Zeiger drehen\tStrg+T", "Resonanzkurve\tStrg+K",
-                           "Leistung\tStrg+L", "Parallelschaltung"}));
+                           "Leistung\tStrg+L", "Parallelschaltung", "Lektion öffnen …\tStrg+O",
+                           "Als Lektion speichern …\tStrg+Umschalt+S", "", "Aufgabe",
+                           "Beispiellektionen"}));
     EXPECT_EQ(f->PaintBox1->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(f->PaintBox1->toolTip().contains("rechte Maustaste"));
-    for (QAction* a : f->Kontextmenue->actions()) EXPECT_TRUE(f->actions().contains(a));
+    for (QAction* a : f->Kontextmenue->actions())
+        EXPECT_TRUE(f->actions().contains(a) || a->isSeparator() || a->menu()) << a->text().toStdString();
+    // The built-in lesson has one variant: nothing to choose.
+    EXPECT_FALSE(f->aufgabeMenue->menuAction()->isVisible());
 }
 
 // After a sweep and changed boxes, Startwerte (Ctrl+R, from anywhere) gives back the

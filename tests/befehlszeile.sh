@@ -29,7 +29,9 @@ fall "--help prints the German usage" 0 '^Aufruf: phasenlauf' leer -- --help
 fall "-h too" 0 '^Aufruf: phasenlauf' leer -- -h
 fall "--version prints the version" 0 '^Phasenlauf [0-9]+\.[0-9]+$' leer -- --version
 fall "an unknown option is refused" 2 leer 'unbekanntes Argument "--farbe"' -- --farbe
-fall "so is a stray word" 2 leer 'unbekanntes Argument "datei.txt"' -- datei.txt
+fall "so are two stray words" 2 leer 'unbekanntes Argument "a.lektion"' -- a.lektion b.lektion
+fall "--lesson belongs to --export" 2 leer 'nur mit --export' -- --lesson a.lektion
+fall "a lesson for the window needs a display too" 1 leer '^phasenlauf: keine grafische Anzeige' -- a.lektion
 fall "and two requests at once" 2 leer 'zu viele Argumente' -- --help --version
 fall "no display: one clear line, exit 1" 1 leer '^phasenlauf: keine grafische Anzeige' --
 fall "a platform plugin that cannot load: said in German" 1 leer '^phasenlauf: das Qt-Plattform-Modul' QT_QPA_PLATFORM=gibtsnicht --

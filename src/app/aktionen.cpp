@@ -33,6 +33,10 @@ void TFInter::aktionenEinrichten() {
         {"Resonanzkurve\tStrg+K", QKeySequence(Qt::CTRL | Qt::Key_K), &TFInter::resonanzUmschalten},
         {"Leistung\tStrg+L", QKeySequence(Qt::CTRL | Qt::Key_L), &TFInter::leistungUmschalten},
         {"Parallelschaltung", QKeySequence(), &TFInter::parallelUmschalten},
+        {"Lektion öffnen …\tStrg+O", QKeySequence(Qt::CTRL | Qt::Key_O),
+         &TFInter::lektionOeffnenDialog},
+        {"Als Lektion speichern …\tStrg+Umschalt+S", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         &TFInter::lektionSpeichernDialog},
     };
     for (const Eintrag& e : eintraege) {
         auto* a = new QAction(QString::fromUtf8(e.text), this);
@@ -51,6 +55,8 @@ void TFInter::aktionenEinrichten() {
     }
     for (QAction* a : {drehenAktion, resonanzAktion, leistungAktion, parallelAktion})
         a->setCheckable(true);
+    lektionsmenues();
+    setAcceptDrops(true);
     // Ctrl+C in a number field that cannot be typed into copies the diagram, not the number.
     // A spin box hands the key to its field itself, so the filter sits on the box.
     for (auto* feld : findChildren<QAbstractSpinBox*>())

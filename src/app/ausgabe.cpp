@@ -9,6 +9,7 @@
 
 #include "app/befehlszeile.h"
 #include "app/bilder.h"
+#include "app/lektionen.h"
 #include "app/startwerte.h"
 #include "diagram/diagramm.h"
 #include "platform/bildleinwand.h"
@@ -112,7 +113,11 @@ QByteArray alsFormat(Bildformat format, const Ansicht& a, const QImage& bild) {
 }
 
 bool exportansicht(const Befehlszeile& b, Ansicht& a, QString& fehler) {
-    const Startwerte w = startwerte(eingebauteLektion(), ersteVariante);
+    Lektion lektion{eingebauteLektion(), {}};
+    lektion.varianten = variantenVon(lektion.zeilen);
+    if (!b.lektion.empty() && !lektionsdateiLesen(QFile::decodeName(b.lektion.c_str()), lektion, fehler))
+        return false;
+    const Startwerte w = startwerte(lektion.zeilen, lektion.varianten.front().nummer);
     Schaltung s{w.regler[0].start, w.regler[1].start, w.regler[2].start, w.regler[3].start,
                 w.kaesten[0],      w.kaesten[1],      w.kaesten[2]};
     const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};

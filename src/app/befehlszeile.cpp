@@ -7,16 +7,17 @@
 #include "diagram/diagramm.h"
 
 const char* const hilfetext =
-    "Aufruf: phasenlauf [--help | --version]\n"
+    "Aufruf: phasenlauf [--help | --version | LEKTION]\n"
     "        phasenlauf --export DATEI [--R OHM] [--C MIKROFARAD] [--L MILLIHENRY]\n"
     "                   [--f HERTZ] [--components RCL] [--circuit series|parallel]\n"
     "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
-    "                   [--time SEKUNDEN]\n"
+    "                   [--time SEKUNDEN] [--lesson LEKTION]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
     "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
     "Wechselspannung.\n"
-    "Ohne Argumente öffnet sich das Programmfenster.\n"
+    "Ohne Argumente öffnet sich das Programmfenster, mit einer Lektionsdatei\n"
+    "(.lektion) das Fenster mit dieser Lektion.\n"
     "\n"
     "  --help        diese Hilfe zeigen und beenden\n"
     "  --version     die Versionsnummer zeigen und beenden\n"
@@ -32,6 +33,8 @@ const char* const hilfetext =
     "  --view        zeit (Zeitverläufe, Vorgabe), drehen (drehende Zeiger),\n"
     "                resonanz (Resonanzkurve) oder leistung (Leistung)\n"
     "  --time        der Augenblick der drehenden Zeiger in Sekunden, Vorgabe 0\n"
+    "  --lesson      die Startwerte und Bereiche aus dieser Lektion statt der\n"
+    "                eingebauten\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
@@ -72,6 +75,11 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     if (argumente.size() == 1 && (a == "--help" || a == "-h")) return nur(Befehlszeile::hilfe);
     if (argumente.size() == 1 && a == "--version") return nur(Befehlszeile::version);
     if (a == "--help" || a == "-h" || a == "--version") return falsch("zu viele Argumente");
+    if (argumente.size() == 1 && a.rfind("--", 0) != 0) {  // a lesson for the window
+        Befehlszeile b;
+        b.lektion = a;
+        return b;
+    }
 
     Befehlszeile b;
     std::vector<std::string> gesehen;
@@ -80,7 +88,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
                              name == "--L" || name == "--f" || name == "--components" ||
                              name == "--circuit" || name == "--size" || name == "--view" ||
-                             name == "--time";
+                             name == "--time" || name == "--lesson";
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
@@ -100,6 +108,9 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (wert != "series" && wert != "parallel")
                 return falsch("--circuit nimmt series oder parallel, nicht \"" + wert + "\"");
             b.parallel = wert == "parallel";
+        } else if (name == "--lesson") {
+            if (wert.empty()) return falsch("--lesson braucht einen Dateinamen, er ist leer");
+            b.lektion = wert;
         } else if (name == "--view") {
             Ansichten& v = b.ansichten;
             v.drehen = wert == "drehen";

@@ -1,5 +1,6 @@
-// What the command line asks for: the window (no arguments), help, the version, or a
-// picture of the diagram written without a window. Anything else is refused.
+// What the command line asks for: the window (with no argument, or with a lesson file),
+// help, the version, or a picture of the diagram written without a window. Anything
+// else is refused.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,7 @@ struct Befehlszeile {
 
     // --export FILE and its options; what is not given keeps the lesson's start state.
     std::string datei;
+    std::string lektion;  // a lesson file: the window's (phasenlauf FILE) or --lesson's
     std::optional<std::int64_t> R, C, L, f;
     std::optional<std::string> bauteile;  // a subset of the letters R, C, L
     bool parallel = false;                // --circuit parallel (series is the default)

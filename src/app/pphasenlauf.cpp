@@ -1,4 +1,5 @@
 // Phasenlauf: the phasor diagram of a series circuit of R, C and L.
+#include <QFile>
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <cstdio>
@@ -104,6 +105,14 @@ int main(int argc, char** argv) {
     anwendung.setWindowIcon(programmsymbol());
     FInter = new TFInter;
     FInter->show();
+    // A lesson given (a double-click in the file manager): opened, or the reason shown
+    // over the built-in lesson.
+    QString fehler;
+    if (!befehl.lektion.empty() &&
+        !FInter->lektionOeffnen(QFile::decodeName(befehl.lektion.c_str()), fehler)) {
+        std::fprintf(stderr, "phasenlauf: %s\n", fehler.toUtf8().constData());
+        Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
+    }
     const int ergebnis = anwendung.exec();
     delete FInter;
     FInter = nullptr;

@@ -31,6 +31,7 @@ QString Speicherdialog::NurNamen::type(const QFileInfo& info) const {
     if (endung == QLatin1String("png")) return QStringLiteral("PNG-Bild");
     if (endung == QLatin1String("svg")) return QStringLiteral("SVG-Grafik");
     if (endung == QLatin1String("csv")) return QStringLiteral("CSV-Tabelle");
+    if (endung == QLatin1String("lektion")) return QStringLiteral("Phasenlauf-Lektion");
     return QStringLiteral("Datei");
 }
 

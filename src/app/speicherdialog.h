@@ -17,16 +17,17 @@ class Speicherdialog : public QFileDialog {
     // "Zeigerdiagramm R100 C50 L60 f50", the components that are in the circuit.
     static QString vorschlag(const Schaltung& s);
 
-  protected:
-    void accept() override;
-
-  private:
     // Icons and types by the name alone.
     class NurNamen : public QAbstractFileIconProvider {
       public:
         QIcon icon(const QFileInfo& info) const override;
         QString type(const QFileInfo& info) const override;
     };
+
+  protected:
+    void accept() override;
+
+  private:
     NurNamen namen;
     static QString ordner;  // where the last picture went, for the rest of the run
 };

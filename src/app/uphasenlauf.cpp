@@ -79,6 +79,8 @@ void TFInter::FormCreate(QObject* Sender) {
     sperre = true;
     std::vector<std::string> zeilen;
     for (const QString& z : ListBox1->Items.alle()) zeilen.push_back(z.toStdString());
+    varianten = variantenVon(zeilen);
+    aufgabenZeigen();
     skript = std::make_unique<Lektionsleser>(std::move(zeilen));
     listeerstellen();
     schritt = 1;

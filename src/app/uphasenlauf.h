@@ -20,6 +20,7 @@
 #include "platform/zeilenliste.h"
 #include "platform/zeitgeber.h"
 #include "script/lektion.h"
+#include "script/lektionsdatei.h"
 
 // The shared state, in one place. Values are those before the window exists.
 struct Zustand {
@@ -125,9 +126,30 @@ class TFInter : public Form, public Zustand {
     void resonanzUmschalten();
     void leistungUmschalten();
     void parallelUmschalten();
+    // A teacher's lesson: opened from a file (checked completely first; false and the
+    // reason in German, the window untouched), a variant chosen, the state saved as one.
+    bool lektionOeffnen(const QString& datei, QString& fehler);
+    void lektionAnwenden(const std::vector<std::string>& zeilen,
+                         const std::vector<Variante>& varianten);
+    void varianteWaehlen(std::size_t index);
+    Lektionsstand lektionsstand() const;
+    bool lektionSpeichernUnter(const QString& datei, QString& fehler);
+    void lektionOeffnenDialog();
+    void lektionSpeichernDialog();
+    std::vector<Variante> varianten;  // of the lesson now loaded, in its title block's order
+    QMenu* aufgabeMenue = nullptr;    // "Aufgabe": one entry per variant, when there are several
+    QMenu* beispielMenue = nullptr;   // "Beispiellektionen": the lessons that come with the program
+
     Ansicht ansicht() const;      // what the drawing area shows, for export
     Schaltung schaltung() const;  // the circuit as the controls set it
     bool eventFilter(QObject* o, QEvent* e) override;
+
+  protected:
+    // A lesson file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+  public:
 
     static constexpr int verzoegerungAnfang = 1, schrittweiteAnfang = 1;  // the sweep's spin edits
 
@@ -142,6 +164,8 @@ class TFInter : public Form, public Zustand {
     void aufbauen();
     void binden();
     void aktionenEinrichten();
+    void lektionsmenues();  // "Aufgabe" and "Beispiellektionen" in the context menu
+    void aufgabenZeigen();  // the variants of the lesson now loaded
     template <class Handler>
     Ereignis handler(Handler h);
 

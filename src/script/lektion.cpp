@@ -71,6 +71,9 @@ void ueberspringen(Lektionsleser& l, Lektionsziel&, Teil, Teil) { l.zahl(); }
 void hilfe(Lektionsleser& l, Lektionsziel& z, Teil, Teil) { z.setHelpContext(l.zahl()); }
 void ankreuzen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) { z.setChecked(teil, true); }
 void abwaehlen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) { z.setChecked(teil, false); }
+void amEndeAbwaehlen(Lektionsleser& l, Lektionsziel&, Teil teil, Teil) {
+    l.abwahlAmEnde.push_back(teil);
+}
 void waehlen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) {
     z.beschaeftigt();
     z.setChecked(teil, true);
@@ -110,8 +113,14 @@ const Tag tags[] = {
     {"#C4", ankreuzen, Teil::CB5, {}},
     {"#C5", ankreuzen, Teil::CB5, {}},
     {"#C6", ankreuzen, Teil::CB6, {}},
+    {"#C2a", amEndeAbwaehlen, Teil::CB2, {}},  // out of the circuit: capacitor, coil
+    {"#C3a", amEndeAbwaehlen, Teil::CB3, {}},
+    {"#C5a", abwaehlen, Teil::CB5, {}},
+    {"#C6a", abwaehlen, Teil::CB6, {}},
     {"#R1", waehlen, Teil::r1, {}},
     {"#R2", waehlen, Teil::R2, {}},
+    {"#R3", waehlen, Teil::R3, {}},  // the sweep moves L, or f
+    {"#R4", waehlen, Teil::R4, {}},
     {"#L5", beschriften, Teil::L15, {}},
     {"#L6", beschriften, Teil::L18, {}},
     {"#L4", beschriften, Teil::L12, {}},
@@ -132,6 +141,8 @@ const std::string& Lektionsleser::an(std::int32_t index) const {
 std::int32_t Lektionsleser::zahl() {
     zeile = an(position);
     ++position;
+    if (streng && !istTextzahl(zeile))
+        throw Fehler("erwartet wird eine ganze Zahl, nicht „" + zeile + "“");
     return textzahl(zeile);
 }
 
@@ -178,12 +189,18 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
         ziel.setVisible(f.gruppe, flags.size() >= f.position && flags[f.position - 1] == '1');
     geladen = key;
 
+    abwahlAmEnde.clear();
     do {
         zeile = an(position);
         ++position;
+        if (streng && zeile != "[" && zeile.find_first_not_of(' ') != std::string::npos &&
+            zeile.front() != '#')
+            throw Fehler("erwartet wird ein Tag wie „#1“ oder das „[“ am Ende der Tags, nicht „" +
+                         zeile + "“");
         ziel.tagzeile(zeile);
         tagTesten(ziel);
     } while (zeile != "[");
+    for (Teil t : abwahlAmEnde) ziel.setChecked(t, false);
 
     ziel.beschreibungLeeren();
     bisKlammer([&](const std::string& z) { ziel.beschreibungZeile(z); });

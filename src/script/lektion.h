@@ -83,6 +83,12 @@ class Lektionsleser {
     std::int32_t position = 0;  // index of the next line to read
     std::string zeile;          // the current line of the tag loop; number operands become it
     std::string geladen;        // key of the variant applied last
+    // A teacher's file is held to the syntax: a number operand must be a number, a line
+    // of the tag block a tag ("#…"), a blank or the closing "[". Raises Fehler otherwise.
+    bool streng = false;
+    // Boxes a tag takes out of the circuit: the tag block checks capacitor and coil on
+    // every line, so they are unchecked once it has ended.
+    std::vector<Teil> abwahlAmEnde;
 
     // The lesson's reading primitives, for the tag table.
     std::int32_t zahl();  // the next line as a number; it becomes the current line

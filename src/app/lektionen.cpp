@@ -1,0 +1,235 @@
+// The teacher's own lessons in the window: opened from a file or dropped on the window,
+// a variant chosen under "Aufgabe", the state saved as a lesson, and the lessons that
+// come with the program under "Beispiellektionen".
+#include "app/lektionen.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "app/speicherdialog.h"
+#include "app/uphasenlauf.h"
+#include "platform/anwendung.h"
+
+bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler) {
+    const QFileInfo info(datei);
+    const QString name = QStringLiteral("„%1“").arg(info.fileName());
+    // Only an ordinary file is read: a pipe or a device would block the window.
+    if (!info.exists()) {
+        fehler = name + QStringLiteral(": die Datei gibt es nicht.");
+        return false;
+    }
+    if (!info.isFile()) {
+        fehler = name + QStringLiteral(": das ist keine gewöhnliche Datei.");
+        return false;
+    }
+    if (info.size() > qint64(groessteLektion)) {
+        fehler = name + QStringLiteral(": die Datei ist größer als 1 MiB und damit keine Lektion.");
+        return false;
+    }
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehler = name + QStringLiteral(": die Datei lässt sich nicht lesen (%1).").arg(f.errorString());
+        return false;
+    }
+    const QByteArray bytes = f.read(qint64(groessteLektion) + 1);
+    try {
+        lektion = lektionLesen(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const Lektionsfehler& e) {
+        fehler = name + (e.zeile > 0 ? QStringLiteral(", Zeile %1").arg(e.zeile) : QString()) +
+                 QStringLiteral(": ") + QString::fromStdString(e.was) + QLatin1Char('.');
+        return false;
+    }
+    return true;
+}
+
+QStringList beispiellektionen() {
+    const QString installiert =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/phasenlauf/lektionen");
+    for (const QString& ordner : {installiert, QStringLiteral(PHASEN_QUELLE "/lektionen")}) {
+        const QDir d(ordner);
+        if (!d.exists()) continue;
+        QStringList dateien;
+        for (const QString& n : d.entryList({QStringLiteral("*.lektion")}, QDir::Files, QDir::Name))
+            dateien << d.absoluteFilePath(n);
+        return dateien;
+    }
+    return {};
+}
+
+bool TFInter::lektionOeffnen(const QString& datei, QString& fehler) {
+    Lektion l;
+    if (!lektionsdateiLesen(datei, l, fehler)) return false;
+    lektionAnwenden(l.zeilen, l.varianten);
+    return true;
+}
+
+// The lesson replaces the one before; its first variant starts as the program does.
+void TFInter::lektionAnwenden(const std::vector<std::string>& zeilen,
+                              const std::vector<Variante>& neu) {
+    if (simlauf) S2C(D2);
+    ListBox1->Items.Clear();
+    for (const std::string& z : zeilen) ListBox1->Items.Add(QString::fromStdString(z));
+    skript = std::make_unique<Lektionsleser>(zeilen);
+    listeerstellen();
+    varianten = neu;
+    aufgabenZeigen();
+    varianteWaehlen(0);
+}
+
+// The header shows the variant's title; the controls go to its start.
+void TFInter::varianteWaehlen(std::size_t index) {
+    if (index >= varianten.size()) return;
+    const Variante& v = varianten[index];
+    variante = v.nummer;
+    titelnr = std::max(0, titelliste->IndexOf(QString::fromStdString(v.titel)));
+    if (aufgabeMenue && int(index) < aufgabeMenue->actions().size())
+        aufgabeMenue->actions().at(int(index))->setChecked(true);
+    Neuwert(this);
+    aufStartwerte();
+}
+
+void TFInter::aufgabenZeigen() {
+    aufgabeMenue->clear();
+    auto* gruppe = new QActionGroup(aufgabeMenue);
+    for (std::size_t i = 0; i < varianten.size(); ++i) {
+        QAction* a = aufgabeMenue->addAction(QString::fromStdString(varianten[i].titel));
+        a->setCheckable(true);
+        gruppe->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] {
+            if (!wirdZerstoert()) ausloesen([this, i](QObject*) { varianteWaehlen(i); }, this);
+        });
+    }
+    aufgabeMenue->menuAction()->setVisible(varianten.size() > 1);
+}
+
+void TFInter::lektionsmenues() {
+    aufgabeMenue = new QMenu(QStringLiteral("Aufgabe"), this);
+    beispielMenue = new QMenu(QStringLiteral("Beispiellektionen"), this);
+    for (const QString& datei : beispiellektionen()) {
+        Lektion l;
+        QString fehler;
+        if (!lektionsdateiLesen(datei, l, fehler)) continue;  // checked by the tests
+        QAction* a = beispielMenue->addAction(QString::fromStdString(l.varianten.front().titel));
+        connect(a, &QAction::triggered, this, [this, datei] {
+            if (wirdZerstoert()) return;
+            QString fehler;
+            if (!lektionOeffnen(datei, fehler))
+                Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
+        });
+    }
+    beispielMenue->menuAction()->setVisible(!beispielMenue->isEmpty());
+    Kontextmenue->addSeparator();
+    Kontextmenue->addMenu(aufgabeMenue);
+    Kontextmenue->addMenu(beispielMenue);
+}
+
+Lektionsstand TFInter::lektionsstand() const {
+    Lektionsstand s;
+    s.titel = P14->Caption().toStdString();
+    const Panel* const gruppen[] = {P23, P24, P21, P20, P28, P13, P19};
+    for (std::size_t g = 0; g < 7; ++g) s.gruppen[g] = !gruppen[g]->isHidden();
+    const TrackBar* const regler[] = {TB1, TB2, TB3, TB4};
+    const Label* const beschriftung[] = {L2, L3, L9, L11};
+    for (std::size_t r = 0; r < 4; ++r)
+        s.regler[r] = {regler[r]->Max(), regler[r]->Min(), regler[r]->Frequency(),
+                       regler[r]->Position(), beschriftung[r]->Caption().toStdString()};
+    s.frequenzZeilen = P20->height() / 48;
+    const CheckBox* const kaesten[] = {CB1, CB2, CB3, CB4, CB5, CB6};
+    for (std::size_t k = 0; k < 6; ++k) {
+        s.kaesten[k] = kaesten[k]->text().toStdString();
+        s.angekreuzt[k] = kaesten[k]->Checked();
+    }
+    s.kastenHoehe = P19->height();
+    const RadioButton* const knoepfe[] = {r1, R2, R3, R4, R5, R6};
+    for (std::size_t k = 0; k < 6; ++k) s.knoepfe[k] = knoepfe[k]->text().toStdString();
+    for (int k = 0; k < 4; ++k)
+        if (knoepfe[k]->Checked()) s.gewaehlt = k;
+    s.knopfHoehe = P13->height();
+    s.frequenzText1 = L15->Caption().toStdString();
+    s.frequenzText2 = L18->Caption().toStdString();
+    s.hilfe = HelpContext;
+    for (const QString& z : M2->Lines()) s.beschreibung.push_back(z.toStdString());
+    return s;
+}
+
+bool TFInter::lektionSpeichernUnter(const QString& datei, QString& fehler) {
+    return schreiben(QFile::encodeName(datei), QByteArray::fromStdString(lektionSchreiben(lektionsstand())),
+                     fehler);
+}
+
+namespace {
+QString lektionsordner;  // where the last lesson was opened or saved, for the rest of the run
+
+QString startordner() {
+    if (!lektionsordner.isEmpty() && QDir(lektionsordner).exists()) return lektionsordner;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(dokumente).exists() ? dokumente : QDir::homePath();
+}
+
+// Qt's own dialog in German, that tells files by their names only.
+void einrichten(QFileDialog& d, QFileDialog::AcceptMode art) {
+    static Speicherdialog::NurNamen namen;
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setIconProvider(&namen);
+    d.setAcceptMode(art);
+    d.setNameFilters({lektionsfilter, QStringLiteral("Alle Dateien (*)")});
+    d.setDirectory(startordner());
+}
+}  // namespace
+
+void TFInter::lektionOeffnenDialog() {
+    QFileDialog d(this, QStringLiteral("Lektion öffnen"));
+    einrichten(d, QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    lektionsordner = d.directory().absolutePath();
+    QString fehler;
+    if (!lektionOeffnen(d.selectedFiles().front(), fehler))
+        Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
+}
+
+void TFInter::lektionSpeichernDialog() {
+    QFileDialog d(this, QStringLiteral("Als Lektion speichern"));
+    einrichten(d, QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(lektionsendung);
+    d.selectFile(P14->Caption().trimmed().isEmpty() ? QStringLiteral("Lektion.lektion")
+                                                     : P14->Caption().trimmed() + QStringLiteral(".lektion"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    lektionsordner = d.directory().absolutePath();
+    QString fehler;
+    if (!lektionSpeichernUnter(d.selectedFiles().front(), fehler))
+        Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
+}
+
+namespace {
+QString ersteDatei(const QMimeData* daten) {
+    if (!daten || !daten->hasUrls()) return {};
+    for (const QUrl& u : daten->urls())
+        if (u.isLocalFile()) return u.toLocalFile();
+    return {};
+}
+}  // namespace
+
+void TFInter::dragEnterEvent(QDragEnterEvent* e) {
+    if (!ersteDatei(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void TFInter::dropEvent(QDropEvent* e) {
+    const QString datei = ersteDatei(e->mimeData());
+    if (datei.isEmpty()) return;
+    e->acceptProposedAction();
+    QString fehler;
+    if (!lektionOeffnen(datei, fehler))
+        Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
+}

@@ -1,0 +1,200 @@
+#include "script/lektionsdatei.h"
+
+#include <algorithm>
+
+#include "script/lektion.h"
+#include "script/textzahl.h"
+
+Lektionsfehler::Lektionsfehler(int zeile_, const std::string& was_)
+    : Fehler(zeile_ > 0 ? "Zeile " + std::to_string(zeile_) + ": " + was_ : was_),
+      zeile(zeile_),
+      was(was_) {}
+
+namespace {
+// The length of the UTF-8 sequence at t[i], 0 where it is not one (overlong forms,
+// surrogates and values beyond U+10FFFF included).
+std::size_t utf8Laenge(std::string_view t, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
+    const unsigned char c = b(i);
+    if (c < 0x80) return 1;
+    std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > t.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+    if (c == 0xE0 && b(i + 1) < 0xA0) return 0;   // overlong
+    if (c == 0xED && b(i + 1) > 0x9F) return 0;   // surrogate
+    if (c == 0xF0 && b(i + 1) < 0x90) return 0;   // overlong
+    if (c == 0xF4 && b(i + 1) > 0x8F) return 0;   // beyond U+10FFFF
+    return n;
+}
+
+std::vector<std::string> textzeilen(std::string_view t) {
+    if (t.size() > groessteLektion)
+        throw Lektionsfehler(0, "die Datei ist größer als 1 MiB und damit keine Lektion");
+    if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
+    if (t.empty()) throw Lektionsfehler(0, "die Datei ist leer");
+    std::vector<std::string> zeilen(1);
+    for (std::size_t i = 0; i < t.size();) {
+        const int nummer = int(zeilen.size());
+        const char c = t[i];
+        if (c == '\n' || (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n')) {
+            i += c == '\n' ? 1 : 2;
+            if (i < t.size()) zeilen.emplace_back();
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            throw Lektionsfehler(nummer, "die Datei enthält Steuerzeichen: sie ist keine Textdatei");
+        const std::size_t n = utf8Laenge(t, i);
+        if (n == 0) throw Lektionsfehler(nummer, "die Zeile ist kein UTF-8-Text");
+        zeilen.back().append(t.substr(i, n));
+        i += n;
+    }
+    return zeilen;
+}
+
+// "[" and a number as the program writes it: a variant's section line.
+bool istAbschnitt(const std::string& z, std::int32_t& nummer) {
+    if (z.size() < 2 || z[0] != '[' ||
+        !std::all_of(z.begin() + 1, z.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    nummer = textzahl(std::string_view(z).substr(1));
+    return "[" + std::to_string(nummer) == z;
+}
+
+// Takes everything and keeps nothing: the lesson is only checked.
+struct Pruefziel : Lektionsziel {
+    void setMin(Teil, std::int32_t) override {}
+    void setMax(Teil, std::int32_t) override {}
+    void setFrequency(Teil, std::int32_t) override {}
+    void setPosition(Teil, std::int32_t) override {}
+    void setWert(Teil, std::int32_t) override {}
+    void setCaption(Teil, std::string_view) override {}
+    void setVisible(Teil, bool) override {}
+    void setHeight(Teil, std::int64_t) override {}
+    void setChecked(Teil, bool) override {}
+    void setHelpContext(std::int32_t) override {}
+    void beschreibungLeeren() override {}
+    void beschreibungZeile(std::string_view) override {}
+    void beschaeftigt() override {}
+};
+
+// A line as an operand or a description line: on one line, and not read as a "[" line.
+std::string alsZeile(std::string t) {
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    std::replace(t.begin(), t.end(), '\r', ' ');
+    if (!t.empty() && t.front() == '[') t.insert(t.begin(), ' ');
+    return t;
+}
+}  // namespace
+
+std::vector<Variante> variantenVon(const std::vector<std::string>& zeilen) {
+    Lektionsleser leser(zeilen);
+    const std::vector<std::string> titel = leser.titel();
+    std::vector<Variante> v;
+    std::int32_t nummer = 0;
+    for (std::size_t i = std::size_t(leser.position) - 1, t = 0; i < zeilen.size() && t < titel.size(); ++i)
+        if (istAbschnitt(zeilen[i], nummer)) v.push_back({titel[t++], nummer});
+    return v;
+}
+
+Lektion lektionLesen(std::string_view bytes) {
+    Lektion l{textzeilen(bytes), {}};
+    const std::vector<std::string>& z = l.zeilen;
+    if (z[0] != "[")
+        throw Lektionsfehler(1, "eine Lektion beginnt mit einer Zeile „[“, nicht „" + z[0] + "“");
+    // The titles up to the first "[" line, then every section line in order.
+    std::size_t i = 1;
+    std::vector<std::pair<std::string, int>> titel;  // and their lines
+    for (; i < z.size() && (z[i].empty() || z[i][0] != '['); ++i) titel.push_back({z[i], int(i) + 1});
+    if (titel.empty()) throw Lektionsfehler(2, "erwartet wird der Titel der Lektion");
+    std::vector<std::pair<std::int32_t, int>> abschnitte;
+    for (std::int32_t nummer = 0; i < z.size(); ++i)
+        if (istAbschnitt(z[i], nummer)) {
+            for (const auto& [n, zeile] : abschnitte)
+                if (n == nummer)
+                    throw Lektionsfehler(int(i) + 1, "den Abschnitt „[" + std::to_string(n) +
+                                                         "“ gibt es schon in Zeile " +
+                                                         std::to_string(zeile));
+            abschnitte.push_back({nummer, int(i) + 1});
+        }
+    if (abschnitte.size() < titel.size())
+        throw Lektionsfehler(titel[abschnitte.size()].second,
+                             "zum Titel „" + titel[abschnitte.size()].first +
+                                 "“ fehlt sein Abschnitt, eine Zeile wie „[1“");
+    if (abschnitte.size() > titel.size())
+        throw Lektionsfehler(abschnitte[titel.size()].second,
+                             "zum Abschnitt „[" + std::to_string(abschnitte[titel.size()].first) +
+                                 "“ fehlt sein Titel oben in der Lektion");
+    for (std::size_t k = 0; k < titel.size(); ++k)
+        l.varianten.push_back({titel[k].first.empty() ? " " : titel[k].first, abschnitte[k].first});
+
+    for (const Variante& v : l.varianten) {
+        Lektionsleser leser(z);
+        leser.streng = true;
+        Pruefziel ziel;
+        try {
+            leser.laden(std::to_string(v.nummer), ziel);
+        } catch (const Fehler& f) {
+            if (std::size_t(leser.position) >= z.size())
+                throw Lektionsfehler(int(z.size()),
+                                     "die Lektion endet im Abschnitt „[" + std::to_string(v.nummer) +
+                                         "“: erwartet werden noch die Tags bis „[“ und die "
+                                         "Beschreibung bis „[#]“");
+            throw Lektionsfehler(leser.position, f.what());
+        }
+    }
+    return l;
+}
+
+std::string lektionSchreiben(const Lektionsstand& s) {
+    std::string t;
+    auto zeile = [&t](const std::string& z) { t += alsZeile(z) + '\n'; };
+    auto zahl = [&t](std::int64_t n) { t += std::to_string(n) + '\n'; };
+    zeile("[");
+    zeile(s.titel.empty() ? " " : s.titel);
+    t += "[1\n";
+    // The flags' places of the groups R, C, L, f, the sweep, its choice and the boxes.
+    std::string flaggen(13, '0');
+    const std::size_t stellen[] = {2, 3, 9, 10, 6, 12, 11};
+    for (std::size_t g = 0; g < 7; ++g) flaggen[stellen[g] - 1] = s.gruppen[g] ? '1' : '0';
+    t += flaggen + '\n';
+    for (std::size_t r = 0; r < 4; ++r) {
+        t += "#" + std::to_string(r + 1) + '\n';
+        if (r == 3) zahl(s.frequenzZeilen);
+        const Lektionsstand::Regler& g = s.regler[r];
+        zahl(g.max), zahl(g.min), zahl(g.takt), zahl(g.position);
+        zeile(g.beschriftung);
+    }
+    t += "#5\n";
+    zeile(s.kaesten[0]);
+    zahl(s.kastenHoehe);
+    const char* const beschriftet[] = {"#6", "#7", "#8", "#8b", "#8c"};
+    for (std::size_t k = 1; k < 6; ++k)
+        if (k < 3 || !s.kaesten[k].empty()) {
+            t += std::string(beschriftet[k - 1]) + '\n';
+            zeile(s.kaesten[k]);
+        }
+    // Capacitor and coil are in unless taken out; the spare boxes only when checked.
+    const char* const an[] = {"#C1", nullptr, nullptr, "#C4a", "#C5", "#C6"};
+    const char* const aus[] = {"#C1a", "#C2a", "#C3a", nullptr, nullptr, nullptr};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const char* tag = s.angekreuzt[k] ? an[k] : aus[k];
+        if (tag) t += std::string(tag) + '\n';
+    }
+    t += "#RX\n";
+    zahl(s.knopfHoehe);
+    for (std::size_t k = 0; k < 5; ++k) zeile(s.knoepfe[k]);
+    if (!s.knoepfe[5].empty()) {
+        t += "#R6\n";
+        zeile(s.knoepfe[5]);
+    }
+    t += "#R" + std::to_string(std::clamp(s.gewaehlt, 0, 3) + 1) + '\n';
+    if (!s.frequenzText1.empty()) t += "#L5\n", zeile(s.frequenzText1);
+    if (!s.frequenzText2.empty()) t += "#L6\n", zeile(s.frequenzText2);
+    t += "#H\n";
+    zahl(s.hilfe);
+    t += "[\n";
+    for (const std::string& z : s.beschreibung) zeile(z == " " ? "" : z);
+    t += "[#]\n";
+    return t;
+}
