@@ -150,7 +150,7 @@ std::string lektionSchreiben(const Lektionsstand& s) {
     std::string t;
     auto zeile = [&t](const std::string& z) { t += alsZeile(z) + '\n'; };
     auto zahl = [&t](std::int64_t n) { t += std::to_string(n) + '\n'; };
-    zeile("[");
+    t += "[\n";
     zeile(s.titel.empty() ? " " : s.titel);
     t += "[1\n";
     // The flags' places of the groups R, C, L, f, the sweep, its choice and the boxes.

@@ -1,0 +1,237 @@
+// The teacher's lessons in the window: saved and opened again to the same controls and
+// picture, bad files refused with the window untouched, variants under "Aufgabe", the
+// example lessons, a dropped file, and --lesson for the export.
+#include "app/lektionen.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "app/befehlszeile.h"
+#include "fenster_hilfe.h"
+
+namespace {
+const QString beispiel = QStringLiteral(PHASEN_QUELLE "/lektionen/kondensator-und-spule-einzeln.lektion");
+
+// Everything a lesson can say about the window, and what the window shows.
+struct Stand {
+    std::string lektion;
+    QStringList beschreibung;
+    QString kopf;
+    QImage bild;
+    bool operator==(const Stand& s) const {
+        return lektion == s.lektion && beschreibung == s.beschreibung && kopf == s.kopf && bild == s.bild;
+    }
+};
+Stand stand(TFInter& f) {
+    return {lektionSchreiben(f.lektionsstand()), f.M2->Lines(), f.P14->Caption(), f.bild()};
+}
+
+QString schreibe(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
+    QFile d(ordner.filePath(name));
+    EXPECT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write(inhalt);
+    return d.fileName();
+}
+
+TEST(Lektionen, GespeichertUndGeoeffnetIstDasselbeFenster) {
+    struct Fall {
+        const char* name;
+        std::function<void(TFInter&)> einstellen;
+    } const faelle[] = {
+        {"the start", [](TFInter&) {}},
+        {"positions, R out, L swept",
+         [](TFInter& f) {
+             f.TB1->setPosition(250);
+             f.TB4->setPosition(700);
+             f.CB1->setChecked(false);
+             f.R3->setChecked(true);
+         }},
+        {"capacitor and coil out, f swept",
+         [](TFInter& f) {
+             f.CB2->setChecked(false);
+             f.CB3->setChecked(false);
+             f.R4->setChecked(true);
+         }},
+        {"an example's second variant, moved",
+         [](TFInter& f) {
+             QString fehler;
+             ASSERT_TRUE(f.lektionOeffnen(beispiel, fehler)) << fehler.toStdString();
+             f.varianteWaehlen(1);
+             f.TB3->setPosition(400);
+         }},
+        {"hidden groups, own ranges and description",
+         [](TFInter& f) {
+             std::vector<std::string> z{"[", "Eigene Aufgabe", "[5", "0100000111110",
+                                        "#1", "300", "10", "30", "40", "Widerstand =",
+                                        "#4", "1", "200", "20", "20", "60", "Frequenz =",
+                                        "#C1a", "#R2", "[", "Zeile eins", "", "Zeile drei", "[#]"};
+             f.lektionAnwenden(z, variantenVon(z));
+         }},
+    };
+    QTemporaryDir ordner;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto a = neuesFenster();
+        fall.einstellen(*a);
+        const QString datei = ordner.filePath(QString::fromUtf8(fall.name) + ".lektion");
+        QString fehler;
+        ASSERT_TRUE(a->lektionSpeichernUnter(datei, fehler)) << fehler.toStdString();
+        auto b = neuesFenster();
+        ASSERT_TRUE(b->lektionOeffnen(datei, fehler)) << fehler.toStdString();
+        EXPECT_EQ(stand(*b), stand(*a));
+        auto gruppen = [](TFInter& f) {
+            std::vector<bool> g;
+            for (Panel* p : {f.P23, f.P24, f.P21, f.P20, f.P28, f.P13, f.P19})
+                g.push_back(p->isHidden());
+            return g;
+        };
+        EXPECT_EQ(gruppen(*b), gruppen(*a));
+        // And over the lesson it came from, in the same window.
+        ASSERT_TRUE(a->lektionOeffnen(datei, fehler));
+        EXPECT_EQ(stand(*a), stand(*b));
+    }
+}
+
+// A bad file leaves the window exactly as it was, and the message names file and line.
+TEST(Lektionen, SchlechteDateiLaesstDasFensterUnberuehrt) {
+    QTemporaryDir ordner;
+    QFile quelle(beispiel);
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    const QByteArray gut = quelle.readAll();
+    QByteArray crlf = gut;
+    crlf.replace("\n", "\r\n");
+    mkfifo(ordner.filePath("rohr.lektion").toLocal8Bit().constData(), 0600);  // would block a read
+    struct Fall {
+        QString datei;
+        const char* meldung;
+    } const faelle[] = {
+        {schreibe(ordner, "leer.lektion", ""), "„leer.lektion“: die Datei ist leer."},
+        {schreibe(ordner, "binaer.lektion", QByteArray("[\nA\n[1\n\0\1\2", 11)),
+         "„binaer.lektion“, Zeile 4: die Datei enthält Steuerzeichen"},
+        {schreibe(ordner, "gross.lektion", QByteArray(10 << 20, 'a')),
+         "„gross.lektion“: die Datei ist größer als 1 MiB"},
+        {schreibe(ordner, "ohneklammer.lektion", gut.mid(2)),
+         "„ohneklammer.lektion“, Zeile 1: eine Lektion beginnt mit"},
+        {schreibe(ordner, "zahl.lektion", QByteArray(gut).replace("\n1000\n5\n", "\ntausend\n5\n")),
+         "„zahl.lektion“, Zeile 7: erwartet wird eine ganze Zahl, nicht „tausend“."},
+        {schreibe(ordner, "latin1.lektion", QByteArray(gut).replace("\xC2\xB5", "\xB5")),
+         "„latin1.lektion“, Zeile 17: die Zeile ist kein UTF-8-Text."},
+        {ordner.filePath("fehlt.lektion"), "„fehlt.lektion“: die Datei gibt es nicht."},
+        {ordner.path(), "das ist keine gewöhnliche Datei"},
+        {ordner.filePath("rohr.lektion"), "„rohr.lektion“: das ist keine gewöhnliche Datei."},
+    };
+    auto f = neuesFenster();
+    QString fehler;
+    ASSERT_TRUE(f->lektionOeffnen(schreibe(ordner, "crlf.lektion", crlf), fehler)) << fehler.toStdString();
+    f->varianteWaehlen(1);
+    f->TB4->setPosition(321);
+    const Stand vorher = stand(*f);
+    const QStringList zeilen = f->ListBox1->Items.alle();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei.toStdString());
+        EXPECT_FALSE(f->lektionOeffnen(fall.datei, fehler));
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(fall.meldung))) << fehler.toStdString();
+        EXPECT_EQ(stand(*f), vorher);
+        EXPECT_EQ(f->ListBox1->Items.alle(), zeilen);
+        EXPECT_EQ(f->variante, 2);
+    }
+}
+
+// Several titles: "Aufgabe" lists them; a choice changes the header and the panel, and
+// Startwerte goes back to the start of that variant.
+TEST(Lektionen, AufgabeWaehltDieVariante) {
+    auto f = neuesFenster();
+    QString fehler;
+    ASSERT_TRUE(f->lektionOeffnen(beispiel, fehler));
+    ASSERT_TRUE(f->aufgabeMenue->menuAction()->isVisible());
+    const QList<QAction*> aufgaben = f->aufgabeMenue->actions();
+    ASSERT_EQ(aufgaben.size(), 2);
+    EXPECT_EQ(aufgaben[0]->text(), "Kondensator allein");
+    EXPECT_TRUE(aufgaben[0]->isChecked());
+    EXPECT_EQ(f->P14->Caption(), "Kondensator allein");
+    EXPECT_TRUE(f->CB2->Checked());
+    EXPECT_FALSE(f->CB1->Checked() || f->CB3->Checked());
+    EXPECT_TRUE(f->P21->isHidden());
+    aufgaben[1]->trigger();
+    EXPECT_EQ(f->P14->Caption(), "Spule allein");
+    EXPECT_TRUE(aufgaben[1]->isChecked());
+    EXPECT_TRUE(f->CB3->Checked());
+    EXPECT_FALSE(f->CB1->Checked() || f->CB2->Checked());
+    EXPECT_TRUE(f->P24->isHidden());
+    EXPECT_FALSE(f->P21->isHidden());
+    EXPECT_TRUE(f->M2->Lines().front().startsWith("Die Spule allein"));
+    f->TB4->setPosition(700);
+    f->CB1->setChecked(true);
+    f->aufStartwerte();
+    EXPECT_EQ(f->TB4->Position(), 50);
+    EXPECT_FALSE(f->CB1->Checked());
+    EXPECT_EQ(f->P14->Caption(), "Spule allein");
+}
+
+// Every example lesson opens from its menu entry without an error, its title in the header.
+TEST(Lektionen, BeispiellektionenOeffnenSich) {
+    auto f = neuesFenster();
+    ASSERT_GE(beispiellektionen().size(), 3);
+    const QList<QAction*> eintraege = f->beispielMenue->actions();
+    ASSERT_EQ(eintraege.size(), beispiellektionen().size());
+    fehlerboxen().clear();
+    for (QAction* a : eintraege) {
+        a->trigger();
+        EXPECT_TRUE(fehlerboxen().empty()) << a->text().toStdString();
+        EXPECT_EQ(f->P14->Caption(), a->text());
+    }
+}
+
+// A file dropped on the window opens; a bad one says why in the error box.
+TEST(Lektionen, FallengelasseneDateiOeffnetSich) {
+    auto f = neuesFenster();
+    QTemporaryDir ordner;
+    auto fallenLassen = [&](const QString& datei) {
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(datei)});
+        // As a drag arrives: entering first, which the window must accept, then the drop.
+        QDragEnterEvent kommt(QPoint(400, 300), Qt::CopyAction, &daten, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(f.get(), &kommt);
+        EXPECT_TRUE(kommt.isAccepted());
+        QDropEvent e(QPointF(400, 300), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.get(), &e);
+    };
+    fehlerboxen().clear();
+    fallenLassen(QStringLiteral(PHASEN_QUELLE "/lektionen/rc-glied.lektion"));
+    EXPECT_EQ(f->P14->Caption(), "RC-Glied");
+    EXPECT_FALSE(f->CB3->Checked());
+    fallenLassen(schreibe(ordner, "kaputt.lektion", "[\nA\n"));
+    ASSERT_EQ(fehlerboxen().size(), 1u);
+    EXPECT_TRUE(fehlerboxen()[0].second.contains("„kaputt.lektion“, Zeile 2: zum Titel „A“ fehlt"))
+        << fehlerboxen()[0].second.toStdString();
+    EXPECT_EQ(f->P14->Caption(), "RC-Glied");
+}
+
+// --export --lesson draws what the window shows with that lesson.
+TEST(Lektionen, ExportMitLektionWieImFenster) {
+    const QString rc = QStringLiteral(PHASEN_QUELLE "/lektionen/rc-glied.lektion");
+    const Befehlszeile b = leseBefehlszeile({"--export", "x.png", "--lesson", rc.toStdString()});
+    ASSERT_EQ(b.aufgabe, Befehlszeile::ausgabe) << b.meldung;
+    Ansicht a;
+    QString fehler;
+    ASSERT_TRUE(exportansicht(b, a, fehler)) << fehler.toStdString();
+    auto f = neuesFenster();
+    ASSERT_TRUE(f->lektionOeffnen(rc, fehler));
+    EXPECT_EQ(alsBild(a), f->bild());
+    const Befehlszeile schlecht = leseBefehlszeile({"--export", "x.png", "--lesson", "/gibt/es/nicht.lektion"});
+    EXPECT_FALSE(exportansicht(schlecht, a, fehler));
+    EXPECT_TRUE(fehler.contains("„nicht.lektion“: die Datei gibt es nicht.")) << fehler.toStdString();
+    EXPECT_EQ(leseBefehlszeile({"eine.lektion"}).lektion, "eine.lektion");
+    EXPECT_EQ(leseBefehlszeile({"eine.lektion"}).aufgabe, Befehlszeile::fenster);
+}
+}  // namespace

@@ -1,0 +1,182 @@
+// A teacher's lesson file: bad files refused with their line and what was expected,
+// text forms that are fine, the variants and their titles, the state written back, and
+// mutated files that give errors, never a crash.
+#include "script/lektionsdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/startwerte.h"
+#include "script/eingebautes_skript.h"
+#include "script/lektion.h"
+
+namespace {
+std::string datei(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+const std::string beispiel = datei(PHASEN_QUELLE "/lektionen/kondensator-und-spule-einzeln.lektion");
+
+std::string eingebaut() {
+    std::string t;
+    for (std::string_view z : eingebautesSkript) t.append(z).append("\n");
+    return t;
+}
+
+// The example with one line replaced (from 1).
+std::string mitZeile(std::string t, int nummer, const std::string& neu) {
+    std::size_t anfang = 0;
+    for (int i = 1; i < nummer; ++i) anfang = t.find('\n', anfang) + 1;
+    return t.replace(anfang, t.find('\n', anfang) - anfang, neu);
+}
+
+TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        int zeile;
+        const char* was;
+    } const faelle[] = {
+        {"leer", "", 0, "die Datei ist leer"},
+        {"nur ein BOM", "\xEF\xBB\xBF", 0, "die Datei ist leer"},
+        {"binär", std::string("[\nTitel\n[1\n\0\x01\x02", 12), 4, "Steuerzeichen"},
+        {"10 MiB", std::string(10 << 20, 'a'), 0, "größer als 1 MiB"},
+        {"ohne „[“ am Anfang", beispiel.substr(2), 1, "beginnt mit einer Zeile „[“"},
+        {"Abschnitt fehlt", mitZeile(beispiel, 56, "[7x"), 3, "zum Titel „Spule allein“ fehlt"},
+        {"Abschnitt doppelt", mitZeile(beispiel, 56, "[1"), 56, "gibt es schon in Zeile 4"},
+        {"Abschnitt ohne Titel", mitZeile(beispiel, 3, "[3"), 4, "fehlt sein Titel"},
+        {"Text statt Zahl", mitZeile(beispiel, 7, "tausend"), 7, "eine ganze Zahl, nicht „tausend“"},
+        {"Zahl statt Text: die Zeilen verrutschen", mitZeile(beispiel, 11, "R (Ohm) =\n100"), 12,
+         "erwartet wird ein Tag"},
+        {"Tags ohne „[“ am Ende", eingebaut().substr(0, eingebaut().find("[\nZeigerdiagramm")), 0,
+         "die Lektion endet"},
+        {"kein UTF-8", mitZeile(beispiel, 2, "Kondensator f\xFCr sich"), 2, "kein UTF-8-Text"},
+        {"UTF-16", "\xFF\xFE[\0\n\0", 1, "kein UTF-8-Text"},
+        {"überlange UTF-8-Form", mitZeile(beispiel, 2, "\xC0\xAF"), 2, "kein UTF-8-Text"},
+        {"ein CR allein", mitZeile(beispiel, 2, "Titel\rmehr"), 2, "Steuerzeichen"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        try {
+            lektionLesen(f.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Lektionsfehler& e) {
+            if (f.zeile) EXPECT_EQ(e.zeile, f.zeile) << e.what();
+            if (!f.zeile) EXPECT_GE(e.zeile, 0) << e.what();
+            EXPECT_NE(e.was.find(f.was), std::string::npos) << e.was;
+            if (e.zeile > 0) EXPECT_EQ(std::string(e.what()).rfind("Zeile " + std::to_string(e.zeile) + ": ", 0), 0u);
+        }
+    }
+}
+
+// Windows line ends and a BOM are text as well; the lines are the same.
+TEST(Lektionsdatei, CrlfUndBomSindText) {
+    const Lektion mitLf = lektionLesen(beispiel);
+    std::string windows;
+    for (char c : beispiel) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(lektionLesen(windows).zeilen, mitLf.zeilen);
+    EXPECT_EQ(lektionLesen("\xEF\xBB\xBF" + beispiel).zeilen, mitLf.zeilen);
+    std::string ohneLetztesEnde = beispiel;
+    ohneLetztesEnde.pop_back();
+    EXPECT_EQ(lektionLesen(ohneLetztesEnde).zeilen, mitLf.zeilen);
+}
+
+// The i-th title names the i-th section; the built-in lesson is a lesson file too.
+TEST(Lektionsdatei, TitelNennenDieAbschnitteDerReiheNach) {
+    const Lektion l = lektionLesen(beispiel);
+    ASSERT_EQ(l.varianten.size(), 2u);
+    EXPECT_EQ(l.varianten[0].titel, "Kondensator allein");
+    EXPECT_EQ(l.varianten[0].nummer, 1);
+    EXPECT_EQ(l.varianten[1].titel, "Spule allein");
+    EXPECT_EQ(l.varianten[1].nummer, 2);
+    const Lektion e = lektionLesen(eingebaut());
+    ASSERT_EQ(e.varianten.size(), 1u);
+    EXPECT_EQ(e.varianten[0].nummer, 11);
+    EXPECT_EQ(variantenVon(e.zeilen)[0].titel, "Phasenlauf");
+    // Every lesson that comes with the program, and the guide's complete example.
+    for (const char* name : {"kondensator-und-spule-einzeln", "rc-glied",
+                             "reihenschwingkreis-resonanz-suchen"})
+        EXPECT_NO_THROW(lektionLesen(datei(PHASEN_QUELLE "/lektionen/" + std::string(name) + ".lektion")))
+            << name;
+    const std::string anleitung = datei(PHASEN_QUELLE "/docs/lektionen.md");
+    const auto anfang = anleitung.find("```\n[\n", anleitung.find("## Ein vollständiges Beispiel"));
+    ASSERT_NE(anfang, std::string::npos);
+    const std::string text = anleitung.substr(anfang + 4, anleitung.find("```", anfang + 4) - anfang - 4);
+    EXPECT_EQ(lektionLesen(text).varianten.size(), 2u);
+}
+
+// What the writer says comes back when the lesson is read: ranges, starts, boxes, choice.
+TEST(Lektionsdatei, GeschriebenUndWiederGelesen) {
+    Lektionsstand s;
+    s.titel = "[Probe]";  // a leading "[" would end the title block
+    s.gruppen = {true, false, true, true, true, true, true};
+    s.regler = {{{500, 5, 50, 120, "R ="}, {100, 1, 10, 7, "C ="}, {900, 2, 100, 300, "L ="},
+                 {400, 20, 20, 90, "f ="}}};
+    s.frequenzZeilen = 1;
+    s.kaesten = {"Widerstand", "Kondensator", "Spule", "", "", ""};
+    s.angekreuzt = {true, false, true, false, false, false};
+    s.kastenHoehe = 59;
+    s.knoepfe = {"R", "C", "L", "f", " ", ""};
+    s.knopfHoehe = 74;
+    s.gewaehlt = 2;
+    s.hilfe = 861;
+    s.beschreibung = {"Erste Zeile", " ", "[keine Abschnittszeile]"};
+    const std::string text = lektionSchreiben(s);
+    const Lektion l = lektionLesen(text);
+    ASSERT_EQ(l.varianten.size(), 1u);
+    EXPECT_EQ(l.varianten[0].titel, " [Probe]");
+    const Startwerte w = startwerte(l.zeilen, l.varianten[0].nummer);
+    for (std::size_t r = 0; r < 4; ++r) {
+        EXPECT_EQ(w.regler[r].min, s.regler[r].min);
+        EXPECT_EQ(w.regler[r].max, s.regler[r].max);
+        EXPECT_EQ(w.regler[r].start, s.regler[r].position);
+    }
+    EXPECT_EQ(w.kaesten[0], true);
+    EXPECT_EQ(w.kaesten[1], false);  // taken out after the tags checked it
+    EXPECT_EQ(w.kaesten[2], true);
+    EXPECT_EQ(w.auswahl, Teil::R3);
+    // Nothing that is not needed: no spare boxes, tags in the built-in lesson's order.
+    EXPECT_EQ(text.find("#8"), std::string::npos);
+    EXPECT_LT(text.find("#1\n"), text.find("#5\n"));
+    EXPECT_LT(text.find("#7\n"), text.find("#C1\n"));
+    EXPECT_LT(text.find("#RX\n"), text.find("#H\n"));
+    EXPECT_NE(text.find("\n0100010011110\n"), std::string::npos);  // flags: C hidden
+}
+
+// Mutated files: an error with a line, or a lesson; never a crash or another exception.
+TEST(Lektionsdatei, VeraenderteDateienGebenFehlerNieAbsturz) {
+    std::mt19937 zufall(20261214);
+    const std::string quellen[] = {beispiel, eingebaut()};
+    int angenommen = 0, abgelehnt = 0;
+    for (int n = 0; n < 20000; ++n) {
+        std::string t = quellen[n % 2];
+        const int schritte = 1 + int(zufall() % 4);
+        for (int k = 0; k < schritte; ++k) {
+            const std::size_t i = zufall() % (t.size() + 1);
+            switch (zufall() % 5) {
+                case 0: t.insert(i, 1, char(zufall())); break;
+                case 1: if (i < t.size()) t.erase(i, 1); break;
+                case 2: if (i < t.size()) t[i] = "[#\n0 9\r"[zufall() % 7]; break;
+                case 3: if (!t.empty()) t.insert(i, t.substr(zufall() % t.size(), zufall() % 40)); break;
+                case 4: t = t.substr(0, i); break;
+            }
+        }
+        try {
+            const Lektion l = lektionLesen(t);
+            ASSERT_FALSE(l.varianten.empty());
+            for (const Variante& v : l.varianten) startwerte(l.zeilen, v.nummer);  // as the window loads it
+            ++angenommen;
+        } catch (const Lektionsfehler& e) {
+            ASSERT_FALSE(e.was.empty());
+            ++abgelehnt;
+        }
+    }
+    EXPECT_GT(angenommen, 100);
+    EXPECT_GT(abgelehnt, 100);
+}
+}  // namespace
