@@ -31,10 +31,26 @@ for f in usr/bin/phasenlauf usr/share/applications/de.phasenlauf.Phasenlauf.desk
          usr/share/metainfo/de.phasenlauf.Phasenlauf.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/phasenlauf.svg \
          usr/share/man/man1/phasenlauf.1.gz usr/share/doc/phasenlauf/copyright \
-         usr/share/doc/phasenlauf/changelog.gz; do
+         usr/share/doc/phasenlauf/changelog.gz usr/share/doc/phasenlauf/lektionen.md \
+         usr/share/mime/packages/de.phasenlauf.Phasenlauf.xml \
+         usr/share/phasenlauf/lektionen/rc-glied.lektion; do
   [ -f "$arbeit/paket/$f" ] || { echo "FAILED: $f missing from the package"; exit 1; }
 done
 "$arbeit/paket/usr/bin/phasenlauf" --version | grep -q '^Phasenlauf '
+# The lesson type is known to the desktop by its extension, and the desktop entry opens it.
+mkdir -p "$arbeit/mime/packages"
+cp "$arbeit/paket/usr/share/mime/packages/de.phasenlauf.Phasenlauf.xml" "$arbeit/mime/packages/"
+update-mime-database "$arbeit/mime"
+grep -q '^application/x-phasenlauf-lektion:\*\.lektion$' "$arbeit/mime/globs" ||
+  { echo "FAILED: the lesson type's glob"; exit 1; }
+grep -qx 'MimeType=application/x-phasenlauf-lektion;' \
+  "$arbeit/paket/usr/share/applications/de.phasenlauf.Phasenlauf.desktop"
+# The installed program finds the example lessons beside it and opens them.
+for l in "$arbeit"/paket/usr/share/phasenlauf/lektionen/*.lektion; do
+  QT_QPA_PLATFORM=offscreen "$arbeit/paket/usr/bin/phasenlauf" --export "$arbeit/l.png" --lesson "$l" ||
+    { echo "FAILED: $l"; exit 1; }
+done
+echo "ok: the lesson type, the example lessons and the guide are installed"
 # Starts and keeps running until it is stopped: timeout's 124.
 set +e
 QT_QPA_PLATFORM=offscreen timeout 3 "$arbeit/paket/usr/bin/phasenlauf"
