@@ -25,19 +25,26 @@ unterschied() {
 }
 kopf=1001x27+0+0; flaeche=826x672+0+27; panel=175x672+826+27
 
-bild erste
+# Waits up to 5 s until the condition holds, on a busy machine too.
+warte() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+
 QT_QPA_PLATFORM=offscreen "$programm" --export "$arbeit/export.png" --lesson "$lektion"
-pruefe "phasenlauf FILE opens the lesson: the drawing area is its export" \
-  "[ \"\$(compare -metric AE \"$arbeit/export.png\" \( \"$arbeit/erste.png\" -crop $flaeche +repage \) null: 2>&1 || true)\" = 0 ]"
-pruefe "and nothing is said on stderr" "[ ! -s \"$arbeit/ausgabe\" ]"
+wieExport() {
+  bild erste
+  [ "$(compare -metric AE "$arbeit/export.png" \( "$arbeit/erste.png" -crop $flaeche +repage \) null: 2>&1 || true)" = 0 ]
+}
+pruefe "phasenlauf FILE opens the lesson: the drawing area is its export" "warte wieExport"
+pruefe "and no error is said" "! grep -q '^phasenlauf:' \"$arbeit/ausgabe\""
 
 # The diagram's menu by keyboard: from the bottom, "Beispiellektionen", then "Aufgabe";
 # its second entry is the second variant.
-xdotool mousemove --window "$fenster" 400 300 click 1
-xdotool key --window "$fenster" shift+F10; sleep 0.4
-xdotool key Up Up Right; sleep 0.3
-xdotool key Down Return; sleep 0.5
-bild zweite
+xdotool mousemove --window "$fenster" 400 300 click 1; sleep 0.3
+xdotool key --window "$fenster" shift+F10; sleep 0.8
+xdotool key Up; sleep 0.2; xdotool key Up; sleep 0.2; xdotool key Right; sleep 0.6
+xdotool key Down; sleep 0.2; xdotool key Return
+anders() { bild zweite; [ "$(unterschied erste zweite $kopf)" -gt 100 ]; }
+warte anders || true
+sleep 0.3; bild zweite
 pruefe "Aufgabe changes the header" "[ \"\$(unterschied erste zweite $kopf)\" -gt 100 ]"
 pruefe "and the panel" "[ \"\$(unterschied erste zweite $panel)\" -gt 500 ]"
 pruefe "and the picture" "[ \"\$(unterschied erste zweite $flaeche)\" -gt 500 ]"

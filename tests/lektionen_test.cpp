@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <random>
 
 #include "app/befehlszeile.h"
 #include "fenster_hilfe.h"
@@ -144,6 +145,37 @@ TEST(Lektionen, SchlechteDateiLaesstDasFensterUnberuehrt) {
         EXPECT_EQ(f->ListBox1->Items.alle(), zeilen);
         EXPECT_EQ(f->variante, 2);
     }
+}
+
+// Mutated files through the window's own path: opened, or refused with the window as it
+// was; never a crash.
+TEST(Lektionen, VeraenderteDateienImFenster) {
+    QFile quelle(beispiel);
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    const QByteArray gut = quelle.readAll();
+    QTemporaryDir ordner;
+    auto f = neuesFenster();
+    std::mt19937 zufall(14122026);
+    int geoeffnet = 0;
+    for (int n = 0; n < 300; ++n) {
+        QByteArray t = gut;
+        for (int k = 0; k < 3; ++k) {
+            const int i = int(zufall() % std::uint32_t(t.size()));
+            if (zufall() % 2)
+                t[i] = "[#\n07\xC3 "[zufall() % 7];
+            else
+                t.remove(i, int(zufall() % 20));
+        }
+        const Stand vorher = stand(*f);
+        QString fehler;
+        if (f->lektionOeffnen(schreibe(ordner, "x.lektion", t), fehler)) {
+            ++geoeffnet;
+        } else {
+            ASSERT_TRUE(fehler.startsWith("„x.lektion“")) << fehler.toStdString();
+            ASSERT_EQ(stand(*f), vorher);
+        }
+    }
+    EXPECT_GT(geoeffnet, 0);
 }
 
 // Several titles: "Aufgabe" lists them; a choice changes the header and the panel, and

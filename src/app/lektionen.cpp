@@ -177,8 +177,7 @@ QString startordner() {
 }
 
 // Qt's own dialog in German, that tells files by their names only.
-void einrichten(QFileDialog& d, QFileDialog::AcceptMode art) {
-    static Speicherdialog::NurNamen namen;
+void einrichten(QFileDialog& d, QFileDialog::AcceptMode art, Speicherdialog::NurNamen& namen) {
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setIconProvider(&namen);
     d.setAcceptMode(art);
@@ -188,8 +187,9 @@ void einrichten(QFileDialog& d, QFileDialog::AcceptMode art) {
 }  // namespace
 
 void TFInter::lektionOeffnenDialog() {
+    Speicherdialog::NurNamen namen;
     QFileDialog d(this, QStringLiteral("Lektion öffnen"));
-    einrichten(d, QFileDialog::AcceptOpen);
+    einrichten(d, QFileDialog::AcceptOpen, namen);
     d.setFileMode(QFileDialog::ExistingFile);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     lektionsordner = d.directory().absolutePath();
@@ -199,8 +199,9 @@ void TFInter::lektionOeffnenDialog() {
 }
 
 void TFInter::lektionSpeichernDialog() {
+    Speicherdialog::NurNamen namen;
     QFileDialog d(this, QStringLiteral("Als Lektion speichern"));
-    einrichten(d, QFileDialog::AcceptSave);
+    einrichten(d, QFileDialog::AcceptSave, namen);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(lektionsendung);
     d.selectFile(P14->Caption().trimmed().isEmpty() ? QStringLiteral("Lektion.lektion")
