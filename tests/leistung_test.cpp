@@ -300,6 +300,22 @@ TEST(Guete, BandUndZeilenInDerResonanzansicht) {
     Ansichten v;
     v.resonanz = true;
     EXPECT_EQ(zeichne({100, 50, 60, 50, false, true, true}, v).text("Güte Q"), nullptr);
+    // The rows as the table reader gets them: at the start values Q = √(0,06 / 50·10⁻⁶) / 100
+    // = 0,346 and b = 91,888 Hz / 0,346 = 265,258 Hz; side by side Q = 100·√(50·10⁻⁶ / 0,06).
+    struct Leser : Tabellenleser {
+        std::map<std::string, std::string> zeilen;
+        void zeile(std::string_view t, std::string_view z, std::string_view e) override {
+            zeilen[std::string(t)] = std::string(z) + " " + std::string(e);
+        }
+    } reihe, nebeneinander;
+    leseTabelle(W, H, {100, 50, 60, 50, true, true, true}, reihe, v);
+    EXPECT_EQ(reihe.zeilen["Güte Q"], "0,346 ");
+    EXPECT_EQ(reihe.zeilen["Bandbreite"], "265,258 Hz");
+    EXPECT_EQ(reihe.zeilen["f1"], "28,721 Hz");
+    EXPECT_EQ(reihe.zeilen["f2"], "293,979 Hz");
+    leseTabelle(W, H, {100, 50, 60, 50, true, true, true, true}, nebeneinander, v);
+    EXPECT_EQ(nebeneinander.zeilen["Güte Q"], "2,887 ");
+    EXPECT_EQ(nebeneinander.zeilen["Bandbreite"], "31,831 Hz");
 }
 
 // The CSV: a header, a row per column, the values of the model, and p's mean is P.
