@@ -186,7 +186,8 @@ TEST(Ausgabe, KontextmenueAufDeutschMitTasten) {
     EXPECT_EQ(f->PaintBox1->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(f->PaintBox1->toolTip().contains("rechte Maustaste"));
     for (QAction* a : f->Kontextmenue->actions())
-        EXPECT_TRUE(f->actions().contains(a) || a->isSeparator() || a->menu()) << a->text().toStdString();
+        EXPECT_TRUE(f->actions().contains(a) || a->isSeparator() || a->menu())
+            << a->text().toStdString();
     // The built-in lesson has one variant: nothing to choose.
     EXPECT_FALSE(f->aufgabeMenue->menuAction()->isVisible());
 }
@@ -311,7 +312,8 @@ TEST(Ausgabe, JedeAnsichtWieImFenster) {
         Testuhr uhr;
         auto f = neuesFenster(uhr);
         if (b.parallel) f->Parallel->setChecked(true);
-        if (fall.taste != Qt::Key_unknown) QTest::keyClick(f.get(), fall.taste, Qt::ControlModifier);
+        if (fall.taste != Qt::Key_unknown)
+            QTest::keyClick(f.get(), fall.taste, Qt::ControlModifier);
         uhr.weiter(fall.sekunden * 1000);
         EXPECT_EQ(alsBild(a), f->bild());
 

@@ -60,8 +60,8 @@ std::vector<Schaltung> auswahl() {
                 for (int C : {1, 50, 1000})
                     for (int L : {1, 60, 1000})
                         for (int f : {10, 50, 1000})
-                            v.push_back({R, C, L, f, bool(wahl & 1), bool(wahl & 2),
-                                         bool(wahl & 4), parallel});
+                            v.push_back({R, C, L, f, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4),
+                                         parallel});
     return v;
 }
 
@@ -145,9 +145,9 @@ TEST(Leistung, GezeichnetIstPDasProduktUndImMittelP) {
                                Schaltung{20, 50, 60, 92, true, true, true},
                                Schaltung{100, 50, 60, 50, true, true, true, true},
                                Schaltung{1000, 1, 1000, 1000, true, true, false, true}}) {
-        SCOPED_TRACE(testing::Message() << (s.parallel ? "parallel" : "Reihe") << " RCL "
-                                        << s.widerstand << s.kondensator << s.spule
-                                        << " R=" << s.R << " f=" << s.f);
+        SCOPED_TRACE(testing::Message()
+                     << (s.parallel ? "parallel" : "Reihe") << " RCL " << s.widerstand
+                     << s.kondensator << s.spule << " R=" << s.R << " f=" << s.f);
         const Leistung l = leistungBei(s, s.f);
         const Aufzeichnung z = zeichne(s, leistungsansicht());
         const Kurven k = lesen(z);
@@ -238,8 +238,12 @@ TEST(Leistung, MarkerLaeuftUeberP) {
 // the current there is its peak over √2 (side by side: its minimum times √2).
 TEST(Guete, GrenzfrequenzenUndBandbreite) {
     for (bool parallel : {false, true})
-        for (const auto& [R, C, L] : {std::tuple{100, 50, 60}, {20, 50, 60}, {5, 1, 1000},
-                                      {1000, 1000, 1}, {1000, 1, 1000}, {5, 1000, 1}}) {
+        for (const auto& [R, C, L] : {std::tuple{100, 50, 60},
+                                      {20, 50, 60},
+                                      {5, 1, 1000},
+                                      {1000, 1000, 1},
+                                      {1000, 1, 1000},
+                                      {5, 1000, 1}}) {
             SCOPED_TRACE(testing::Message() << parallel << " R=" << R << " C=" << C << " L=" << L);
             const Schaltung s{R, C, L, 50, true, true, true, parallel};
             const Resonanzguete q = resonanzguete(s);
@@ -337,7 +341,7 @@ TEST(Messreihe, ZeitUndLeistung) {
     const auto zeit = zellen(messreihe(W, H, s, {}));
     ASSERT_EQ(zeit.size(), std::size_t(1 + W - a + 1));
     EXPECT_EQ(zeit[0], (std::vector<std::string>{"t in ms", "u in V", "uR in V", "uC in V",
-                                                   "uL in V", "i in A"}));
+                                                 "uL in V", "i in A"}));
     for (std::size_t j = 1; j < zeit.size(); j += 37) {
         const double t = std::stod(zeit[j][0]) / 1000, w = 2 * pi * 50 * t;
         EXPECT_NEAR(t, (j - 1) / 200.0 / 50, 1e-12);  // 200 columns a period of 20 ms
@@ -359,7 +363,7 @@ TEST(Messreihe, ZeitUndLeistung) {
     // Side by side: the branch currents.
     const auto parallel = zellen(messreihe(W, H, {100, 50, 60, 50, true, true, true, true}, {}));
     EXPECT_EQ(parallel[0], (std::vector<std::string>{"t in ms", "u in V", "iR in A", "iC in A",
-                                                       "iL in A", "i in A"}));
+                                                     "iL in A", "i in A"}));
 }
 
 TEST(Messreihe, Resonanz) {
@@ -368,8 +372,8 @@ TEST(Messreihe, Resonanz) {
     const Schaltung s{20, 50, 60, 50, true, true, true};
     const auto r = zellen(messreihe(W, H, s, v));
     ASSERT_EQ(r.size(), std::size_t(1 + (W - 60) - (a + 50) + 1));
-    EXPECT_EQ(r[0], (std::vector<std::string>{"f in Hz", "I in A", "UR in V", "UC in V",
-                                                "UL in V"}));
+    EXPECT_EQ(r[0],
+              (std::vector<std::string>{"f in Hz", "I in A", "UR in V", "UC in V", "UL in V"}));
     EXPECT_EQ(r[1][0], "0");
     EXPECT_EQ(r.back()[0], "1000");
     for (std::size_t j = 2; j < r.size(); j += 41) {

@@ -20,7 +20,8 @@
 #include "fenster_hilfe.h"
 
 namespace {
-const QString beispiel = QStringLiteral(PHASEN_QUELLE "/lektionen/kondensator-und-spule-einzeln.lektion");
+const QString beispiel =
+    QStringLiteral(PHASEN_QUELLE "/lektionen/kondensator-und-spule-einzeln.lektion");
 
 // Everything a lesson can say about the window, and what the window shows.
 struct Stand {
@@ -29,7 +30,8 @@ struct Stand {
     QString kopf;
     QImage bild;
     bool operator==(const Stand& s) const {
-        return lektion == s.lektion && beschreibung == s.beschreibung && kopf == s.kopf && bild == s.bild;
+        return lektion == s.lektion && beschreibung == s.beschreibung && kopf == s.kopf &&
+               bild == s.bild;
     }
 };
 Stand stand(TFInter& f) {
@@ -71,10 +73,18 @@ TEST(Lektionen, GespeichertUndGeoeffnetIstDasselbeFenster) {
          }},
         {"hidden groups, own ranges and description",
          [](TFInter& f) {
-             std::vector<std::string> z{"[", "Eigene Aufgabe", "[5", "0100000111110",
-                                        "#1", "300", "10", "30", "40", "Widerstand =",
-                                        "#4", "1", "200", "20", "20", "60", "Frequenz =",
-                                        "#C1a", "#R2", "[", "Zeile eins", "", "Zeile drei", "[#]"};
+             std::vector<std::string> z{"[",          "Eigene Aufgabe",
+                                        "[5",         "0100000111110",
+                                        "#1",         "300",
+                                        "10",         "30",
+                                        "40",         "Widerstand =",
+                                        "#4",         "1",
+                                        "200",        "20",
+                                        "20",         "60",
+                                        "Frequenz =", "#C1a",
+                                        "#R2",        "[",
+                                        "Zeile eins", "",
+                                        "Zeile drei", "[#]"};
              f.lektionAnwenden(z, variantenVon(z));
          }},
     };
@@ -132,7 +142,8 @@ TEST(Lektionen, SchlechteDateiLaesstDasFensterUnberuehrt) {
     };
     auto f = neuesFenster();
     QString fehler;
-    ASSERT_TRUE(f->lektionOeffnen(schreibe(ordner, "crlf.lektion", crlf), fehler)) << fehler.toStdString();
+    ASSERT_TRUE(f->lektionOeffnen(schreibe(ordner, "crlf.lektion", crlf), fehler))
+        << fehler.toStdString();
     f->varianteWaehlen(1);
     f->TB4->setPosition(321);
     const Stand vorher = stand(*f);
@@ -260,9 +271,11 @@ TEST(Lektionen, ExportMitLektionWieImFenster) {
     auto f = neuesFenster();
     ASSERT_TRUE(f->lektionOeffnen(rc, fehler));
     EXPECT_EQ(alsBild(a), f->bild());
-    const Befehlszeile schlecht = leseBefehlszeile({"--export", "x.png", "--lesson", "/gibt/es/nicht.lektion"});
+    const Befehlszeile schlecht =
+        leseBefehlszeile({"--export", "x.png", "--lesson", "/gibt/es/nicht.lektion"});
     EXPECT_FALSE(exportansicht(schlecht, a, fehler));
-    EXPECT_TRUE(fehler.contains("„nicht.lektion“: die Datei gibt es nicht.")) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains("„nicht.lektion“: die Datei gibt es nicht."))
+        << fehler.toStdString();
     EXPECT_EQ(leseBefehlszeile({"eine.lektion"}).lektion, "eine.lektion");
     EXPECT_EQ(leseBefehlszeile({"eine.lektion"}).aufgabe, Befehlszeile::fenster);
 }

@@ -20,7 +20,8 @@ std::string datei(const std::string& pfad) {
     s << f.rdbuf();
     return s.str();
 }
-const std::string beispiel = datei(PHASEN_QUELLE "/lektionen/kondensator-und-spule-einzeln.lektion");
+const std::string beispiel =
+    datei(PHASEN_QUELLE "/lektionen/kondensator-und-spule-einzeln.lektion");
 
 std::string eingebaut() {
     std::string t;
@@ -50,10 +51,11 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
         {"Abschnitt fehlt", mitZeile(beispiel, 56, "[7x"), 3, "zum Titel „Spule allein“ fehlt"},
         {"Abschnitt doppelt", mitZeile(beispiel, 56, "[1"), 56, "gibt es schon in Zeile 4"},
         {"Abschnitt ohne Titel", mitZeile(beispiel, 3, "[3"), 4, "fehlt sein Titel"},
-        {"Text statt Zahl", mitZeile(beispiel, 7, "tausend"), 7, "eine ganze Zahl, nicht „tausend“"},
+        {"Text statt Zahl", mitZeile(beispiel, 7, "tausend"), 7,
+         "eine ganze Zahl, nicht „tausend“"},
         {"Zahl statt Text: die Zeilen verrutschen", mitZeile(beispiel, 11, "R (Ohm) =\n100"), 12,
          "erwartet wird ein Tag"},
-        {"Tags ohne „[“ am Ende", eingebaut().substr(0, eingebaut().find("[\nZeigerdiagramm")), 0,
+        {"Tags ohne „[“ am Ende", eingebaut().substr(0, eingebaut().find("[\nZeigerdiagramm")), 49,
          "die Lektion endet"},
         {"kein UTF-8", mitZeile(beispiel, 2, "Kondensator f\xFCr sich"), 2, "kein UTF-8-Text"},
         {"UTF-16", "\xFF\xFE[\0\n\0", 1, "kein UTF-8-Text"},
@@ -66,10 +68,10 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
             lektionLesen(f.text);
             ADD_FAILURE() << "accepted";
         } catch (const Lektionsfehler& e) {
-            if (f.zeile) EXPECT_EQ(e.zeile, f.zeile) << e.what();
-            if (!f.zeile) EXPECT_GE(e.zeile, 0) << e.what();
+            EXPECT_EQ(e.zeile, f.zeile) << e.what();
             EXPECT_NE(e.was.find(f.was), std::string::npos) << e.was;
-            if (e.zeile > 0) EXPECT_EQ(std::string(e.what()).rfind("Zeile " + std::to_string(e.zeile) + ": ", 0), 0u);
+            const std::string ort = f.zeile ? "Zeile " + std::to_string(f.zeile) + ": " : "";
+            EXPECT_EQ(std::string(e.what()), ort + e.was);
         }
     }
 }
@@ -99,14 +101,16 @@ TEST(Lektionsdatei, TitelNennenDieAbschnitteDerReiheNach) {
     EXPECT_EQ(e.varianten[0].nummer, 11);
     EXPECT_EQ(variantenVon(e.zeilen)[0].titel, "Phasenlauf");
     // Every lesson that comes with the program, and the guide's complete example.
-    for (const char* name : {"kondensator-und-spule-einzeln", "rc-glied",
-                             "reihenschwingkreis-resonanz-suchen"})
-        EXPECT_NO_THROW(lektionLesen(datei(PHASEN_QUELLE "/lektionen/" + std::string(name) + ".lektion")))
+    for (const char* name :
+         {"kondensator-und-spule-einzeln", "rc-glied", "reihenschwingkreis-resonanz-suchen"})
+        EXPECT_NO_THROW(
+            lektionLesen(datei(PHASEN_QUELLE "/lektionen/" + std::string(name) + ".lektion")))
             << name;
     const std::string anleitung = datei(PHASEN_QUELLE "/docs/lektionen.md");
     const auto anfang = anleitung.find("```\n[\n", anleitung.find("## Ein vollständiges Beispiel"));
     ASSERT_NE(anfang, std::string::npos);
-    const std::string text = anleitung.substr(anfang + 4, anleitung.find("```", anfang + 4) - anfang - 4);
+    const std::string text =
+        anleitung.substr(anfang + 4, anleitung.find("```", anfang + 4) - anfang - 4);
     EXPECT_EQ(lektionLesen(text).varianten.size(), 2u);
 }
 
@@ -115,7 +119,9 @@ TEST(Lektionsdatei, GeschriebenUndWiederGelesen) {
     Lektionsstand s;
     s.titel = "[Probe]";  // a leading "[" would end the title block
     s.gruppen = {true, false, true, true, true, true, true};
-    s.regler = {{{500, 5, 50, 120, "R ="}, {100, 1, 10, 7, "C ="}, {900, 2, 100, 300, "L ="},
+    s.regler = {{{500, 5, 50, 120, "R ="},
+                 {100, 1, 10, 7, "C ="},
+                 {900, 2, 100, 300, "L ="},
                  {400, 20, 20, 90, "f ="}}};
     s.frequenzZeilen = 1;
     s.kaesten = {"Widerstand", "Kondensator", "Spule", "", "", ""};
@@ -159,17 +165,28 @@ TEST(Lektionsdatei, VeraenderteDateienGebenFehlerNieAbsturz) {
         for (int k = 0; k < schritte; ++k) {
             const std::size_t i = zufall() % (t.size() + 1);
             switch (zufall() % 5) {
-                case 0: t.insert(i, 1, char(zufall())); break;
-                case 1: if (i < t.size()) t.erase(i, 1); break;
-                case 2: if (i < t.size()) t[i] = "[#\n0 9\r"[zufall() % 7]; break;
-                case 3: if (!t.empty()) t.insert(i, t.substr(zufall() % t.size(), zufall() % 40)); break;
-                case 4: t = t.substr(0, i); break;
+                case 0:
+                    t.insert(i, 1, char(zufall()));
+                    break;
+                case 1:
+                    if (i < t.size()) t.erase(i, 1);
+                    break;
+                case 2:
+                    if (i < t.size()) t[i] = "[#\n0 9\r"[zufall() % 7];
+                    break;
+                case 3:
+                    if (!t.empty()) t.insert(i, t.substr(zufall() % t.size(), zufall() % 40));
+                    break;
+                case 4:
+                    t = t.substr(0, i);
+                    break;
             }
         }
         try {
             const Lektion l = lektionLesen(t);
             ASSERT_FALSE(l.varianten.empty());
-            for (const Variante& v : l.varianten) startwerte(l.zeilen, v.nummer);  // as the window loads it
+            for (const Variante& v : l.varianten)
+                startwerte(l.zeilen, v.nummer);  // as the window loads it
             ++angenommen;
         } catch (const Lektionsfehler& e) {
             ASSERT_FALSE(e.was.empty());

@@ -115,7 +115,8 @@ QByteArray alsFormat(Bildformat format, const Ansicht& a, const QImage& bild) {
 bool exportansicht(const Befehlszeile& b, Ansicht& a, QString& fehler) {
     Lektion lektion{eingebauteLektion(), {}};
     lektion.varianten = variantenVon(lektion.zeilen);
-    if (!b.lektion.empty() && !lektionsdateiLesen(QFile::decodeName(b.lektion.c_str()), lektion, fehler))
+    if (!b.lektion.empty() &&
+        !lektionsdateiLesen(QFile::decodeName(b.lektion.c_str()), lektion, fehler))
         return false;
     const Startwerte w = startwerte(lektion.zeilen, lektion.varianten.front().nummer);
     Schaltung s{w.regler[0].start, w.regler[1].start, w.regler[2].start, w.regler[3].start,

@@ -38,7 +38,8 @@ bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler)
     }
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
-        fehler = name + QStringLiteral(": die Datei lässt sich nicht lesen (%1).").arg(f.errorString());
+        fehler =
+            name + QStringLiteral(": die Datei lässt sich nicht lesen (%1).").arg(f.errorString());
         return false;
     }
     const QByteArray bytes = f.read(qint64(groessteLektion) + 1);
@@ -163,8 +164,8 @@ Lektionsstand TFInter::lektionsstand() const {
 }
 
 bool TFInter::lektionSpeichernUnter(const QString& datei, QString& fehler) {
-    return schreiben(QFile::encodeName(datei), QByteArray::fromStdString(lektionSchreiben(lektionsstand())),
-                     fehler);
+    return schreiben(QFile::encodeName(datei),
+                     QByteArray::fromStdString(lektionSchreiben(lektionsstand())), fehler);
 }
 
 namespace {
@@ -204,8 +205,9 @@ void TFInter::lektionSpeichernDialog() {
     einrichten(d, QFileDialog::AcceptSave, namen);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(lektionsendung);
-    d.selectFile(P14->Caption().trimmed().isEmpty() ? QStringLiteral("Lektion.lektion")
-                                                     : P14->Caption().trimmed() + QStringLiteral(".lektion"));
+    d.selectFile(P14->Caption().trimmed().isEmpty()
+                     ? QStringLiteral("Lektion.lektion")
+                     : P14->Caption().trimmed() + QStringLiteral(".lektion"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     lektionsordner = d.directory().absolutePath();
     QString fehler;

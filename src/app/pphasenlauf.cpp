@@ -52,7 +52,8 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     const QString datei = QString::fromLocal8Bit(b.datei.c_str());
     const auto format = formatVon(datei);
     if (!format)
-        return scheitern(QStringLiteral("„%1“: die Endung muss .png, .svg oder .csv sein").arg(datei), 2);
+        return scheitern(
+            QStringLiteral("„%1“: die Endung muss .png, .svg oder .csv sein").arg(datei), 2);
     Ansicht a;
     QString fehler;
     if (!exportansicht(b, a, fehler)) return scheitern(fehler, 2);

@@ -236,7 +236,8 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
             const char* text;
             Farbe farbe;
             int y;
-        } kurven[] = {{"u", clBlue, legendeU}, {"i", clBlack, legendeI}, {"p", leistungsfarbe, legendeC}};
+        } kurven[] = {
+            {"u", clBlue, legendeU}, {"i", clBlack, legendeI}, {"p", leistungsfarbe, legendeC}};
         for (const auto& kurve : kurven) {
             c.Font.Color = kurve.farbe;
             c.TextOut(g(x), g(kurve.y), kurve.text);

@@ -13,7 +13,7 @@
 #include "diagram/zahltext.h"
 
 namespace {
-constexpr double Ug = 10;  // [V]
+constexpr double Ug = 10;           // [V]
 constexpr int zeilenAbstand = 150;  // from a row's label to its number
 }  // namespace
 
@@ -62,8 +62,8 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
     if (strom) {
         static std::vector<Punkt> keule;  // kept from one redraw to the next
         auto schliessen = [&](int X, bool positiv) {
-            const bool flach = std::all_of(keule.begin(), keule.end(),
-                                           [Ym](const Punkt& q) { return q.y == Ym; });
+            const bool flach =
+                std::all_of(keule.begin(), keule.end(), [Ym](const Punkt& q) { return q.y == Ym; });
             if (!flach) {
                 keule.push_back({X, Ym});
                 c.Brush.setColor(positiv ? zumKreis : zurQuelle);
@@ -99,8 +99,8 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
     static const struct {
         double faktor;
         const char* name;
-    } einheiten[] = {{1e-6, "P in µW"}, {1e-3, "P in mW"}, {1, "P in W"},
-                     {1e3, "P in kW"},  {1e6, "P in MW"},  {1e9, "P in GW"}, {1e12, "P in TW"}};
+    } einheiten[] = {{1e-6, "P in µW"}, {1e-3, "P in mW"}, {1, "P in W"},    {1e3, "P in kW"},
+                     {1e6, "P in MW"},  {1e9, "P in GW"},  {1e12, "P in TW"}};
     int e = 2;
     while (e > 0 && achse < 0.01 * einheiten[e].faktor) --e;
     while (e < 6 && achse >= 1000 * einheiten[e].faktor) ++e;
@@ -123,7 +123,8 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
         Farbe farbe;
         double Wert::*wert;
         double hoehe;
-    } const kurven[] = {{clBlue, &Wert::u, hoeheU}, {clBlack, &Wert::i, hoeheI},
+    } const kurven[] = {{clBlue, &Wert::u, hoeheU},
+                        {clBlack, &Wert::i, hoeheI},
                         {leistungsfarbe, &Wert::p, proWatt}};
     for (const Kurve& k : kurven) {
         if (k.farbe != clBlue && !strom) continue;

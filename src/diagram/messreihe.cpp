@@ -37,11 +37,10 @@ std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansicht
             bool da;
             const char* name;
             double Resonanzwerte::*wert;
-        } const spalten[] = {
-            {true, "I in A", &Resonanzwerte::I},
-            {s.widerstand, stroeme ? "IR in A" : "UR in V", &Resonanzwerte::UR},
-            {s.kondensator, stroeme ? "IC in A" : "UC in V", &Resonanzwerte::UC},
-            {s.spule, stroeme ? "IL in A" : "UL in V", &Resonanzwerte::UL}};
+        } const spalten[] = {{true, "I in A", &Resonanzwerte::I},
+                             {s.widerstand, stroeme ? "IR in A" : "UR in V", &Resonanzwerte::UR},
+                             {s.kondensator, stroeme ? "IC in A" : "UC in V", &Resonanzwerte::UC},
+                             {s.spule, stroeme ? "IL in A" : "UL in V", &Resonanzwerte::UL}};
         const bool leer = !s.widerstand && !s.kondensator && !s.spule;
         csv = "f in Hz";
         for (const Spalte& sp : spalten)
@@ -96,8 +95,7 @@ std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansicht
         const double winkel = pi * j / 100;
         for (int i = 0; i < anzahl; ++i)
             zahl(zeile, kurven[i].amplitude * std::sin(winkel + kurven[i].phase));
-        if (leistung)
-            zahl(zeile, Ug * std::sin(winkel + phaseU) * l.I * std::sin(winkel + phaseI));
+        if (leistung) zahl(zeile, Ug * std::sin(winkel + phaseU) * l.I * std::sin(winkel + phaseI));
         csv += zeile.substr(1) + '\n';
     }
     return csv;

@@ -17,14 +17,17 @@ std::size_t utf8Laenge(std::string_view t, std::size_t i) {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
     const unsigned char c = b(i);
     if (c < 0x80) return 1;
-    std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    std::size_t n = c >= 0xC2 && c <= 0xDF   ? 2
+                    : c >= 0xE0 && c <= 0xEF ? 3
+                    : c >= 0xF0 && c <= 0xF4 ? 4
+                                             : 0;
     if (n == 0 || i + n > t.size()) return 0;
     for (std::size_t k = 1; k < n; ++k)
         if ((b(i + k) & 0xC0) != 0x80) return 0;
-    if (c == 0xE0 && b(i + 1) < 0xA0) return 0;   // overlong
-    if (c == 0xED && b(i + 1) > 0x9F) return 0;   // surrogate
-    if (c == 0xF0 && b(i + 1) < 0x90) return 0;   // overlong
-    if (c == 0xF4 && b(i + 1) > 0x8F) return 0;   // beyond U+10FFFF
+    if (c == 0xE0 && b(i + 1) < 0xA0) return 0;  // overlong
+    if (c == 0xED && b(i + 1) > 0x9F) return 0;  // surrogate
+    if (c == 0xF0 && b(i + 1) < 0x90) return 0;  // overlong
+    if (c == 0xF4 && b(i + 1) > 0x8F) return 0;  // beyond U+10FFFF
     return n;
 }
 
@@ -43,7 +46,8 @@ std::vector<std::string> textzeilen(std::string_view t) {
             continue;
         }
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-            throw Lektionsfehler(nummer, "die Datei enthält Steuerzeichen: sie ist keine Textdatei");
+            throw Lektionsfehler(nummer,
+                                 "die Datei enthält Steuerzeichen: sie ist keine Textdatei");
         const std::size_t n = utf8Laenge(t, i);
         if (n == 0) throw Lektionsfehler(nummer, "die Zeile ist kein UTF-8-Text");
         zeilen.back().append(t.substr(i, n));
@@ -92,7 +96,8 @@ std::vector<Variante> variantenVon(const std::vector<std::string>& zeilen) {
     const std::vector<std::string> titel = leser.titel();
     std::vector<Variante> v;
     std::int32_t nummer = 0;
-    for (std::size_t i = std::size_t(leser.position) - 1, t = 0; i < zeilen.size() && t < titel.size(); ++i)
+    for (std::size_t i = std::size_t(leser.position) - 1, t = 0;
+         i < zeilen.size() && t < titel.size(); ++i)
         if (istAbschnitt(zeilen[i], nummer)) v.push_back({titel[t++], nummer});
     return v;
 }
@@ -105,7 +110,8 @@ Lektion lektionLesen(std::string_view bytes) {
     // The titles up to the first "[" line, then every section line in order.
     std::size_t i = 1;
     std::vector<std::pair<std::string, int>> titel;  // and their lines
-    for (; i < z.size() && (z[i].empty() || z[i][0] != '['); ++i) titel.push_back({z[i], int(i) + 1});
+    for (; i < z.size() && (z[i].empty() || z[i][0] != '['); ++i)
+        titel.push_back({z[i], int(i) + 1});
     if (titel.empty()) throw Lektionsfehler(2, "erwartet wird der Titel der Lektion");
     std::vector<std::pair<std::int32_t, int>> abschnitte;
     for (std::int32_t nummer = 0; i < z.size(); ++i)
@@ -136,10 +142,10 @@ Lektion lektionLesen(std::string_view bytes) {
             leser.laden(std::to_string(v.nummer), ziel);
         } catch (const Fehler& f) {
             if (std::size_t(leser.position) >= z.size())
-                throw Lektionsfehler(int(z.size()),
-                                     "die Lektion endet im Abschnitt „[" + std::to_string(v.nummer) +
-                                         "“: erwartet werden noch die Tags bis „[“ und die "
-                                         "Beschreibung bis „[#]“");
+                throw Lektionsfehler(
+                    int(z.size()), "die Lektion endet im Abschnitt „[" + std::to_string(v.nummer) +
+                                       "“: erwartet werden noch die Tags bis „[“ und die "
+                                       "Beschreibung bis „[#]“");
             throw Lektionsfehler(leser.position, f.what());
         }
     }

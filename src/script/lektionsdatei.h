@@ -54,10 +54,10 @@ struct Lektionsstand {
     std::int32_t frequenzZeilen = 1;     // the frequency group's height in rows
     std::array<std::string, 6> kaesten;  // the boxes' captions
     std::array<bool, 6> angekreuzt{};
-    std::int32_t kastenHoehe = 0;          // the boxes' group
-    std::array<std::string, 6> knoepfe;    // the sweep's radio buttons' captions
-    std::int32_t knopfHoehe = 0;           // their group
-    int gewaehlt = 0;                      // the chosen one, 0 … 3
+    std::int32_t kastenHoehe = 0;              // the boxes' group
+    std::array<std::string, 6> knoepfe;        // the sweep's radio buttons' captions
+    std::int32_t knopfHoehe = 0;               // their group
+    int gewaehlt = 0;                          // the chosen one, 0 … 3
     std::string frequenzText1, frequenzText2;  // the frequency group's extra labels
     std::int32_t hilfe = 0;
     std::vector<std::string> beschreibung;
