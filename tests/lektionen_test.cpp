@@ -8,7 +8,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -278,5 +282,39 @@ TEST(Lektionen, ExportMitLektionWieImFenster) {
         << fehler.toStdString();
     EXPECT_EQ(leseBefehlszeile({"eine.lektion"}).lektion, "eine.lektion");
     EXPECT_EQ(leseBefehlszeile({"eine.lektion"}).aufgabe, Befehlszeile::fenster);
+}
+}  // namespace
+
+namespace {
+// The file dialog the window opens, once it is up: its title, its types, and a name typed
+// into it before "Öffnen"/"Speichern".
+void imDialog(const QString& titel, const QString& name, QStringList& arten) {
+    QTimer::singleShot(100, [=, &arten] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), titel);
+        arten = d->nameFilters();
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+}
+
+TEST(Lektionen, DialogeZumOeffnenUndSpeichern) {
+    auto f = neuesFenster();
+    QStringList arten;
+    imDialog("Lektion öffnen", QStringLiteral(PHASEN_QUELLE "/lektionen/rc-glied.lektion"), arten);
+    f->lektionOeffnenDialog();
+    EXPECT_EQ(arten.value(0), "Phasenlauf-Lektion (*.lektion)");
+    EXPECT_EQ(f->P14->Caption(), "RC-Glied");
+    // A bare name gets the extension; the file is the window's lesson.
+    QTemporaryDir ordner;
+    f->TB1->setPosition(400);
+    imDialog("Als Lektion speichern", ordner.filePath("meine"), arten);
+    f->lektionSpeichernDialog();
+    auto g = neuesFenster();
+    QString fehler;
+    ASSERT_TRUE(g->lektionOeffnen(ordner.filePath("meine.lektion"), fehler)) << fehler.toStdString();
+    EXPECT_EQ(g->TB1->Position(), 400);
+    EXPECT_EQ(stand(*g), stand(*f));
 }
 }  // namespace
