@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDropEvent>
@@ -222,6 +223,11 @@ TEST(Lektionen, AufgabeWaehltDieVariante) {
     EXPECT_EQ(f->TB4->Position(), 50);
     EXPECT_FALSE(f->CB1->Checked());
     EXPECT_EQ(f->P14->Caption(), "Spule allein");
+    // The next lesson brings its own entries: one variant, nothing to choose.
+    ASSERT_TRUE(f->lektionOeffnen(QStringLiteral(PHASEN_QUELLE "/lektionen/rc-glied.lektion"), fehler));
+    EXPECT_EQ(f->aufgabeMenue->actions().size(), 1);
+    EXPECT_EQ(f->aufgabeMenue->findChildren<QActionGroup*>().size(), 1);
+    EXPECT_FALSE(f->aufgabeMenue->menuAction()->isVisible());
 }
 
 // Every example lesson opens from its menu entry without an error, its title in the header.

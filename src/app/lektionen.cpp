@@ -101,6 +101,7 @@ void TFInter::varianteWaehlen(std::size_t index) {
 
 void TFInter::aufgabenZeigen() {
     aufgabeMenue->clear();
+    qDeleteAll(aufgabeMenue->findChildren<QActionGroup*>());  // the last lesson's
     auto* gruppe = new QActionGroup(aufgabeMenue);
     for (std::size_t i = 0; i < varianten.size(); ++i) {
         QAction* a = aufgabeMenue->addAction(QString::fromStdString(varianten[i].titel));
