@@ -5,10 +5,8 @@
 # Usage: tests/ende_zu_ende.sh PATH/TO/phasenlauf
 set -euo pipefail
 programm=$(realpath "$1")
-arbeit=$(mktemp -d)
 source "$(dirname "$0")/xvfb_hilfe.sh"
-prog=""; xvfb=""
-trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
+arbeitsplatz
 anzeigeStarten 1280x800
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 

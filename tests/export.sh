@@ -6,9 +6,8 @@
 set -uo pipefail
 programm=$(realpath "$1")
 daten=$(dirname "$(realpath "$0")")/daten
-arbeit=$(mktemp -d)
-trap 'kill $prog $xvfb 2>/dev/null; rm -rf "$arbeit"' EXIT
-prog=""; xvfb=""
+source "$(dirname "$0")/xvfb_hilfe.sh"
+arbeitsplatz
 bestanden=0; gescheitert=0
 pruefe() {
   if eval "$2"; then echo "ok: $1"; bestanden=$((bestanden + 1))
@@ -104,7 +103,6 @@ pruefe "the resonance numbers: f and the four currents" \
   "[ \"\$(head -1 \"$arbeit/resonanz.csv\")\" = 'f in Hz,I in A,IR in A,IC in A,IL in A' ]"
 
 # The clipboard of the real window.
-source "$(dirname "$0")/xvfb_hilfe.sh"
 anzeigeStarten 1280x800
 QT_QPA_PLATFORM=xcb "$programm" >/dev/null 2>&1 & prog=$!
 fensterFinden

@@ -6,10 +6,8 @@
 set -euo pipefail
 programm=$(realpath "$1")
 lektion=$(dirname "$(realpath "$0")")/../lektionen/kondensator-und-spule-einzeln.lektion
-arbeit=$(mktemp -d)
 source "$(dirname "$0")/xvfb_hilfe.sh"
-prog=""; xvfb=""
-trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
+arbeitsplatz
 pruefe() { if eval "$2"; then echo "ok: $1"; bestanden=$((bestanden + 1)); else echo "FAILED: $1"; gescheitert=$((gescheitert + 1)); fi; }
 bestanden=0; gescheitert=0
 

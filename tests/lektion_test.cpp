@@ -226,21 +226,7 @@ TEST(Lektion, HunderttausendVeraenderteLektionen) {
         const std::string_view zahl = t.substr(index.size(), t.size() - index.size() - 1);
         return std::all_of(zahl.begin(), zahl.end(), [](char c) { return std::isdigit(c) != 0; });
     };
-    struct Zaehler : Lektionsziel {
-        void setMin(Teil, std::int32_t) override {}
-        void setMax(Teil, std::int32_t) override {}
-        void setFrequency(Teil, std::int32_t) override {}
-        void setPosition(Teil, std::int32_t) override {}
-        void setWert(Teil, std::int32_t) override {}
-        void setCaption(Teil, std::string_view) override {}
-        void setVisible(Teil, bool) override {}
-        void setHeight(Teil, std::int64_t) override {}
-        void setChecked(Teil, bool) override {}
-        void setHelpContext(std::int32_t) override {}
-        void beschreibungLeeren() override {}
-        void beschreibungZeile(std::string_view) override {}
-        void beschaeftigt() override {}
-    } ziel;
+    LeeresLektionsziel ziel;
     int fehler = 0;
     for (int lauf = 0; lauf < 100000; ++lauf) {
         std::vector<std::string> z = basis;

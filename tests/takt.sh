@@ -7,10 +7,8 @@
 # Usage: tests/takt.sh PATH/TO/phasenlauf
 set -euo pipefail
 programm=$(realpath "$1")
-arbeit=$(mktemp -d)
 source "$(dirname "$0")/xvfb_hilfe.sh"
-prog=""; xvfb=""
-trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
+arbeitsplatz
 untergrenze=300  # steps per second
 skala=${SKALA:-2}  # the screen's scale; 2 unless told
 anzeigeStarten 2200x1600

@@ -1,5 +1,12 @@
 # Shared by the checks that drive the real window under Xvfb; source it.
 
+# arbeitsplatz: a work folder in arbeit; on exit the program (prog), the X server (xvfb)
+# and the folder go (BEHALTEN=1 keeps the folder to look at).
+arbeitsplatz() {
+  arbeit=$(mktemp -d); prog=""; xvfb=""
+  trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
+}
+
 # anzeigeStarten BREITExHOEHE: a virtual screen of that size. Xvfb picks a free display
 # itself and says which once it is ready. Sets DISPLAY, and xvfb to its process.
 anzeigeStarten() {

@@ -74,10 +74,10 @@ bool TFInter::lektionOeffnen(const QString& datei, QString& fehler) {
     return true;
 }
 
-// The lesson replaces the one before; its first variant starts as the program does.
+// The lesson replaces the one before; its first variant starts as the program does (a
+// running sweep stops with the load).
 void TFInter::lektionAnwenden(const std::vector<std::string>& zeilen,
                               const std::vector<Variante>& neu) {
-    if (simlauf) S2C(D2);
     ListBox1->Items.Clear();
     for (const std::string& z : zeilen) ListBox1->Items.Add(QString::fromStdString(z));
     skript = std::make_unique<Lektionsleser>(zeilen);

@@ -8,7 +8,7 @@
 namespace {
 // The track bars' rules, as the window's controls keep them: a minimum above the maximum
 // (or a maximum below the minimum) is ignored, the position stays within the range.
-struct Mitschrift : Lektionsziel {
+struct Mitschrift : LeeresLektionsziel {
     Startwerte w;
     Startwerte::Regler* regler(Teil t) {
         const int i = int(t) - int(Teil::TB1);
@@ -26,23 +26,14 @@ struct Mitschrift : Lektionsziel {
         r->max = v;
         r->start = std::min(r->start, v);
     }
-    void setFrequency(Teil, std::int32_t) override {}
     void setPosition(Teil t, std::int32_t v) override {
         if (auto* r = regler(t)) r->start = std::clamp(v, r->min, r->max);
     }
-    void setWert(Teil, std::int32_t) override {}
-    void setCaption(Teil, std::string_view) override {}
-    void setVisible(Teil, bool) override {}
-    void setHeight(Teil, std::int64_t) override {}
     void setChecked(Teil t, bool an) override {
         const int k = int(t) - int(Teil::CB1), r = int(t) - int(Teil::r1);
         if (k >= 0 && k < 6) w.kaesten[std::size_t(k)] = an;
         if (r >= 0 && r < 6 && an) w.auswahl = t;
     }
-    void setHelpContext(std::int32_t) override {}
-    void beschreibungLeeren() override {}
-    void beschreibungZeile(std::string_view) override {}
-    void beschaeftigt() override {}
 };
 }  // namespace
 

@@ -216,32 +216,29 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
 
     const int x = a + legendeX;
     c.Font.Color = clBlue;
-    if (ansichten.resonanz) {  // the key of the curves drawn against f
-        const struct {
-            bool da;
-            const char* text;
-            Farbe farbe;
-            int y;
-        } kurven[] = {{true, "I", clBlack, legendeU},
-                      {s.widerstand, parallelBild ? "IR" : "UR", clRed, legendeI},
-                      {s.kondensator, parallelBild ? "IC" : "UC", clGreen, legendeC},
-                      {s.spule, parallelBild ? "IL" : "UL", clFuchsia, legendeL}};
-        for (const auto& kurve : kurven)
-            if (kurve.da) {
-                c.Font.Color = kurve.farbe;
-                c.TextOut(g(x), g(kurve.y), kurve.text);
+    // A view's own key: the curves it draws, each in its colour.
+    struct Kurve {
+        bool da;
+        const char* text;
+        Farbe farbe;
+        int y;
+    };
+    auto schluessel = [&](std::initializer_list<Kurve> kurven) {
+        for (const Kurve& k : kurven)
+            if (k.da) {
+                c.Font.Color = k.farbe;
+                c.TextOut(g(x), g(k.y), k.text);
             }
-    } else if (ansichten.leistung) {  // the key of u, i and p, and of the energy's way
-        const struct {
-            const char* text;
-            Farbe farbe;
-            int y;
-        } kurven[] = {
-            {"u", clBlue, legendeU}, {"i", clBlack, legendeI}, {"p", leistungsfarbe, legendeC}};
-        for (const auto& kurve : kurven) {
-            c.Font.Color = kurve.farbe;
-            c.TextOut(g(x), g(kurve.y), kurve.text);
-        }
+    };
+    if (ansichten.resonanz) {  // the curves drawn against f
+        schluessel({{true, "I", clBlack, legendeU},
+                    {s.widerstand, parallelBild ? "IR" : "UR", clRed, legendeI},
+                    {s.kondensator, parallelBild ? "IC" : "UC", clGreen, legendeC},
+                    {s.spule, parallelBild ? "IL" : "UL", clFuchsia, legendeL}});
+    } else if (ansichten.leistung) {  // u, i and p, and the energy's way
+        schluessel({{true, "u", clBlue, legendeU},
+                    {true, "i", clBlack, legendeI},
+                    {true, "p", leistungsfarbe, legendeC}});
         c.Font.Color = clBlack;
         c.Brush.setColor(zumKreis);
         c.TextOut(g(x + 30), g(legendeU), "Energie zum Kreis");

@@ -65,6 +65,24 @@ class Lektionsziel {
     virtual void tagzeile(std::string_view) {}
 };
 
+// A target that takes everything and keeps nothing: where a lesson is only checked, or
+// only some of its calls matter.
+struct LeeresLektionsziel : Lektionsziel {
+    void setMin(Teil, std::int32_t) override {}
+    void setMax(Teil, std::int32_t) override {}
+    void setFrequency(Teil, std::int32_t) override {}
+    void setPosition(Teil, std::int32_t) override {}
+    void setWert(Teil, std::int32_t) override {}
+    void setCaption(Teil, std::string_view) override {}
+    void setVisible(Teil, bool) override {}
+    void setHeight(Teil, std::int64_t) override {}
+    void setChecked(Teil, bool) override {}
+    void setHelpContext(std::int32_t) override {}
+    void beschreibungLeeren() override {}
+    void beschreibungZeile(std::string_view) override {}
+    void beschaeftigt() override {}
+};
+
 class Lektionsleser {
   public:
     explicit Lektionsleser(std::vector<std::string> zeilen);

@@ -65,23 +65,6 @@ bool istAbschnitt(const std::string& z, std::int32_t& nummer) {
     return "[" + std::to_string(nummer) == z;
 }
 
-// Takes everything and keeps nothing: the lesson is only checked.
-struct Pruefziel : Lektionsziel {
-    void setMin(Teil, std::int32_t) override {}
-    void setMax(Teil, std::int32_t) override {}
-    void setFrequency(Teil, std::int32_t) override {}
-    void setPosition(Teil, std::int32_t) override {}
-    void setWert(Teil, std::int32_t) override {}
-    void setCaption(Teil, std::string_view) override {}
-    void setVisible(Teil, bool) override {}
-    void setHeight(Teil, std::int64_t) override {}
-    void setChecked(Teil, bool) override {}
-    void setHelpContext(std::int32_t) override {}
-    void beschreibungLeeren() override {}
-    void beschreibungZeile(std::string_view) override {}
-    void beschaeftigt() override {}
-};
-
 // A line as an operand or a description line: on one line, and not read as a "[" line.
 std::string alsZeile(std::string t) {
     std::replace(t.begin(), t.end(), '\n', ' ');
@@ -137,7 +120,7 @@ Lektion lektionLesen(std::string_view bytes) {
     for (const Variante& v : l.varianten) {
         Lektionsleser leser(z);
         leser.streng = true;
-        Pruefziel ziel;
+        LeeresLektionsziel ziel;  // only checked
         try {
             leser.laden(std::to_string(v.nummer), ziel);
         } catch (const Fehler& f) {
