@@ -146,7 +146,9 @@ class Diagramm {
     int resonanzLinks() const { return a + 50; }
     int resonanzRechts() const { return W - 60; }
     friend std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansichten);
-    void guete(const Resonanzguete& g, int X0, int X1, int Y0, int Y1);
+    // The quality's rows and band; f1 and f2 stand in the given columns, the frame's right
+    // edge is X1.
+    void guete(const Resonanzguete& g, int spalteF1, int spalteF2, int X1, int Y0, int Y1);
     // Where the marker's whole periods must end: the time axis' head, or in the power view
     // the power axis, which has its numbers right of it.
     int kurvenEnde() const { return ansichten.leistung ? W - 60 : W - 20; }

@@ -103,7 +103,8 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     achse(achseI, links, false, "I in A");
     if (!stroeme) achse(achseU, rechts, true, "U in V");
     if (leer) return;
-    guete(resonanzguete(s), X0, X1, Y0, Y1);
+    const Resonanzguete q = resonanzguete(s);
+    guete(q, spalte(q.f1), spalte(q.f2), X1, Y0, Y1);
 
     // The curves, a point per device column; above the frame a curve is cut off at its
     // top and an upward head marks where. The current is drawn wide and first, UR dashed
@@ -197,13 +198,12 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
 
 // The band between f1 and f2, lightly filled under the curves, its edges dashed, and the
 // quality's rows beside the key. An edge beyond the axis is said in its row, not drawn.
-void Diagramm::guete(const Resonanzguete& q, int X0, int X1, int Y0, int Y1) {
+void Diagramm::guete(const Resonanzguete& q, int spalteF1, int spalteF2, int X1, int Y0, int Y1) {
     if (!q.da) return;
     const int fMax = std::max(1, ansichten.fMax);
-    auto spalte = [&](double f) { return X0 + int(std::lround((X1 - X0) * f / fMax)); };
     const bool f1da = q.f1 <= fMax, f2da = q.f2 <= fMax;
     if (f1da) {
-        const int von = spalte(q.f1), bis = f2da ? spalte(q.f2) : X1;
+        const int von = spalteF1, bis = f2da ? spalteF2 : X1;
         c.Brush.setColor(bandfarbe);
         c.Pen.Color = bandfarbe;
         c.Rectangle(von, Y1, bis + 1, Y0);
