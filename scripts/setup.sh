@@ -15,7 +15,7 @@ if [ "$umfang" = alles ]; then
   # clipboard's command line for the export; lintian and the MIME database for the package.
   pakete+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox xfwm4 wmctrl
            locales desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-x11
-           dbus-daemon librsvg2-bin xclip file lintian shared-mime-info)
+           dbus-daemon dbus-bin librsvg2-bin xclip file lintian shared-mime-info)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -9,7 +9,7 @@ exec dbus-run-session -- bash -c '
   set -euo pipefail
   source "$2/xvfb_hilfe.sh"
   anzeigeStarten 1280x800
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+  barrierefreiheitStarten
   trap "kill \$prog \$bus \$xvfb 2>/dev/null || true" EXIT
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >/dev/null 2>&1 & prog=$!
   /usr/bin/python3 "$2/bildschirmleser.py"

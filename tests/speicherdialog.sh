@@ -14,7 +14,7 @@ for sprache in C de_DE.UTF-8; do
     source "$2/xvfb_hilfe.sh"
     anzeigeStarten 1280x900
     zuhause=$(mktemp -d); echo alt >"$zuhause/a.png"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+    barrierefreiheitStarten
     trap "kill \$prog \$bus \$xvfb 2>/dev/null || true; rm -rf \"\$zuhause\"" EXIT
     HOME=$zuhause LANG=$3 LC_ALL=$3 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
       "$1" >/dev/null 2>&1 & prog=$!

@@ -19,10 +19,23 @@ anzeigeStarten() {
   rm -f "$datei"
 }
 
-# fensterFinden: waits for the visible window titled Phasenlauf and sets fenster.
+# barrierefreiheitStarten: the AT-SPI bus of this D-Bus session (sets bus), and the wait
+# until it answers: a program started before it would wait for it within its own start.
+barrierefreiheitStarten() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# fensterFinden: waits for the visible window titled Phasenlauf (up to 30 s: a loaded
+# machine starts slowly) and sets fenster.
 fensterFinden() {
   fenster=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     fenster=$(xdotool search --onlyvisible --name '^Phasenlauf$' 2>/dev/null | head -1)
     [ -n "$fenster" ] && return 0
     sleep 0.1
