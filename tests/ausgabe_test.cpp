@@ -212,16 +212,16 @@ TEST(Ausgabe, StartwerteNachSweepUndKaestchen) {
     f->TB2->setFocus();
     QTest::keyClick(f->TB2, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(neu.n, 1);
-    EXPECT_FALSE(f->simlauf);
+    EXPECT_FALSE(f->sitzung.simlauf);
     EXPECT_EQ(f->D2->Caption(), "Simulation");
     EXPECT_EQ(f->Timer1->Interval(), 0);
     EXPECT_EQ(f->bild(), startbild());
     EXPECT_TRUE(f->r1->Checked());
     EXPECT_FALSE(f->CB5->Checked());
-    EXPECT_EQ(f->schritt, 1);
+    EXPECT_EQ(f->sitzung.schritt, 1);
     f->anzeigen();
     EXPECT_EQ(f->L12->Caption(), "50");
-    EXPECT_EQ(f->wertF, 50);
+    EXPECT_EQ(f->sitzung.wertF, 50);
 }
 
 // Side by side and back: the picture, the table and the export follow the switch, the
@@ -231,14 +231,14 @@ TEST(Ausgabe, ParallelschaltungUndZurueck) {
     auto f = neuesFenster();
     const Neuzeichnungen neu(*f);
     QTest::mouseClick(f->Parallel, Qt::LeftButton, {}, QPoint(5, 8));
-    EXPECT_TRUE(f->parallel);
+    EXPECT_TRUE(f->sitzung.parallel);
     EXPECT_TRUE(f->parallelAktion->isChecked());
     EXPECT_EQ(neu.n, 1);
     EXPECT_NE(f->bild(), startbild());
     EXPECT_TRUE(alsTabelle(f->ansicht()).contains(QStringLiteral("Stromstärke IR\t0,1\tA")));
     EXPECT_EQ(alsBild(f->ansicht()), f->bild());  // what --export --circuit parallel writes
     QTest::mouseClick(f->Reihe, Qt::LeftButton, {}, QPoint(5, 8));
-    EXPECT_FALSE(f->parallel);
+    EXPECT_FALSE(f->sitzung.parallel);
     EXPECT_EQ(f->bild(), startbild());
     f->parallelAktion->trigger();  // the context menu's entry
     EXPECT_TRUE(f->Parallel->Checked());
@@ -263,17 +263,17 @@ TEST(Ausgabe, AnsichtenAnUndAus) {
     // The resonance curve and the power take the same place: one goes off for the other.
     QTest::keyClick(f->TB1, Qt::Key_L, Qt::ControlModifier);
     QTest::keyClick(f->TB1, Qt::Key_K, Qt::ControlModifier);
-    EXPECT_TRUE(f->resonanz && f->resonanzAktion->isChecked());
-    EXPECT_FALSE(f->leistung || f->leistungAktion->isChecked());
+    EXPECT_TRUE((f->sitzung.ansicht == Ansichtsart::resonanz) && f->resonanzAktion->isChecked());
+    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::leistung) || f->leistungAktion->isChecked());
     QTest::keyClick(f->TB1, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_FALSE(f->resonanz || f->resonanzAktion->isChecked());
-    EXPECT_TRUE(f->leistung && f->leistungAktion->isChecked());
+    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::resonanz) || f->resonanzAktion->isChecked());
+    EXPECT_TRUE((f->sitzung.ansicht == Ansichtsart::leistung) && f->leistungAktion->isChecked());
     f->aufStartwerte();
-    EXPECT_FALSE(f->leistung || f->leistungAktion->isChecked());
+    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::leistung) || f->leistungAktion->isChecked());
     EXPECT_EQ(f->bild(), startbild());
     // Turning, the picture follows the clock, not the redraws; still, no frame timer runs.
     QTest::keyClick(f->TB1, Qt::Key_T, Qt::ControlModifier);
-    EXPECT_TRUE(f->drehen);
+    EXPECT_TRUE(f->sitzung.drehen);
     const QImage vorher = f->bild();
     uhr.weiter(100);
     EXPECT_NE(f->bild(), vorher);
@@ -450,8 +450,8 @@ TEST(Ausgabe, TastenFuerStartwerteMenueUndKopieren) {
     QTest::keyClick(f->TB1, Qt::Key_K, Qt::ControlModifier);
     ASSERT_TRUE(f->drehenAktion->isChecked());
     QTest::keyClick(f->TB1, Qt::Key_R, Qt::ControlModifier);
-    EXPECT_FALSE(f->drehen);
-    EXPECT_FALSE(f->resonanz);
+    EXPECT_FALSE(f->sitzung.drehen);
+    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::resonanz));
     EXPECT_FALSE(f->drehenAktion->isChecked());
     EXPECT_FALSE(f->resonanzAktion->isChecked());
     EXPECT_EQ(f->bild(), startbild());

@@ -22,7 +22,7 @@ TEST_F(Bedienung, ReglerUebernimmtNurEchteAenderungen) {
 
     f->TB4->setFocus();
     QTest::keyClick(f->TB4, Qt::Key_Right);  // the learner moves f from 50 to 51
-    EXPECT_EQ(f->wertF, 51);
+    EXPECT_EQ(f->sitzung.wertF, 51);
     f->anzeigen();  // the value label follows with the next frame
     EXPECT_EQ(f->L12->Caption(), "51");
     EXPECT_EQ(redraws(), vorher + 1);
@@ -42,10 +42,10 @@ TEST_F(Bedienung, ReglerUebernimmtNurEchteAenderungen) {
     int echte = 0;
     int letzte = 51;
     for (int p : positionen) echte += p != std::exchange(letzte, p);
-    EXPECT_GT(f->wertF, 51);
+    EXPECT_GT(f->sitzung.wertF, 51);
     EXPECT_EQ(redraws(), vorher + echte);
     f->anzeigen();
-    EXPECT_EQ(f->L12->Caption(), QString::number(f->wertF));
+    EXPECT_EQ(f->L12->Caption(), QString::number(f->sitzung.wertF));
 }
 
 TEST_F(Bedienung, DrehknopfBewegtUmEinsUndNichtUeberDieGrenzen) {
@@ -74,14 +74,14 @@ TEST_F(Bedienung, DrehknopfBewegtUmEinsUndNichtUeberDieGrenzen) {
 TEST_F(Bedienung, GehaltenerDrehknopf) {
     const int vorher = redraws();
     QTest::mousePress(f->s15, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(f->wertC, 51);
+    EXPECT_EQ(f->sitzung.wertC, 51);
     EXPECT_EQ(f->s15->wiederholung().abstand(), 400);
     f->s15->wiederholen();
     EXPECT_EQ(f->s15->wiederholung().abstand(), 100);
     f->s15->wiederholen();
     f->s15->wiederholen();
     QTest::mouseRelease(f->s15, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(f->wertC, 54);
+    EXPECT_EQ(f->sitzung.wertC, 54);
     f->anzeigen();
     EXPECT_EQ(f->L8->Caption(), "54");
     EXPECT_EQ(redraws(), vorher + 4);
@@ -91,7 +91,7 @@ TEST_F(Bedienung, SperreHaeltDieReglerAn) {
     const int vorher = redraws();
     f->sperre = true;
     f->TB3->setPosition(70);
-    EXPECT_EQ(f->wertL, 60);
+    EXPECT_EQ(f->sitzung.wertL, 60);
     f->anzeigen();
     EXPECT_EQ(f->L10->Caption(), "60");
     EXPECT_EQ(redraws(), vorher);
@@ -99,7 +99,7 @@ TEST_F(Bedienung, SperreHaeltDieReglerAn) {
     EXPECT_EQ(redraws(), vorher);
     f->sperre = false;
     f->TB3->setPosition(71);
-    EXPECT_EQ(f->wertL, 71);
+    EXPECT_EQ(f->sitzung.wertL, 71);
     f->anzeigen();
     EXPECT_EQ(f->L10->Caption(), "71");
     EXPECT_EQ(redraws(), vorher + 1);
@@ -141,30 +141,30 @@ TEST_F(Bedienung, SimulationsLaeufe) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         f->TB1->setPosition(100);
-        f->richtung = true;
+        f->sitzung.richtung = true;
         f->rx2->setValue(fall.schritt);
-        EXPECT_EQ(f->schritt, fall.schritt);
+        EXPECT_EQ(f->sitzung.schritt, fall.schritt);
         std::vector<int> wenden;
         std::map<int, int> stellen;
         const int vorher = redraws();
         for (int t = 1; t <= fall.wenden.back(); ++t) {
-            const bool r = f->richtung;
+            const bool r = f->sitzung.richtung;
             tick();
-            if (f->richtung != r) wenden.push_back(t);
+            if (f->sitzung.richtung != r) wenden.push_back(t);
             stellen[t] = f->TB1->Position();
         }
         EXPECT_EQ(wenden, fall.wenden);
         for (auto [t, p] : fall.stellen) EXPECT_EQ(stellen[t], p) << "tick " << t;
-        EXPECT_EQ(f->wertR, f->TB1->Position());
+        EXPECT_EQ(f->sitzung.wertR, f->TB1->Position());
         f->anzeigen();
-        EXPECT_EQ(f->L7->Caption(), QString::number(f->wertR));
+        EXPECT_EQ(f->L7->Caption(), QString::number(f->sitzung.wertR));
         EXPECT_EQ(redraws(), vorher + fall.wenden.back());  // every tick moved
     }
 }
 
 TEST_F(Bedienung, AnhaltenUndWeiterlaufen) {
     f->TB1->setPosition(1000);
-    f->richtung = false;
+    f->sitzung.richtung = false;
     f->D2->click();
     EXPECT_EQ(f->D2->Caption(), "Stopp");
     EXPECT_EQ(f->Timer1->Interval(), 1);
@@ -172,8 +172,8 @@ TEST_F(Bedienung, AnhaltenUndWeiterlaufen) {
     f->D2->click();
     EXPECT_EQ(f->D2->Caption(), "Simulation");
     EXPECT_EQ(f->Timer1->Interval(), 0);
-    EXPECT_FALSE(f->richtung);
-    EXPECT_EQ(f->schritt, 1);
+    EXPECT_FALSE(f->sitzung.richtung);
+    EXPECT_EQ(f->sitzung.schritt, 1);
     f->D2->click();
     tick();
     EXPECT_EQ(f->TB1->Position(), 699);
@@ -187,13 +187,13 @@ TEST_F(Bedienung, UmschaltenWaehrendDesLaufs) {
     tick();
     EXPECT_EQ(f->TB4->Position(), 51);
     EXPECT_EQ(f->TB1->Position(), 110);
-    EXPECT_EQ(f->wertF, 51);
+    EXPECT_EQ(f->sitzung.wertF, 51);
 
     // At its maximum while moving up: the first tick only turns, the second moves down.
     f->TB4->setPosition(1000);
     int vorher = redraws();
     tick();
-    EXPECT_FALSE(f->richtung);
+    EXPECT_FALSE(f->sitzung.richtung);
     EXPECT_EQ(f->TB4->Position(), 1000);
     EXPECT_EQ(redraws(), vorher);
     tick();
@@ -218,12 +218,14 @@ TEST_F(Bedienung, SchrittNullUndZuGrosserSchritt) {
     std::vector<bool> richtungen;
     for (int i = 0; i < 3; ++i) {
         tick();
-        richtungen.push_back(f->richtung);
+        richtungen.push_back(f->sitzung.richtung);
     }
     EXPECT_EQ(richtungen, (std::vector<bool>{false, true, false}));
 
-    f->TB1->setMin(1);
-    f->TB1->setMax(10);
+    for (int grenze : {1, 10}) {  // the model's range, and the track bar's that shows it
+        (grenze == 1 ? f->sitzung.regler[0].setMin(grenze) : f->sitzung.regler[0].setMax(grenze));
+        (grenze == 1 ? f->TB1->setMin(grenze) : f->TB1->setMax(grenze));
+    }
     f->rx2->setValue(20);
     std::vector<int> stellen;
     for (int i = 0; i < 4; ++i) {
@@ -244,16 +246,16 @@ TEST(Simulation, VerzoegerungUndGroessenaenderung) {
     EXPECT_EQ(f->Timer1->Interval(), 2);
     QTest::keyClick(f->Rx1, Qt::Key_Up);  // while running: at once
     EXPECT_EQ(f->Timer1->Interval(), 3);
-    EXPECT_TRUE(f->simlauf);
+    EXPECT_TRUE(f->sitzung.simlauf);
 
     // The timer ticks on the clock and the picture follows.
     uhr.weiter(30);
-    EXPECT_EQ(f->wertR, 110);
+    EXPECT_EQ(f->sitzung.wertR, 110);
     f->anzeigen();
     EXPECT_EQ(f->L7->Caption(), "110");
 
     f->showMaximized();  // a new size of the drawing area stops the run
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->simlauf; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->sitzung.simlauf; }));
     EXPECT_EQ(f->Timer1->Interval(), 0);
     EXPECT_EQ(f->D2->Caption(), "Simulation");
     EXPECT_EQ(f->bild().size(), f->P12->size());

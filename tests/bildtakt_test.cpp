@@ -44,7 +44,7 @@ TEST_F(Bildtakt, VieleTickeZwischenZweiBildernEinmalGezeichnet) {
     // The first tick's frame came at once; the other 39 wait for the next.
     EXPECT_EQ(gezeichnet, 1);
     EXPECT_EQ(f->L7->Caption(), "101");
-    EXPECT_EQ(f->wertR, 140);  // every tick happened
+    EXPECT_EQ(f->sitzung.wertR, 140);  // every tick happened
     uhr.weiter(f->bildabstandMs());
     EXPECT_EQ(gezeichnet, 2);
     EXPECT_EQ(f->L7->Caption(), "140");
@@ -94,7 +94,7 @@ TEST_F(Bildtakt, SimulationUndDrehenJeBildEinmal) {
     EXPECT_LE(gezeichnet, bilder + 1);
     f->drehenUmschalten();
     uhr.weiter(100);
-    EXPECT_EQ(f->L7->Caption(), QString::number(f->wertR));
+    EXPECT_EQ(f->L7->Caption(), QString::number(f->sitzung.wertR));
     EXPECT_EQ(bildschirm(), f->bild());
 }
 }  // namespace

@@ -61,10 +61,10 @@ TEST(Lader, FensterNachDemStart) {
         int min, max, takt, pos, wert;
         Label *caption, *wertLabel;
         const char *text, *zahl;
-    } regler[] = {{f->TB1, 5, 1000, 100, 100, f->wertR, f->L2, f->L7, "R (Ohm) = ", "100"},
-                  {f->TB2, 1, 1000, 100, 50, f->wertC, f->L3, f->L8, "C (µF) =", "50"},
-                  {f->TB3, 1, 1000, 100, 60, f->wertL, f->L9, f->L10, "L (mH) =", "60"},
-                  {f->TB4, 10, 1000, 100, 50, f->wertF, f->L11, f->L12, "f (Hz) =", "50"}};
+    } regler[] = {{f->TB1, 5, 1000, 100, 100, f->sitzung.wertR, f->L2, f->L7, "R (Ohm) = ", "100"},
+                  {f->TB2, 1, 1000, 100, 50, f->sitzung.wertC, f->L3, f->L8, "C (µF) =", "50"},
+                  {f->TB3, 1, 1000, 100, 60, f->sitzung.wertL, f->L9, f->L10, "L (mH) =", "60"},
+                  {f->TB4, 10, 1000, 100, 50, f->sitzung.wertF, f->L11, f->L12, "f (Hz) =", "50"}};
     for (const auto& r : regler) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(r.tb->Min(), r.min);
@@ -92,9 +92,7 @@ TEST(Lader, FensterNachDemStart) {
     EXPECT_EQ(f->M2->Lines(),
               (QStringList{"Zeigerdiagramm eines Phasenlaufes", " ",
                            "Größen von Widerstand, Kondensator und Spule einstellen."}));
-    EXPECT_EQ(f->skript->geladen, "11");
-    f->listeerstellen();
-    EXPECT_EQ(f->skript->position, 3);
+    EXPECT_EQ(f->sitzung.leser().geladen, "11");
 }
 
 TEST(Lader, ZweiterAufrufNimmtDenFruehenAusgang) {
@@ -106,11 +104,11 @@ TEST(Lader, ZweiterAufrufNimmtDenFruehenAusgang) {
     const Neuzeichnungen neu(*f);
     const QStringList memo = f->M2->Lines();
     f->Neuwert(nullptr);
-    EXPECT_FALSE(f->simlauf);
+    EXPECT_FALSE(f->sitzung.simlauf);
     EXPECT_EQ(f->Timer1->Interval(), 0);
     EXPECT_EQ(f->D2->Caption(), "Simulation");
     EXPECT_EQ(f->TB1->Position(), 300);
-    EXPECT_EQ(f->wertR, 300);
+    EXPECT_EQ(f->sitzung.wertR, 300);
     EXPECT_FALSE(f->CB3->Checked());
     EXPECT_TRUE(f->R2->Checked());
     EXPECT_EQ(f->M2->Lines(), memo);
@@ -137,7 +135,7 @@ TEST(Lader, ReglerTags) {
         EXPECT_EQ(f->TB1->Min(), fall.min);
         EXPECT_EQ(f->TB1->Max(), fall.max);
         EXPECT_EQ(f->TB1->Position(), fall.pos);
-        EXPECT_EQ(f->wertR, fall.wert);
+        EXPECT_EQ(f->sitzung.wertR, fall.wert);
         EXPECT_EQ(f->L7->Caption(), QString::number(fall.wert));
         EXPECT_EQ(f->L2->Caption(), "R =");
     }
@@ -178,7 +176,7 @@ TEST(Lader, UebergrosseUndNegativeHoehen) {
     EXPECT_TRUE(fehlerboxen().empty());
     EXPECT_EQ(f->P20->height(), QWIDGETSIZE_MAX);
     EXPECT_EQ(f->P13->height(), 0);
-    EXPECT_EQ(f->wertF, 50);
+    EXPECT_EQ(f->sitzung.wertF, 50);
 }
 
 TEST(Lader, FlagsZeile) {
@@ -203,7 +201,7 @@ TEST(Lader, FlagsZeile) {
 TEST(Lader, Titelliste) {
     fehlerboxen().clear();
     auto f = neuesFenster({"[", "beta", "Alpha", "ALPHA", "", "[11", "1", "[", "[#]"}, false);
-    EXPECT_EQ(f->titelliste->alle(), (QStringList{" ", "Alpha", "beta"}));
+    EXPECT_EQ(f->sitzung.titel(), (std::vector<std::string>{" ", "Alpha", "beta"}));
     EXPECT_EQ(f->P14->Caption(), " ");
     EXPECT_TRUE(fehlerboxen().empty());
 }
@@ -215,14 +213,14 @@ TEST(Lader, TagblockOhneSchluss) {
     ASSERT_EQ(fehlerboxen().size(), 1u);
     EXPECT_EQ(fehlerboxen()[0].second, "Listenindex überschreitet das Maximum (10)");
     EXPECT_FALSE(f->sperre);
-    EXPECT_EQ(f->wertR, 100);
+    EXPECT_EQ(f->sitzung.wertR, 100);
     EXPECT_EQ(f->TB1->Max(), 1000);
-    EXPECT_EQ(f->skript->geladen, "11");
+    EXPECT_EQ(f->sitzung.leser().geladen, "11");
     EXPECT_EQ(f->bild().size(), QSize(826, 672));  // the epilogue redrew
     f->show();                                      // and the controls work
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     f->TB1->setPosition(200);
-    EXPECT_EQ(f->wertR, 200);
+    EXPECT_EQ(f->sitzung.wertR, 200);
 }
 
 TEST(Lader, FehlenderAbschnitt) {
@@ -230,7 +228,7 @@ TEST(Lader, FehlenderAbschnitt) {
     ASSERT_EQ(fehlerboxen().size(), 1u);
     EXPECT_EQ(fehlerboxen()[0].second, "Die Abschnittszeile \"[11\" fehlt im Skript.");
     EXPECT_FALSE(f->sperre);
-    EXPECT_TRUE(f->skript->geladen.empty());
+    EXPECT_TRUE(f->sitzung.leser().geladen.empty());
 }
 
 // Mutated lessons, through the real window: they load to the end or stop with one of the
@@ -286,7 +284,7 @@ TEST(Lader, VeraenderteSkripte) {
         // Only a title block without its end stops start-up before the loader; the first
         // show frees the controls then.
         if (f.sperre) {
-            ASSERT_EQ(f.variante, 0);
+            ASSERT_EQ(f.sitzung.variante, 0);
             f.FormShow(&f);
         }
         ASSERT_FALSE(f.sperre);

@@ -38,6 +38,10 @@ struct Aufnahme : Lektionsziel {
     void setHeight(Teil t, std::int64_t h) override { auf(n(t) + ".Height " + std::to_string(h)); }
     void setChecked(Teil t, bool an) override { auf(n(t) + ".Checked " + std::to_string(an)); }
     void setHelpContext(std::int32_t h) override { auf("HelpContext " + std::to_string(h)); }
+    void setSchaltart(bool p) override { auf("Parallel " + std::to_string(p)); }
+    void setAnsicht(Ansichtsart a, bool d) override {
+        auf("Ansicht " + std::to_string(int(a)) + " " + std::to_string(d));
+    }
     void beschreibungLeeren() override { auf("M2.Clear"); }
     void beschreibungZeile(std::string_view z) override { auf("M2.Add " + std::string(z)); }
     void beschaeftigt() override { auf("sperre"); }

@@ -159,7 +159,7 @@ TEST(Lektionen, SchlechteDateiLaesstDasFensterUnberuehrt) {
         EXPECT_TRUE(fehler.contains(QString::fromUtf8(fall.meldung))) << fehler.toStdString();
         EXPECT_EQ(stand(*f), vorher);
         EXPECT_EQ(f->ListBox1->Items.alle(), zeilen);
-        EXPECT_EQ(f->variante, 2);
+        EXPECT_EQ(f->sitzung.variante, 2);
     }
 }
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "app/startwerte.h"
+#include "sitzung/sitzung.h"
 #include "script/eingebautes_skript.h"
 #include "script/lektion.h"
 
@@ -131,21 +131,31 @@ TEST(Lektionsdatei, GeschriebenUndWiederGelesen) {
     s.knopfHoehe = 74;
     s.gewaehlt = 2;
     s.hilfe = 861;
+    s.parallel = true;
+    s.ansicht = Ansichtsart::leistung;
+    s.drehen = true;
     s.beschreibung = {"Erste Zeile", " ", "[keine Abschnittszeile]"};
     const std::string text = lektionSchreiben(s);
     const Lektion l = lektionLesen(text);
     ASSERT_EQ(l.varianten.size(), 1u);
     EXPECT_EQ(l.varianten[0].titel, " [Probe]");
-    const Startwerte w = startwerte(l.zeilen, l.varianten[0].nummer);
+    Sitzung w;
+    w.lektionNehmen(l.zeilen, l.varianten);
+    w.aufgabeWaehlen(0);
     for (std::size_t r = 0; r < 4; ++r) {
         EXPECT_EQ(w.regler[r].min, s.regler[r].min);
         EXPECT_EQ(w.regler[r].max, s.regler[r].max);
-        EXPECT_EQ(w.regler[r].start, s.regler[r].position);
+        EXPECT_EQ(w.regler[r].position, s.regler[r].position);
     }
-    EXPECT_EQ(w.kaesten[0], true);
-    EXPECT_EQ(w.kaesten[1], false);  // taken out after the tags checked it
-    EXPECT_EQ(w.kaesten[2], true);
-    EXPECT_EQ(w.auswahl, Teil::R3);
+    EXPECT_EQ(w.angekreuzt[0], true);
+    EXPECT_EQ(w.angekreuzt[1], false);  // taken out after the tags checked it
+    EXPECT_EQ(w.angekreuzt[2], true);
+    EXPECT_EQ(w.auswahl, 2);
+    EXPECT_TRUE(w.parallel);
+    EXPECT_EQ(w.ansicht, Ansichtsart::leistung);
+    EXPECT_TRUE(w.drehen);
+    // Written again, the same text: the model keeps all a lesson says.
+    EXPECT_EQ(lektionSchreiben(w.lektionsstand()), text);
     // Nothing that is not needed: no spare boxes, tags in the built-in lesson's order.
     EXPECT_EQ(text.find("#8"), std::string::npos);
     EXPECT_LT(text.find("#1\n"), text.find("#5\n"));
@@ -185,8 +195,9 @@ TEST(Lektionsdatei, VeraenderteDateienGebenFehlerNieAbsturz) {
         try {
             const Lektion l = lektionLesen(t);
             ASSERT_FALSE(l.varianten.empty());
-            for (const Variante& v : l.varianten)
-                startwerte(l.zeilen, v.nummer);  // as the window loads it
+            Sitzung sitzung;  // as the window loads it
+            sitzung.lektionNehmen(l.zeilen, l.varianten);
+            for (std::size_t i = 0; i < l.varianten.size(); ++i) sitzung.aufgabeWaehlen(i);
             ++angenommen;
         } catch (const Lektionsfehler& e) {
             ASSERT_FALSE(e.was.empty());

@@ -9,35 +9,22 @@
 #include "script/fehler.h"
 
 namespace {
-TEST(Rahmen, ZustandVorDemFenster) {
-    const Zustand z;
-    EXPECT_EQ(z.wertR + z.wertC + z.wertL + z.wertF, 0);
-    EXPECT_FALSE(z.sperre);
-    EXPECT_EQ(z.skript, nullptr);
-    EXPECT_EQ(z.variante, 0);
-    EXPECT_FALSE(z.simlauf);
-    EXPECT_TRUE(z.richtung);
-    EXPECT_EQ(z.schritt, 0);
-}
-
 TEST(Rahmen, ZustandNachDemStart) {
     fehlerboxen().clear();
     auto f = neuesFenster();
     EXPECT_TRUE(fehlerboxen().empty());
     EXPECT_FALSE(f->sperre);
-    EXPECT_EQ(f->variante, 11);
-    EXPECT_EQ(f->skript->geladen, "11");
-    EXPECT_EQ(f->schritt, 1);
-    EXPECT_TRUE(f->richtung);
-    EXPECT_FALSE(f->simlauf);
-    EXPECT_EQ(f->titelnr, 0);
-    EXPECT_EQ(f->titelliste->alle(), QStringList{"Phasenlauf"});
-    EXPECT_TRUE(f->titelliste->Sorted());
+    EXPECT_EQ(f->sitzung.variante, 11);
+    EXPECT_EQ(f->sitzung.leser().geladen, "11");
+    EXPECT_EQ(f->sitzung.schritt, 1);
+    EXPECT_TRUE(f->sitzung.richtung);
+    EXPECT_FALSE(f->sitzung.simlauf);
+    EXPECT_EQ(f->sitzung.titel(), std::vector<std::string>{"Phasenlauf"});
     EXPECT_EQ(f->P14->Caption(), "Phasenlauf");
     EXPECT_EQ(f->windowTitle(), "Phasenlauf");
-    ASSERT_EQ(int(f->skript->zeilen().size()), f->ListBox1->Items.Count());
+    ASSERT_EQ(int(f->sitzung.leser().zeilen().size()), f->ListBox1->Items.Count());
     for (int i = 0; i < f->ListBox1->Items.Count(); ++i)
-        EXPECT_EQ(QString::fromStdString(f->skript->zeilen()[i]), f->ListBox1->Items[i]);
+        EXPECT_EQ(QString::fromStdString(f->sitzung.leser().zeilen()[i]), f->ListBox1->Items[i]);
     EXPECT_EQ(f->bild().size(), QSize(826, 672));
     EXPECT_EQ(f->bild().depth(), 32);
     EXPECT_EQ(f->Timer1->Interval(), 0);
@@ -93,8 +80,6 @@ TEST(Rahmen, FormDestroyGibtFreiUndLeert) {
     auto f = neuesFenster();
     f->FormDestroy(f.get());
     EXPECT_EQ(f->i2, nullptr);
-    EXPECT_EQ(f->titelliste, nullptr);
-    EXPECT_EQ(f->skript, nullptr);
     EXPECT_EQ(f->puffer, nullptr);
 }
 
@@ -103,9 +88,9 @@ TEST(Rahmen, SchliessenWaehrendDerSimulation) {
     Testuhr uhr;
     auto f = neuesFenster(uhr);
     f->D2->click();
-    ASSERT_TRUE(f->simlauf);
+    ASSERT_TRUE(f->sitzung.simlauf);
     uhr.weiter(5);
-    EXPECT_EQ(f->wertR, 105);
+    EXPECT_EQ(f->sitzung.wertR, 105);
     f->close();
     f.reset();
     uhr.weiter(50);  // fifty intervals of the sweep: a tick now would touch freed memory

@@ -11,10 +11,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QShortcut>
-#include <QSignalBlocker>
 
 #include "app/speicherdialog.h"
-#include "app/startwerte.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"
 
@@ -87,38 +85,14 @@ bool TFInter::eventFilter(QObject* o, QEvent* e) {
 }
 
 Ansicht TFInter::ansicht() const {
-    const double zeit = drehen ? double(uhr.jetzt() - drehbeginn) / 1e9 : 0;
-    return {schaltung(), P12->size(), {drehen, zeit, resonanz, TB4->Max(), leistung}};
+    return {sitzung.schaltung(), P12->size(), sitzung.ansichten()};
 }
 
-void TFInter::drehenUmschalten() {
-    drehen = !drehen;
-    drehenAktion->setChecked(drehen);
-    // While the phasors turn: a new picture per frame of the screen, the angle from the
-    // clock; no cost while they stand still.
-    if (drehen) drehbeginn = uhr.jetzt();
-    bildtaktStellen();
-    Darstellung(this);
-}
-
-void TFInter::parallelUmschalten() { (parallel ? Reihe : Parallel)->setChecked(true); }
-
+void TFInter::drehenUmschalten() { sitzung.drehenUmschalten(); }
+void TFInter::parallelUmschalten() { sitzung.setParallel(!sitzung.parallel); }
 // The resonance curve and the power view take the same place: one goes off for the other.
-void TFInter::resonanzUmschalten() {
-    resonanz = !resonanz;
-    if (resonanz) leistung = false;
-    resonanzAktion->setChecked(resonanz);
-    leistungAktion->setChecked(leistung);
-    Darstellung(this);
-}
-
-void TFInter::leistungUmschalten() {
-    leistung = !leistung;
-    if (leistung) resonanz = false;
-    resonanzAktion->setChecked(resonanz);
-    leistungAktion->setChecked(leistung);
-    Darstellung(this);
-}
+void TFInter::resonanzUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::resonanz); }
+void TFInter::leistungUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::leistung); }
 
 // The picture as the screen shows it, in device pixels, and the table as text.
 void TFInter::kopieren() {
@@ -154,39 +128,9 @@ bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const
 }
 
 // As the program starts: the sweep stops, the lesson's values, boxes and radio button
-// come back with the sweep's controls, and the diagram is drawn once.
-// The start picture exactly: the moving views go off, and the series circuit is back.
-void TFInter::aufStartwerte() {
-    if (simlauf) S2C(D2);
-    if (drehen) {
-        drehen = false;
-        drehenAktion->setChecked(false);
-        bildtaktStellen();
-    }
-    resonanz = leistung = false;
-    resonanzAktion->setChecked(false);
-    leistungAktion->setChecked(false);
-    const Startwerte w = startwerte(skript->zeilen(), variante);
-    sperre = true;
-    TrackBar* const regler[] = {TB1, TB2, TB3, TB4};
-    for (std::size_t i = 0; i < 4; ++i) {
-        regler[i]->setPosition(w.regler[i].start);
-        *parameter(regler[i]).wert = regler[i]->Position();
-    }
-    CheckBox* const kaesten[] = {CB1, CB2, CB3, CB4, CB5, CB6};
-    for (std::size_t i = 0; i < 6; ++i) {
-        const QSignalBlocker still(kaesten[i]);  // each box would redraw
-        kaesten[i]->setChecked(w.kaesten[i]);
-    }
-    RadioButton* const knoepfe[] = {r1, R2, R3, R4, R5, R6};
-    knoepfe[int(w.auswahl) - int(Teil::r1)]->setChecked(true);
-    Reihe->setChecked(true);
-    Rx1->setValue(verzoegerungAnfang);
-    rx2->setValue(schrittweiteAnfang);
-    richtung = true;
-    sperre = false;
-    Darstellung(this);
-}
+// come back with the sweep's controls, its connection and view, and the diagram is
+// drawn once.
+void TFInter::aufStartwerte() { sitzung.aufStartwerte(); }
 
 // Full screen and back to the state before, laid out like a maximised window.
 // Full screen for the projector is no change of the circuit: the size changes it brings

@@ -10,11 +10,12 @@
 #include "app/befehlszeile.h"
 #include "app/bilder.h"
 #include "app/lektionen.h"
-#include "app/startwerte.h"
 #include "diagram/diagramm.h"
 #include "platform/bildleinwand.h"
 #include "platform/datei.h"
 #include "platform/svgleinwand.h"
+#include "script/eingebautes_skript.h"
+#include "sitzung/sitzung.h"
 
 namespace {
 // Draws the view onto a surface as the window would, its picture control as wide as there.
@@ -118,15 +119,27 @@ bool exportansicht(const Befehlszeile& b, Ansicht& a, QString& fehler) {
     if (!b.lektion.empty() &&
         !lektionsdateiLesen(QFile::decodeName(b.lektion.c_str()), lektion, fehler))
         return false;
-    const Startwerte w = startwerte(lektion.zeilen, lektion.varianten.front().nummer);
-    Schaltung s{w.regler[0].start, w.regler[1].start, w.regler[2].start, w.regler[3].start,
-                w.kaesten[0],      w.kaesten[1],      w.kaesten[2]};
+    const std::size_t aufgaben = lektion.varianten.size();
+    if (b.aufgabe && (*b.aufgabe < 1 || std::uint64_t(*b.aufgabe) > aufgaben)) {
+        QStringList titel;
+        for (std::size_t i = 0; i < aufgaben; ++i)
+            titel << QStringLiteral("%1 „%2“").arg(i + 1).arg(
+                         QString::fromStdString(lektion.varianten[i].titel));
+        fehler = QStringLiteral("--task %1: die Lektion hat %2 (%3)")
+                     .arg(*b.aufgabe)
+                     .arg(aufgaben == 1 ? QStringLiteral("eine Aufgabe")
+                                        : QStringLiteral("%1 Aufgaben").arg(aufgaben))
+                     .arg(titel.join(QStringLiteral(", ")));
+        return false;
+    }
+    Sitzung s;
+    s.lektionNehmen(std::move(lektion.zeilen), std::move(lektion.varianten));
+    s.aufgabeWaehlen(b.aufgabe ? std::size_t(*b.aufgabe - 1) : 0);
     const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};
-    int* ziele[] = {&s.R, &s.C, &s.L, &s.f};
     const char* namen[] = {"R", "C", "L", "f"};
     for (int i = 0; i < 4; ++i) {
         if (!werte[i]) continue;
-        const auto& r = w.regler[std::size_t(i)];
+        const Regler& r = s.regler[std::size_t(i)];
         if (!r.enthaelt(*werte[i])) {
             fehler = QStringLiteral("%1 = %2 liegt außerhalb des Bereichs %3 bis %4")
                          .arg(namen[i])
@@ -135,16 +148,17 @@ bool exportansicht(const Befehlszeile& b, Ansicht& a, QString& fehler) {
                          .arg(r.max);
             return false;
         }
-        *ziele[i] = int(*werte[i]);
+        s.setzen(i, std::int32_t(*werte[i]));
     }
-    if (b.bauteile) {
-        s.widerstand = b.bauteile->find('R') != std::string::npos;
-        s.kondensator = b.bauteile->find('C') != std::string::npos;
-        s.spule = b.bauteile->find('L') != std::string::npos;
+    if (b.bauteile)
+        for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
+    if (b.parallel) s.setParallel(*b.parallel);
+    a = {s.schaltung(), QSize(b.breite, b.hoehe), s.ansichten()};
+    if (b.ansichten) {
+        const int fMax = a.ansichten.fMax;
+        a.ansichten = *b.ansichten;
+        a.ansichten.fMax = fMax;
     }
-    s.parallel = b.parallel;
-    a = {s, QSize(b.breite, b.hoehe), b.ansichten};
-    a.ansichten.fMax = w.regler[3].max;  // the frequency axis ends where the track bar does
     return true;
 }
 

@@ -11,7 +11,7 @@ const char* const hilfetext =
     "        phasenlauf --export DATEI [--R OHM] [--C MIKROFARAD] [--L MILLIHENRY]\n"
     "                   [--f HERTZ] [--components RCL] [--circuit series|parallel]\n"
     "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
-    "                   [--time SEKUNDEN] [--lesson LEKTION]\n"
+    "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
     "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
@@ -34,14 +34,15 @@ const char* const hilfetext =
     "                resonanz (Resonanzkurve) oder leistung (Leistung)\n"
     "  --time        der Augenblick der drehenden Zeiger in Sekunden, Vorgabe 0\n"
     "  --lesson      die Startwerte und Bereiche aus dieser Lektion statt der\n"
-    "                eingebauten\n"
+    "                eingebauten, mit ihrer Schaltung und Ansicht\n"
+    "  --task        die N-te Aufgabe der Lektion (ab 1), Vorgabe die erste\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
 namespace {
-Befehlszeile nur(Befehlszeile::Aufgabe aufgabe, std::string meldung = {}) {
+Befehlszeile nur(Befehlszeile::Auftrag auftrag, std::string meldung = {}) {
     Befehlszeile b;
-    b.aufgabe = aufgabe;
+    b.auftrag = auftrag;
     b.meldung = std::move(meldung);
     return b;
 }
@@ -82,13 +83,14 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     }
 
     Befehlszeile b;
+    double zeit = 0;
     std::vector<std::string> gesehen;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& name = argumente[i];
         const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
                              name == "--L" || name == "--f" || name == "--components" ||
                              name == "--circuit" || name == "--size" || name == "--view" ||
-                             name == "--time" || name == "--lesson";
+                             name == "--time" || name == "--lesson" || name == "--task";
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
@@ -112,7 +114,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (wert.empty()) return falsch("--lesson braucht einen Dateinamen, er ist leer");
             b.lektion = wert;
         } else if (name == "--view") {
-            Ansichten& v = b.ansichten;
+            Ansichten& v = b.ansichten ? *b.ansichten : b.ansichten.emplace();
             v.drehen = wert == "drehen";
             v.resonanz = wert == "resonanz";
             v.leistung = wert == "leistung";
@@ -125,7 +127,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (fehler != std::errc() || ende != wert.data() + wert.size() || !(t >= 0) ||
                 t > 1e9)
                 return falsch("--time erwartet Sekunden ab 0, etwa 1.5, nicht \"" + wert + "\"");
-            b.ansichten.zeit = t;
+            zeit = t;
         } else if (name == "--size") {
             if (!groesseLesen(wert, b.breite, b.hoehe))
                 return falsch("--size erwartet BREITExHOEHE von " + std::to_string(kleinsteBreite) +
@@ -135,12 +137,18 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         } else {
             const auto zahl = ganzeZahl(wert);
             if (!zahl) return falsch(name + " erwartet eine ganze Zahl, nicht \"" + wert + "\"");
-            (name == "--R" ? b.R : name == "--C" ? b.C : name == "--L" ? b.L : b.f) = zahl;
+            (name == "--R"   ? b.R
+             : name == "--C" ? b.C
+             : name == "--L" ? b.L
+             : name == "--f" ? b.f
+                             : b.aufgabe) = zahl;
         }
     }
     if (b.datei.empty()) return falsch("die Angaben gelten nur mit --export DATEI");
     const bool zeitGegeben = std::find(gesehen.begin(), gesehen.end(), "--time") != gesehen.end();
-    if (zeitGegeben && !b.ansichten.drehen) return falsch("--time gilt nur mit --view drehen");
-    b.aufgabe = Befehlszeile::ausgabe;
+    if (zeitGegeben && !(b.ansichten && b.ansichten->drehen))
+        return falsch("--time gilt nur mit --view drehen");
+    if (b.ansichten) b.ansichten->zeit = zeit;
+    b.auftrag = Befehlszeile::ausgabe;
     return b;
 }

@@ -10,7 +10,7 @@
 #include "diagram/diagramm.h"
 
 struct Befehlszeile {
-    enum Aufgabe { fenster, hilfe, version, ausgabe, fehler } aufgabe = fenster;
+    enum Auftrag { fenster, hilfe, version, ausgabe, fehler } auftrag = fenster;
     std::string meldung;  // for fehler: what was wrong, in German
 
     // --export FILE and its options; what is not given keeps the lesson's start state.
@@ -18,8 +18,9 @@ struct Befehlszeile {
     std::string lektion;  // a lesson file: the window's (phasenlauf FILE) or --lesson's
     std::optional<std::int64_t> R, C, L, f;
     std::optional<std::string> bauteile;  // a subset of the letters R, C, L
-    bool parallel = false;                // --circuit parallel (series is the default)
-    Ansichten ansichten;                  // --view and --time; the time curves by default
+    std::optional<bool> parallel;         // --circuit; else the lesson's (series by default)
+    std::optional<Ansichten> ansichten;   // --view and --time; else the lesson's view
+    std::optional<std::int64_t> aufgabe;  // --task N: the lesson's N-th task, from 1
     int breite = 826, hoehe = 672;
 };
 

@@ -26,7 +26,7 @@ void TFInter::Darstellung(QObject*) {
 // While the sweep runs or the phasors turn, the frame clock asks for every frame: a
 // tick only changes the state, and the frame paints what changed meanwhile.
 void TFInter::bildtaktStellen() {
-    const bool an = simlauf || drehen;
+    const bool an = sitzung.simlauf || sitzung.drehen;
     if (an && !bildtakt.aktiv()) bildtakt.alle(bildabstandMs());
     if (!an) bildtakt.aus();
     for (TrackBar* tb : {TB1, TB2, TB3, TB4}) tb->setImTakt(an);
@@ -34,7 +34,7 @@ void TFInter::bildtaktStellen() {
 }
 
 void TFInter::bildSchlag() {
-    if (drehen) ++stand;  // the clock turns the phasors
+    if (sitzung.drehen) ++stand;  // the clock turns the phasors
     for (TrackBar* tb : {TB1, TB2, TB3, TB4}) tb->nachmalen();
     if (schirmStand != stand) PaintBox1->update();
 }
@@ -57,10 +57,9 @@ bool TFInter::zeichnenIn(QImage& ziel) {
 // Once per frame, however many ticks came between; the picture follows as the frame
 // is painted.
 void TFInter::anzeigen() {
-    for (TrackBar* tb : {TB1, TB2, TB3, TB4}) {
-        const Parameter p = parameter(tb);
-        const QString wert = QString::number(*p.wert);
-        if (p.wertLabel->Caption() != wert) p.wertLabel->setCaption(wert);
+    for (int p = 0; p < 4; ++p) {
+        const QString wert = QString::number(sitzung.wert(p));
+        if (wertLabel(p)->Caption() != wert) wertLabel(p)->setCaption(wert);
     }
 }
 
@@ -90,10 +89,6 @@ void TFInter::zeichnen() {
     }
     pufferStand = stand;
     if (nachZeichnung) nachZeichnung();
-}
-
-Schaltung TFInter::schaltung() const {
-    return {wertR, wertC, wertL, wertF, CB1->Checked(), CB2->Checked(), CB3->Checked(), parallel};
 }
 
 void TFInter::Darstellungx(Leinwand& canvas) {

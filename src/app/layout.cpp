@@ -76,8 +76,8 @@ void TFInter::aufbauen() {
 
     P28 = gruppe(P17, 80);
     P28->setFont(schrift(12));
-    Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), 1, 50, verzoegerungAnfang);
-    rx2 = new SpinEdit(P28, QRect(104, 8, 40, 19), 0, 20, schrittweiteAnfang);
+    Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), 1, 50, sitzung.intervall);
+    rx2 = new SpinEdit(P28, QRect(104, 8, 40, 19), 0, 20, sitzung.schritt);
     L6 = new Label(P28, QPoint(8, 32));
     L6->setFont(schrift(11));
     L6->setCaption(QStringLiteral("Verzögerung    Schrittweite"));

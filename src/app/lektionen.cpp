@@ -78,40 +78,25 @@ bool TFInter::lektionOeffnen(const QString& datei, QString& fehler) {
 // running sweep stops with the load).
 void TFInter::lektionAnwenden(const std::vector<std::string>& zeilen,
                               const std::vector<Variante>& neu) {
-    ListBox1->Items.Clear();
-    for (const std::string& z : zeilen) ListBox1->Items.Add(QString::fromStdString(z));
-    skript = std::make_unique<Lektionsleser>(zeilen);
-    listeerstellen();
-    varianten = neu;
+    sitzung.lektionNehmen(zeilen, neu);
     aufgabenZeigen();
     varianteWaehlen(0);
-}
-
-// The header shows the variant's title; the controls go to its start.
-void TFInter::varianteWaehlen(std::size_t index) {
-    if (index >= varianten.size()) return;
-    const Variante& v = varianten[index];
-    variante = v.nummer;
-    titelnr = std::max(0, titelliste->IndexOf(QString::fromStdString(v.titel)));
-    if (aufgabeMenue && int(index) < aufgabeMenue->actions().size())
-        aufgabeMenue->actions().at(int(index))->setChecked(true);
-    Neuwert(this);
-    aufStartwerte();
 }
 
 void TFInter::aufgabenZeigen() {
     aufgabeMenue->clear();
     qDeleteAll(aufgabeMenue->findChildren<QActionGroup*>());  // the last lesson's
     auto* gruppe = new QActionGroup(aufgabeMenue);
-    for (std::size_t i = 0; i < varianten.size(); ++i) {
-        QAction* a = aufgabeMenue->addAction(QString::fromStdString(varianten[i].titel));
+    const std::vector<Variante>& aufgaben = sitzung.aufgaben();
+    for (std::size_t i = 0; i < aufgaben.size(); ++i) {
+        QAction* a = aufgabeMenue->addAction(QString::fromStdString(aufgaben[i].titel));
         a->setCheckable(true);
         gruppe->addAction(a);
         connect(a, &QAction::triggered, this, [this, i] {
             if (!wirdZerstoert()) ausloesen([this, i](QObject*) { varianteWaehlen(i); }, this);
         });
     }
-    aufgabeMenue->menuAction()->setVisible(varianten.size() > 1);
+    aufgabeMenue->menuAction()->setVisible(aufgaben.size() > 1);
 }
 
 void TFInter::lektionsmenues() {
@@ -135,34 +120,7 @@ void TFInter::lektionsmenues() {
     Kontextmenue->addMenu(beispielMenue);
 }
 
-Lektionsstand TFInter::lektionsstand() const {
-    Lektionsstand s;
-    s.titel = P14->Caption().toStdString();
-    const Panel* const gruppen[] = {P23, P24, P21, P20, P28, P13, P19};
-    for (std::size_t g = 0; g < 7; ++g) s.gruppen[g] = !gruppen[g]->isHidden();
-    const TrackBar* const regler[] = {TB1, TB2, TB3, TB4};
-    const Label* const beschriftung[] = {L2, L3, L9, L11};
-    for (std::size_t r = 0; r < 4; ++r)
-        s.regler[r] = {regler[r]->Max(), regler[r]->Min(), regler[r]->Frequency(),
-                       regler[r]->Position(), beschriftung[r]->Caption().toStdString()};
-    s.frequenzZeilen = P20->height() / 48;
-    const CheckBox* const kaesten[] = {CB1, CB2, CB3, CB4, CB5, CB6};
-    for (std::size_t k = 0; k < 6; ++k) {
-        s.kaesten[k] = kaesten[k]->text().toStdString();
-        s.angekreuzt[k] = kaesten[k]->Checked();
-    }
-    s.kastenHoehe = P19->height();
-    const RadioButton* const knoepfe[] = {r1, R2, R3, R4, R5, R6};
-    for (std::size_t k = 0; k < 6; ++k) s.knoepfe[k] = knoepfe[k]->text().toStdString();
-    for (int k = 0; k < 4; ++k)
-        if (knoepfe[k]->Checked()) s.gewaehlt = k;
-    s.knopfHoehe = P13->height();
-    s.frequenzText1 = L15->Caption().toStdString();
-    s.frequenzText2 = L18->Caption().toStdString();
-    s.hilfe = HelpContext;
-    for (const QString& z : M2->Lines()) s.beschreibung.push_back(z.toStdString());
-    return s;
-}
+Lektionsstand TFInter::lektionsstand() const { return sitzung.lektionsstand(); }
 
 bool TFInter::lektionSpeichernUnter(const QString& datei, QString& fehler) {
     return schreiben(QFile::encodeName(datei),

@@ -1,14 +1,11 @@
 // The learner's controls of R, C, L and f: track bars, their spin buttons, the radio
-// buttons. Every real change stores the value first, then asks for one new picture.
+// buttons, the boxes and the connection. Each sends its intent to the model; the model
+// tells the window what changed, once.
 #include "app/uphasenlauf.h"
 
 void TFInter::parameterNehmen(TrackBar* tb) {
-    if (sperre) return;
-    const Parameter p = parameter(tb);
-    const std::int32_t alt = *p.wert;
-    *p.wert = tb->Position();
-    if (*p.wert == alt) return;
-    Darstellung(tb);  // the value label follows with the picture, once per frame
+    if (sperre || spiegelt) return;
+    sitzung.setzen(parameter(tb), tb->Position());  // the value label follows with the frame
 }
 
 void TFInter::TB1C(QObject*) { parameterNehmen(TB1); }
@@ -28,12 +25,32 @@ void TFInter::S17C(QObject*) { spinnen(Rx3, TB3); }
 void TFInter::S22C(QObject*) { spinnen(Rx4, TB4); }
 
 void TFInter::r1Click(QObject* Sender) {
-    if (!sperre) Darstellung(Sender);
+    if (spiegelt) return;
+    RadioButton* const knoepfe[] = {r1, R2, R3, R4, R5, R6, r7};
+    for (int k = 0; k < 7; ++k)
+        if (knoepfe[k] == Sender) sitzung.waehlen(k);
+}
+
+void TFInter::kastenC(QObject* Sender) {
+    if (spiegelt) return;
+    CheckBox* const kaesten[] = {CB1, CB2, CB3, CB4, CB5, CB6};
+    for (int k = 0; k < 6; ++k)
+        if (kaesten[k] == Sender) sitzung.ankreuzen(k, kaesten[k]->Checked());
 }
 
 // Switching keeps R, C, L, f, the boxes, the views and a running sweep.
-void TFInter::schaltartC(QObject* Sender) {
-    parallel = Parallel->Checked();
-    if (parallelAktion) parallelAktion->setChecked(parallel);
-    if (!sperre) Darstellung(Sender);
+void TFInter::schaltartC(QObject*) {
+    if (!spiegelt) sitzung.setParallel(Parallel->Checked());
+}
+
+int TFInter::parameter(TrackBar* tb) const {
+    if (tb == TB1) return Sitzung::R;
+    if (tb == TB2) return Sitzung::C;
+    if (tb == TB3) return Sitzung::L;
+    return Sitzung::F;
+}
+
+Label* TFInter::wertLabel(int p) const {
+    Label* const labels[] = {L7, L8, L10, L12};
+    return labels[p];
 }

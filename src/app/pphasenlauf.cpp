@@ -10,7 +10,6 @@
 #include "app/ausgabe.h"
 #include "app/befehlszeile.h"
 #include "app/bilder.h"
-#include "app/startwerte.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"
 
@@ -77,7 +76,7 @@ bool anzeigeMoeglich() {
 
 int main(int argc, char** argv) {
     const Befehlszeile befehl = leseBefehlszeile(std::vector<std::string>(argv + 1, argv + argc));
-    switch (befehl.aufgabe) {
+    switch (befehl.auftrag) {
         case Befehlszeile::hilfe:
             std::fputs(hilfetext, stdout);
             return 0;

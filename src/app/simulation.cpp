@@ -1,36 +1,16 @@
-// The sweep: the timer moves the chosen track bar by schritt, turning at its limits.
+// The sweep: its controls send their intents; each tick of the timer is one step of
+// the model's, which turns at the limits.
 #include "app/uphasenlauf.h"
 #include "diagram/geometrie.h"
 
-void TFInter::S2C(QObject*) {
-    simlauf = !simlauf;
-    if (simlauf) {
-        Timer1->setInterval(rundeGesaettigt(Rx1->Value()));
-        D2->setCaption(QStringLiteral("Stopp"));
-    } else {
-        Timer1->setInterval(0);
-        D2->setCaption(QStringLiteral("Simulation"));
-    }
-    bildtaktStellen();
-}
+void TFInter::S2C(QObject*) { sitzung.simulation(); }
 
 void TFInter::Rx1C(QObject*) {
-    if (Timer1->Interval() != 0) Timer1->setInterval(rundeGesaettigt(Rx1->Value()));
+    if (!spiegelt) sitzung.setIntervall(rundeGesaettigt(Rx1->Value()));
 }
 
-void TFInter::Rx2C(QObject*) { schritt = rundeGesaettigt(rx2->Value()); }
-
-void TFInter::Timer1Timer(QObject*) {
-    if (r1->Checked()) schieben(TB1);
-    if (R2->Checked()) schieben(TB2);
-    if (R3->Checked()) schieben(TB3);
-    if (R4->Checked()) schieben(TB4);
+void TFInter::Rx2C(QObject*) {
+    if (!spiegelt) sitzung.setSchritt(rundeGesaettigt(rx2->Value()));
 }
 
-// The turn is decided on the unclamped target, so each limit shows for one tick.
-void TFInter::schieben(TrackBar* T) {
-    const std::int64_t p = T->Position();
-    const std::int64_t ziel = richtung ? p + schritt : p - schritt;
-    if (ziel >= T->Max() || ziel <= T->Min()) richtung = !richtung;
-    T->setPosition(int(std::clamp<std::int64_t>(ziel, T->Min(), T->Max())));
-}
+void TFInter::Timer1Timer(QObject*) { sitzung.takt(); }

@@ -1,7 +1,6 @@
 // The window's life: built, configured by FormCreate, shown, and torn down.
 #include "app/uphasenlauf.h"
 
-#include "app/startwerte.h"
 #include "script/eingebautes_skript.h"
 
 TFInter* FInter = nullptr;
@@ -15,6 +14,7 @@ QStringList TFInter::eingebauteZeilen() {
 
 TFInter::TFInter(const QStringList& skriptzeilen, Uhr& uhr)
     : Form(QStringLiteral("Phasenlauf"), QSize(1001, 701), uhr),
+      sitzung([&uhr] { return uhr.jetzt(); }),
       bildtakt(uhr, [this] {
           if (!wirdZerstoert()) bildSchlag();
       }) {
@@ -62,7 +62,7 @@ void TFInter::binden() {
     Rx4->OnClick = handler(&TFInter::S22C);
     // A click on the resistor's box redraws at once, like the other two components'.
     for (CheckBox* cb : {CB1, CB2, CB3, CB4, CB5, CB6})
-        cb->OnClick = handler(&TFInter::Darstellung);
+        cb->OnClick = handler(&TFInter::kastenC);
     for (RadioButton* r : {r1, R2, R3, R4, R5, R6, r7}) r->OnClick = handler(&TFInter::r1Click);
     Reihe->OnClick = Parallel->OnClick = handler(&TFInter::schaltartC);
     D2->OnClick = handler(&TFInter::S2C);
@@ -74,17 +74,17 @@ void TFInter::binden() {
 void TFInter::FormCreate(QObject* Sender) {
     puffer = std::make_unique<QImage>(0, 0, QImage::Format_RGB32);
     PaintBox1->zeige(puffer.get());
-    titelliste = std::make_unique<Zeilenliste>();
-    titelliste->setSorted(true);
     sperre = true;
     std::vector<std::string> zeilen;
     for (const QString& z : ListBox1->Items.alle()) zeilen.push_back(z.toStdString());
-    varianten = variantenVon(zeilen);
+    std::vector<Variante> aufgaben = variantenVon(zeilen);
+    sitzung.lektionNehmen(std::move(zeilen), std::move(aufgaben));
     aufgabenZeigen();
-    skript = std::make_unique<Lektionsleser>(std::move(zeilen));
-    listeerstellen();
-    schritt = 1;
-    variante = ersteVariante;
+    sitzung.geaendert = [this](Aenderung a) {
+        if (!wirdZerstoert()) modellGeaendert(a);
+    };
+    sitzung.schritt = 1;
+    sitzung.variante = ersteVariante;
     Neuwert(Sender);
     Darstellung(Sender);
     sperre = false;
@@ -100,15 +100,7 @@ void TFInter::FormShow(QObject* Sender) {
 void TFInter::FormDestroy(QObject*) {
     delete i2;
     i2 = nullptr;
-    titelliste.reset();
-    skript.reset();
+    sitzung.geaendert = nullptr;
     PaintBox1->zeige(nullptr);
     puffer.reset();
-}
-
-TFInter::Parameter TFInter::parameter(TrackBar* tb) {
-    if (tb == TB1) return {&wertR, L7};
-    if (tb == TB2) return {&wertC, L8};
-    if (tb == TB3) return {&wertL, L10};
-    return {&wertF, L12};
 }

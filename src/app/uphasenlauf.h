@@ -19,30 +19,15 @@
 #include "platform/trackbar.h"
 #include "platform/zeilenliste.h"
 #include "platform/zeitgeber.h"
-#include "script/lektion.h"
 #include "script/lektionsdatei.h"
+#include "sitzung/sitzung.h"
 
-// The shared state, in one place. Values are those before the window exists.
-struct Zustand {
-    std::int32_t wertR = 0;                 // resistance R [ohm]: TB1's position last taken over
-    std::int32_t wertC = 0;                 // capacitance C [µF]: TB2's
-    std::int32_t wertL = 0;                 // inductance L [mH]: TB3's
-    std::int32_t wertF = 0;                 // frequency f [Hz]: TB4's
-    bool sperre = false;                    // start-up or the loader is configuring the controls
-    std::unique_ptr<Lektionsleser> skript;  // the lesson from ListBox1's lines, with its place
-    std::int32_t variante = 0;              // number of the variant to load
-    bool simlauf = false;                   // the sweep runs
-    bool richtung = true;                   // the sweep moves towards the maximum
-    bool drehen = false;                    // "Zeiger drehen": the phasors turn
-    bool resonanz = false;                  // "Resonanzkurve" instead of the time curves
-    bool leistung = false;                  // "Leistung": u, i and p instead of the time curves
-    bool parallel = false;                  // the components side by side, not in a row
-    std::int32_t schritt = 0;               // the sweep's step in track-bar units
-    std::uint64_t stand = 0;                // counts the changes the picture has to show
-};
-
-class TFInter : public Form, public Zustand {
+class TFInter : public Form {
   public:
+    Sitzung sitzung;  // the state the window shows; the widgets mirror it
+    bool sperre = false;     // start-up or the loader is configuring the controls
+    std::uint64_t stand = 0;  // counts the changes the picture has to show
+
     // The lines are the items of ListBox1: the built-in lesson unless a test gives one.
     explicit TFInter(const QStringList& skriptzeilen = eingebauteZeilen(),
                      Uhr& uhr = Uhr::echt());
@@ -61,9 +46,9 @@ class TFInter : public Form, public Zustand {
     void TB4C(QObject* Sender);
     void S2C(QObject* Sender);
     void Timer1Timer(QObject* Sender);
-    void listeerstellen();
     void FormDestroy(QObject* Sender);
     void r1Click(QObject* Sender);
+    void kastenC(QObject* Sender);  // a component's box clicked
     void S13C(QObject* Sender);
     void S15C(QObject* Sender);
     void S17C(QObject* Sender);
@@ -96,8 +81,6 @@ class TFInter : public Form, public Zustand {
 
     std::unique_ptr<QImage> puffer;           // the diagram drawn off screen, 32 bits per pixel
     std::uint64_t pufferStand = ~0u, schirmStand = ~0u;  // the states they last showed
-    std::unique_ptr<Zeilenliste> titelliste;  // the lesson's titles, sorted
-    std::int32_t titelnr = 0;                 // the title the header shows
 
     // The picture of the state as it is now, drawn here if it is out of date: for the
     // screen, the export, the clipboard, the screen reader.
@@ -136,12 +119,10 @@ class TFInter : public Form, public Zustand {
     bool lektionSpeichernUnter(const QString& datei, QString& fehler);
     void lektionOeffnenDialog();
     void lektionSpeichernDialog();
-    std::vector<Variante> varianten;  // of the lesson now loaded, in its title block's order
     QMenu* aufgabeMenue = nullptr;    // "Aufgabe": one entry per variant, when there are several
     QMenu* beispielMenue = nullptr;   // "Beispiellektionen": the lessons that come with the program
 
     Ansicht ansicht() const;      // what the drawing area shows, for export
-    Schaltung schaltung() const;  // the circuit as the controls set it
     bool eventFilter(QObject* o, QEvent* e) override;
 
   protected:
@@ -151,15 +132,16 @@ class TFInter : public Form, public Zustand {
 
   public:
 
-    static constexpr int verzoegerungAnfang = 1, schrittweiteAnfang = 1;  // the sweep's spin edits
-
   private:
-    class Ziel;  // the window as the lesson reader's target
-    struct Parameter {
-        std::int32_t* wert;  // wertR, wertC, wertL or wertF
-        Label* wertLabel;
-    };
-    Parameter parameter(TrackBar* tb);
+    int parameter(TrackBar* tb) const;  // Sitzung::R … F
+    Label* wertLabel(int p) const;
+    // The model changed: the controls follow it, and the picture.
+    void modellGeaendert(Aenderung a);
+    void spiegeln();
+    void reglerSpiegeln();
+    bool spiegelt = false;  // the controls are being set from the model: no intents back
+    template <class Tun>
+    void ladend(QObject* Sender, Tun tun);  // a load: controls held, redrawn whatever happens
 
     void aufbauen();
     void binden();
@@ -180,7 +162,6 @@ class TFInter : public Form, public Zustand {
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
     QImage zwischenbild;      // a drawing area below the smallest size, drawn at that size
     Qt::WindowStates vorVollbild;
-    std::int64_t drehbeginn = 0;  // [ns on uhr] when the phasors began to turn
     QElapsedTimer vollbilduhr;    // since F11 was last pressed
     Wecker bildtakt;              // a frame per frame of the screen while things move
 };

@@ -59,3 +59,7 @@ const std::array<std::string_view, 54> eingebautesSkript = {
     "Größen von Widerstand, Kondensator und Spule einstellen.",
     "[#]",
 };
+
+std::vector<std::string> eingebauteLektion() {
+    return {eingebautesSkript.begin(), eingebautesSkript.end()};
+}

@@ -74,6 +74,20 @@ void abwaehlen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) { z.setChecked(
 void amEndeAbwaehlen(Lektionsleser& l, Lektionsziel&, Teil teil, Teil) {
     l.abwahlAmEnde.push_back(teil);
 }
+void nebeneinander(Lektionsleser&, Lektionsziel& z, Teil, Teil) { z.setSchaltart(true); }
+// The view a task starts in; each tag adds to what the ones before it chose.
+void resonanzkurve(Lektionsleser& l, Lektionsziel& z, Teil, Teil) {
+    l.ansicht = Ansichtsart::resonanz;
+    z.setAnsicht(l.ansicht, l.drehen);
+}
+void leistungsansicht(Lektionsleser& l, Lektionsziel& z, Teil, Teil) {
+    l.ansicht = Ansichtsart::leistung;
+    z.setAnsicht(l.ansicht, l.drehen);
+}
+void drehend(Lektionsleser& l, Lektionsziel& z, Teil, Teil) {
+    l.drehen = true;
+    z.setAnsicht(l.ansicht, l.drehen);
+}
 void waehlen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) {
     z.beschaeftigt();
     z.setChecked(teil, true);
@@ -128,6 +142,10 @@ const Tag tags[] = {
     {"#L2", beschriften, Teil::L8, {}},
     {"#L1", beschriften, Teil::L7, {}},
     {"#R", auswahlFest, Teil::P13, {}},
+    {"#Parallel", nebeneinander, {}, {}},  // the connection and the view a task starts in
+    {"#Resonanzkurve", resonanzkurve, {}, {}},
+    {"#Leistung", leistungsansicht, {}, {}},
+    {"#Drehen", drehend, {}, {}},
 };
 }  // namespace
 
@@ -190,6 +208,8 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
     geladen = key;
 
     abwahlAmEnde.clear();
+    ansicht = Ansichtsart::zeit;
+    drehen = false;
     do {
         zeile = an(position);
         ++position;

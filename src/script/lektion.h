@@ -44,6 +44,9 @@ enum class Teil {
     P19,  // groups: R, C, L, f, sweep, radio buttons, boxes
 };
 
+// What takes the place of the time curves right of the value axis.
+enum class Ansichtsart { zeit, resonanz, leistung };
+
 // What a lesson sets. Each call stands for one assignment in the window, in this order.
 class Lektionsziel {
   public:
@@ -58,6 +61,8 @@ class Lektionsziel {
     virtual void setHeight(Teil gruppe, std::int64_t hoehe) = 0;
     virtual void setChecked(Teil teil, bool an) = 0;  // a box's mark, or the chosen radio button
     virtual void setHelpContext(std::int32_t nummer) = 0;
+    virtual void setSchaltart(bool parallel) = 0;  // the components side by side
+    virtual void setAnsicht(Ansichtsart ansicht, bool drehen) = 0;  // the view it starts in
     virtual void beschreibungLeeren() = 0;
     virtual void beschreibungZeile(std::string_view zeile) = 0;
     virtual void beschaeftigt() = 0;  // the controls are being configured: handlers hold still
@@ -78,6 +83,8 @@ struct LeeresLektionsziel : Lektionsziel {
     void setHeight(Teil, std::int64_t) override {}
     void setChecked(Teil, bool) override {}
     void setHelpContext(std::int32_t) override {}
+    void setSchaltart(bool) override {}
+    void setAnsicht(Ansichtsart, bool) override {}
     void beschreibungLeeren() override {}
     void beschreibungZeile(std::string_view) override {}
     void beschaeftigt() override {}
@@ -107,6 +114,9 @@ class Lektionsleser {
     // Boxes a tag takes out of the circuit: the tag block checks capacitor and coil on
     // every line, so they are unchecked once it has ended.
     std::vector<Teil> abwahlAmEnde;
+    // The view the variant's tags chose so far.
+    Ansichtsart ansicht = Ansichtsart::zeit;
+    bool drehen = false;
 
     // The lesson's reading primitives, for the tag table.
     std::int32_t zahl();  // the next line as a number; it becomes the current line

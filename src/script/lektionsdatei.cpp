@@ -180,6 +180,10 @@ std::string lektionSchreiben(const Lektionsstand& s) {
     t += "#R" + std::to_string(std::clamp(s.gewaehlt, 0, 3) + 1) + '\n';
     if (!s.frequenzText1.empty()) t += "#L5\n", zeile(s.frequenzText1);
     if (!s.frequenzText2.empty()) t += "#L6\n", zeile(s.frequenzText2);
+    if (s.parallel) t += "#Parallel\n";
+    if (s.ansicht == Ansichtsart::resonanz) t += "#Resonanzkurve\n";
+    if (s.ansicht == Ansichtsart::leistung) t += "#Leistung\n";
+    if (s.drehen) t += "#Drehen\n";
     t += "#H\n";
     zahl(s.hilfe);
     t += "[\n";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "script/fehler.h"
+#include "script/lektion.h"
 
 inline constexpr std::size_t groessteLektion = 1 << 20;  // bytes: 1 MiB
 
@@ -60,6 +61,9 @@ struct Lektionsstand {
     int gewaehlt = 0;                          // the chosen one, 0 … 3
     std::string frequenzText1, frequenzText2;  // the frequency group's extra labels
     std::int32_t hilfe = 0;
+    bool parallel = false;  // the connection and the view the task starts in
+    Ansichtsart ansicht = Ansichtsart::zeit;
+    bool drehen = false;
     std::vector<std::string> beschreibung;
 };
 std::string lektionSchreiben(const Lektionsstand& s);

@@ -1,0 +1,95 @@
+// The controls show the model: after every change the window sets what differs, and
+// while it does, the controls' handlers send nothing back.
+#include "app/uphasenlauf.h"
+
+namespace {
+QString alsText(const std::string& t) { return QString::fromStdString(t); }
+
+void setzeText(Label* l, const std::string& t) {
+    if (l->Caption() != alsText(t)) l->setCaption(alsText(t));
+}
+template <class Knopf>
+void setzeBeschriftung(Knopf* k, const std::string& t) {
+    if (k->text() != alsText(t)) k->setCaption(alsText(t));
+}
+
+// The range first where the new minimum lies above the old maximum: each limit takes.
+void setzeRegler(TrackBar* tb, const Regler& r) {
+    if (r.min > tb->Max()) {
+        tb->setMax(r.max);
+        tb->setMin(r.min);
+    } else {
+        tb->setMin(r.min);
+        tb->setMax(r.max);
+    }
+    tb->setFrequency(r.takt);
+    tb->setPosition(r.position);
+}
+}  // namespace
+
+void TFInter::modellGeaendert(Aenderung a) {
+    if (a == Aenderung::wert)
+        reglerSpiegeln();
+    else
+        spiegeln();
+    if (!sperre) Darstellung(this);
+}
+
+// A sweep's step: the one track bar's position, painted with the next frame.
+void TFInter::reglerSpiegeln() {
+    const bool vorher = std::exchange(spiegelt, true);
+    TrackBar* const regler[] = {TB1, TB2, TB3, TB4};
+    for (int p = 0; p < 4; ++p)
+        if (regler[p]->Position() != sitzung.regler[std::size_t(p)].position)
+            regler[p]->setPosition(sitzung.regler[std::size_t(p)].position);
+    spiegelt = vorher;
+}
+
+void TFInter::spiegeln() {
+    if (spiegelt) return;  // a size change while the controls are set: the outer one goes on
+    spiegelt = true;
+    const Sitzung& s = sitzung;
+    P14->setCaption(alsText(s.ueberschrift));
+    Panel* const gruppen[] = {P23, P24, P21, P20, P28, P13, P19};
+    for (std::size_t g = 0; g < 7; ++g) {
+        if (gruppen[g]->height() != s.hoehe[g]) gruppen[g]->setHeight(s.hoehe[g]);
+        if (gruppen[g]->isHidden() == s.sichtbar[g]) gruppen[g]->setVisible(s.sichtbar[g]);
+    }
+    TrackBar* const regler[] = {TB1, TB2, TB3, TB4};
+    Label* const beschriftung[] = {L2, L3, L9, L11};
+    for (std::size_t p = 0; p < 4; ++p) {
+        setzeRegler(regler[p], s.regler[p]);
+        setzeText(beschriftung[p], s.beschriftung[p]);
+    }
+    setzeText(L15, s.frequenzText1);
+    setzeText(L18, s.frequenzText2);
+    CheckBox* const kaesten[] = {CB1, CB2, CB3, CB4, CB5, CB6};
+    for (std::size_t k = 0; k < 6; ++k) {
+        setzeBeschriftung(kaesten[k], s.kaesten[k]);
+        if (kaesten[k]->Checked() != s.angekreuzt[k]) kaesten[k]->setChecked(s.angekreuzt[k]);
+    }
+    RadioButton* const knoepfe[] = {r1, R2, R3, R4, R5, R6, r7};
+    for (std::size_t k = 0; k < 7; ++k) setzeBeschriftung(knoepfe[k], s.knoepfe[k]);
+    if (s.auswahl >= 0 && !knoepfe[s.auswahl]->Checked()) knoepfe[s.auswahl]->setChecked(true);
+    (s.parallel ? Parallel : Reihe)->setChecked(true);
+    if (parallelAktion) parallelAktion->setChecked(s.parallel);
+    HelpContext = s.hilfe;
+    QStringList beschreibung;
+    for (const std::string& z : s.beschreibung) beschreibung << alsText(z);
+    if (M2->Lines() != beschreibung) {
+        M2->Clear();
+        for (const QString& z : beschreibung) M2->Add(z);
+    }
+    if (Rx1->Value() != s.intervall) Rx1->setValue(s.intervall);
+    if (rx2->Value() != s.schritt) rx2->setValue(s.schritt);
+    Timer1->setInterval(s.simlauf ? s.intervall : 0);
+    D2->setCaption(s.simlauf ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
+    if (drehenAktion) {
+        drehenAktion->setChecked(s.drehen);
+        resonanzAktion->setChecked(s.ansicht == Ansichtsart::resonanz);
+        leistungAktion->setChecked(s.ansicht == Ansichtsart::leistung);
+    }
+    bildtaktStellen();
+    anzeigen();
+    spiegelt = false;
+}
