@@ -272,3 +272,37 @@ TEST(Resonanz, LegendeUndF0ImBild) {
     EXPECT_LE(f987->x + rand.TextWidth(f987->text), W - 2);
 }
 }  // namespace
+
+namespace {
+// The frequency axis' numbers: steps of 1, 2, 5 from the range, ten parts at most, and
+// none touching its neighbour, however far the track bar reaches.
+TEST(Resonanz, FrequenzachseInSchrittenAusDemBereich) {
+    struct Fall {
+        int fMax;
+        std::vector<std::string> zahlen;  // left to right; empty: only checked for room
+    } const faelle[] = {
+        {1000, {"0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"}},
+        {300, {"0", "50", "100", "150", "200", "250", "300"}},
+        {7, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+        {2'000'000, {}},
+        {2'147'483'647, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fMax);
+        const Aufzeichnung z = zeichne({100, 50, 60, 50, true, true, true}, {false, 0, true, fall.fMax});
+        const int zeile = H - 50 + 6;  // under the frame
+        std::vector<const Aufzeichnung::Text*> achse;
+        for (const auto& t : z.texte)
+            if (t.y == zeile && t.text != "f in Hz") achse.push_back(&t);
+        std::sort(achse.begin(), achse.end(), [](auto* p, auto* q) { return p->x < q->x; });
+        ASSERT_GE(achse.size(), 2u);
+        EXPECT_LE(achse.size(), 11u);
+        for (std::size_t i = 1; i < achse.size(); ++i)
+            EXPECT_GT(achse[i]->x, achse[i - 1]->x + 7 * int(achse[i - 1]->text.size()));
+        if (fall.zahlen.empty()) continue;
+        std::vector<std::string> zahlen;
+        for (auto* t : achse) zahlen.push_back(t->text);
+        EXPECT_EQ(zahlen, fall.zahlen);
+    }
+}
+}  // namespace

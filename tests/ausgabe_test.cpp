@@ -304,14 +304,14 @@ TEST(Ausgabe, JedeAnsichtWieImFenster) {
         argumente.insert(argumente.end(), fall.argumente.begin(), fall.argumente.end());
         SCOPED_TRACE(argumente[3]);
         const Befehlszeile b = leseBefehlszeile(argumente);
-        ASSERT_EQ(b.aufgabe, Befehlszeile::ausgabe) << b.meldung;
+        ASSERT_EQ(b.auftrag, Befehlszeile::ausgabe) << b.meldung;
         Ansicht a;
         QString fehler;
         ASSERT_TRUE(exportansicht(b, a, fehler));
 
         Testuhr uhr;
         auto f = neuesFenster(uhr);
-        if (b.parallel) f->Parallel->setChecked(true);
+        if (b.parallel.value_or(false)) f->Parallel->setChecked(true);
         if (fall.taste != Qt::Key_unknown)
             QTest::keyClick(f.get(), fall.taste, Qt::ControlModifier);
         uhr.weiter(fall.sekunden * 1000);

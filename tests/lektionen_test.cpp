@@ -274,7 +274,7 @@ TEST(Lektionen, FallengelasseneDateiOeffnetSich) {
 TEST(Lektionen, ExportMitLektionWieImFenster) {
     const QString rc = QStringLiteral(PHASEN_QUELLE "/lektionen/rc-glied.lektion");
     const Befehlszeile b = leseBefehlszeile({"--export", "x.png", "--lesson", rc.toStdString()});
-    ASSERT_EQ(b.aufgabe, Befehlszeile::ausgabe) << b.meldung;
+    ASSERT_EQ(b.auftrag, Befehlszeile::ausgabe) << b.meldung;
     Ansicht a;
     QString fehler;
     ASSERT_TRUE(exportansicht(b, a, fehler)) << fehler.toStdString();
@@ -287,7 +287,7 @@ TEST(Lektionen, ExportMitLektionWieImFenster) {
     EXPECT_TRUE(fehler.contains("„nicht.lektion“: die Datei gibt es nicht."))
         << fehler.toStdString();
     EXPECT_EQ(leseBefehlszeile({"eine.lektion"}).lektion, "eine.lektion");
-    EXPECT_EQ(leseBefehlszeile({"eine.lektion"}).aufgabe, Befehlszeile::fenster);
+    EXPECT_EQ(leseBefehlszeile({"eine.lektion"}).auftrag, Befehlszeile::fenster);
 }
 }  // namespace
 
@@ -322,5 +322,54 @@ TEST(Lektionen, DialogeZumOeffnenUndSpeichern) {
     ASSERT_TRUE(g->lektionOeffnen(ordner.filePath("meine.lektion"), fehler)) << fehler.toStdString();
     EXPECT_EQ(g->TB1->Position(), 400);
     EXPECT_EQ(stand(*g), stand(*f));
+}
+}  // namespace
+
+namespace {
+// A task may start side by side in the power view: the window and --export --lesson
+// --task draw the same, and a task that is not there is named with those that are.
+TEST(Lektionen, AufgabeMitSchaltungUndAnsichtWieImFenster) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("zwei.lektion");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[\nIn Reihe\nSeite an Seite\n"
+            "[1\n1110010111110\n#1\n1000\n5\n100\n100\nR =\n[\nEins\n"
+            "[2\n1110010111110\n#1\n1000\n5\n100\n157\nR =\n#2\n1000\n1\n100\n61\nC =\n"
+            "#3\n1000\n1\n100\n866\nL =\n#4\n1\n1000\n10\n100\n440\nf =\n#C1\n"
+            "#Parallel\n#Leistung\n[\nZwei\n[#]\n");
+    f.close();
+    QString fehler;
+    auto fenster = neuesFenster();
+    ASSERT_TRUE(fenster->lektionOeffnen(datei, fehler)) << fehler.toStdString();
+    EXPECT_FALSE(fenster->parallelAktion->isChecked());
+    fenster->varianteWaehlen(1);
+    EXPECT_TRUE(fenster->Parallel->Checked() && fenster->parallelAktion->isChecked());
+    EXPECT_TRUE(fenster->leistungAktion->isChecked());
+    EXPECT_EQ(fenster->P14->Caption(), "Seite an Seite");
+
+    const std::string name = datei.toStdString();
+    Ansicht a;
+    ASSERT_TRUE(exportansicht(
+        leseBefehlszeile({"--export", "x.png", "--lesson", name, "--task", "2"}), a, fehler));
+    EXPECT_TRUE(a.schaltung.parallel && a.ansichten.leistung);
+    EXPECT_EQ(alsBild(a), fenster->bild());
+    // Startwerte goes back to the task's start: side by side, the power view.
+    fenster->Reihe->setChecked(true);
+    fenster->leistungUmschalten();
+    fenster->aufStartwerte();
+    EXPECT_EQ(alsBild(a), fenster->bild());
+
+    for (const char* n : {"0", "3"}) {
+        SCOPED_TRACE(n);
+        const Befehlszeile b = leseBefehlszeile({"--export", "x.png", "--lesson", name, "--task", n});
+        ASSERT_EQ(b.auftrag, Befehlszeile::ausgabe) << b.meldung;
+        EXPECT_FALSE(exportansicht(b, a, fehler));
+        EXPECT_EQ(fehler, QStringLiteral("--task %1: die Lektion hat 2 Aufgaben (1 „In Reihe“, "
+                                         "2 „Seite an Seite“)")
+                              .arg(n));
+    }
+    EXPECT_EQ(leseBefehlszeile({"--export", "x.png", "--task", "zwei"}).auftrag,
+              Befehlszeile::fehler);
 }
 }  // namespace

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "diagram/diagramm.h"
+#include "diagram/zahlzeichen.h"
 
 namespace {
 // Switches the whole C library to a locale for one scope, as the application object
@@ -107,5 +111,41 @@ TEST(Zahltext, BreiteUndStellen) {
     EXPECT_EQ(zahltext(1, 0, -0.4), "0");     // rounds to -0, shown as 0
     EXPECT_EQ(zahltext(6, 2, 1.5), "  1,5");  // "  1.50" right-aligned, then cut
     EXPECT_EQ(zahltext(1, 3, 1e300).size(), 301u);
+}
+}  // namespace
+
+namespace {
+// Where the library lacks floating-point to_chars, printf writes the numbers: the same
+// bytes as to_chars over a million values (random bit patterns, values of the
+// diagram's sizes, halves and powers of ten), in the C locale and a comma locale.
+TEST(Zahlzeichen, ErsatzGleichToChars) {
+    std::mt19937_64 zufall(20261214);
+    std::vector<double> werte{0.0, -0.0, 1e22, 1e21, 1e-7, 5e-324, 1.7976931348623157e308,
+                              0.1, 0.3, 2.5, 123456789012345678.0};
+    for (int i = 0; i < 500'000; ++i) {
+        double w;
+        const std::uint64_t bits = zufall();
+        std::memcpy(&w, &bits, sizeof w);
+        if (std::isfinite(w)) werte.push_back(w);
+        const double klein = std::ldexp(double(zufall() % 2'000'000) - 1'000'000.0,
+                                        int(zufall() % 40) - 30);
+        werte.push_back(klein);
+    }
+    for (const char* schema : {"C", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(schema);
+        const Gebietsschema g(schema);
+        ASSERT_TRUE(g.gesetzt);
+        int abweichungen = 0;
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const double w = werte[i];
+            if (kuerzeste(w) != ersatz::kuerzeste(w) && ++abweichungen < 5)
+                ADD_FAILURE() << w << ": " << kuerzeste(w) << " / " << ersatz::kuerzeste(w);
+            const int stellen = int(i % 7);
+            if (std::abs(w) < 1e15 && festkomma(w, stellen) != ersatz::festkomma(w, stellen) &&
+                ++abweichungen < 5)
+                ADD_FAILURE() << w << " mit " << stellen << ": " << festkomma(w, stellen);
+        }
+        EXPECT_EQ(abweichungen, 0);
+    }
 }
 }  // namespace

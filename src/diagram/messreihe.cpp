@@ -1,10 +1,10 @@
 // The numbers behind a view, for a spreadsheet: one row per column of the drawing.
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "diagram/diagramm.h"
 #include "diagram/kreiszahl.h"
+#include "diagram/zahlzeichen.h"
 
 namespace {
 constexpr double Ug = 10;  // [V]
@@ -13,9 +13,7 @@ constexpr double Ug = 10;  // [V]
 void zahl(std::string& zeile, double wert) {
     zeile += ',';
     if (!std::isfinite(wert)) return;  // no bound: an empty cell
-    char puffer[32];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    if (fehler == std::errc()) zeile.append(puffer, ende);
+    zeile += kuerzeste(wert);
 }
 
 // A curve against t: amplitude and phase, value a·sin(ωt + phase).

@@ -80,7 +80,13 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     linie(links, oben, links, unten);
     linie(links, unten, rechts, unten);
     linie(rechts, oben, rechts, unten);
-    for (int f = 0; f <= fMax; f += 100) {
+    // Numbers in steps of 1, 2, 5 Hz times a power of ten: ten parts of the range at
+    // most, fewer where the numbers would touch.
+    const double zahlbreite = zeichenbreite * double(zahltext(1, 0, fMax).size()) + 4;
+    double schritt = std::max(1.0, reihenwert(fMax / 10.0));
+    while ((rechts - links) * schritt / fMax < zahlbreite) schritt = reihenwert(schritt * 1.01);
+    for (std::int64_t k = 0; double(k) * schritt <= fMax; ++k) {
+        const double f = double(k) * schritt;
         const int X = spalte(f);
         c.MoveTo(X, Y0);
         c.LineTo(X, g(unten + 4));

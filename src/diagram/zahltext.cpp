@@ -1,7 +1,8 @@
 #include "diagram/zahltext.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "diagram/zahlzeichen.h"
 
 namespace {
 // Whether the value lies exactly halfway between two neighbours with `stellen`
@@ -17,12 +18,7 @@ std::string zahltext(unsigned char breite, unsigned char stellen, double wert) {
     // Halves round away from zero, as taught in school; the shortest step outwards
     // turns an exact tie into a value that every correct rounding takes outwards.
     if (genauMittig(wert, stellen)) wert = std::nextafter(wert, std::copysign(INFINITY, wert));
-    // to_chars knows no locale: the point stays a point on every desktop.
-    char puffer[640];  // 309 integer digits, a point, 255 decimals and a sign fit
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
-    if (fehler != std::errc()) return "0";
-    std::string text(puffer, ende);
+    std::string text = festkomma(wert, stellen);
     if (text.size() < breite) text.insert(0, breite - text.size(), ' ');
     if (stellen > 0) {
         while (text.size() > 1 && text.back() == '0') text.pop_back();
