@@ -4,6 +4,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 
+#include "sitzung/regler.h"
+
 namespace {
 // The thumb is 18 pixels long whatever the desktop style says. The ticks are our own:
 // the style's loop stops short of the maximum when the range is no multiple of the
@@ -75,12 +77,15 @@ void TrackBar::setPosition(int wert) {
     vonCode([&] { setValue(wert); });
 }
 
+// The range rules are the model's: a limit that would cross the other one is ignored.
 void TrackBar::setMin(int wert) {
-    if (wert <= maximum()) vonCode([&] { setMinimum(wert); });
+    Regler r{minimum(), maximum(), tickInterval(), value()};
+    if (r.setMin(wert) || r.min == wert) vonCode([&] { setRange(r.min, r.max); });
 }
 
 void TrackBar::setMax(int wert) {
-    if (wert >= minimum()) vonCode([&] { setMaximum(wert); });
+    Regler r{minimum(), maximum(), tickInterval(), value()};
+    if (r.setMax(wert) || r.max == wert) vonCode([&] { setRange(r.min, r.max); });
 }
 
 // The slider applies a learner's move inside the event; the notifications it counted
