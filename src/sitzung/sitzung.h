@@ -40,7 +40,10 @@ class Sitzung : private Lektionsziel {
     // start as written.
     std::int32_t wertR = 0, wertC = 0, wertL = 0, wertF = 0;
     std::int32_t& wert(int p) { return *werte()[p]; }
-    std::int32_t wert(int p) const { return *const_cast<Sitzung*>(this)->werte()[p]; }
+    std::int32_t wert(int p) const {
+        const std::int32_t w[] = {wertR, wertC, wertL, wertF};
+        return w[p];
+    }
     // The learner moved a track bar: its position, and the value taken over.
     void setzen(int p, std::int32_t position);
 
