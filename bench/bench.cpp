@@ -188,7 +188,8 @@ BENCHMARK(BM_Simulation)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // Offscreen, on two screens side by side: one at 100 %, one at 200 %.
+    // Offscreen, on two screens side by side: one at 100 %, one at 200 %, whatever
+    // platform the environment names (the cases need both ratios).
     QTemporaryFile bildschirme;
     bildschirme.open();
     bildschirme.write(R"({"screens": [
@@ -196,8 +197,7 @@ int main(int argc, char** argv) {
         {"name": "200", "x": 1920, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96,
          "dpr": 2}]})");
     bildschirme.flush();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirme.fileName().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirme.fileName().toUtf8());
     Anwendung anwendung(argc, argv);
     anwendung.setTitle(QStringLiteral("Phasenlauf"));
     benchmark::Initialize(&argc, argv);

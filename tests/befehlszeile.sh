@@ -35,7 +35,10 @@ fall "a lesson for the window needs a display too" 1 leer '^phasenlauf: keine gr
 fall "and two requests at once" 2 leer 'zu viele Argumente' -- --help --version
 fall "no display: one clear line, exit 1" 1 leer '^phasenlauf: keine grafische Anzeige' --
 fall "a platform plugin that cannot load: said in German" 1 leer '^phasenlauf: das Qt-Plattform-Modul' QT_QPA_PLATFORM=gibtsnicht --
-fall "an unreachable display: the same" 1 leer '^phasenlauf: keine grafische Anzeige' DISPLAY=:97 --
+# A display no server can answer, whatever else runs here: a socket path (as the X
+# library reads DISPLAY) that names a plain file of this check's own.
+: >"$arbeit/X0"
+fall "an unreachable display: the same" 1 leer '^phasenlauf: keine grafische Anzeige' DISPLAY="$arbeit/X0" --
 # Qt's abort text must not reach the learner.
 if grep -q "Reinstalling" "$arbeit/fehl"; then echo "FAILED: Qt's abort text shown"; gescheitert=$((gescheitert + 1)); fi
 [ "$(wc -l <"$arbeit/fehl")" -eq 1 ] && bestanden=$((bestanden + 1)) || { echo "FAILED: more than one line"; cat "$arbeit/fehl"; gescheitert=$((gescheitert + 1)); }

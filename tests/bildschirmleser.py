@@ -8,7 +8,7 @@ import pyatspi
 
 
 def finde_programm():
-    for _ in range(100):
+    for _ in range(600):  # a loaded machine may take long to start it
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name.lower() == "phasenlauf":

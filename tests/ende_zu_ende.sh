@@ -10,7 +10,7 @@ arbeitsplatz
 anzeigeStarten 1280x800
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 
-fensterFinden || { echo "FAILED: no window titled Phasenlauf"; cat "$arbeit/ausgabe"; exit 1; }
+fensterFinden "$arbeit/ausgabe" || exit 1
 sleep 1
 
 bild() { import -window "$fenster" "$arbeit/$1.png"; }

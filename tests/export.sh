@@ -104,8 +104,8 @@ pruefe "the resonance numbers: f and the four currents" \
 
 # The clipboard of the real window.
 anzeigeStarten 1280x800
-QT_QPA_PLATFORM=xcb "$programm" >/dev/null 2>&1 & prog=$!
-fensterFinden
+QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
+fensterFinden "$arbeit/ausgabe" || exit 1
 sleep 1
 xdotool mousemove --window "$fenster" 400 300 click 1 key --window "$fenster" ctrl+c; sleep 0.5
 xclip -selection clipboard -t image/png -o >"$arbeit/ablage.png" 2>/dev/null

@@ -24,7 +24,7 @@ starte() {
   esac
   for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
   QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
-  fensterFinden
+  fensterFinden "$arbeit/ausgabe" || exit 1
   # Framed by the window manager, and settled.
   for _ in $(seq 100); do xprop -id "$fenster" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break; sleep 0.1; done
   sleep 1

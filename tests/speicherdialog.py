@@ -25,7 +25,7 @@ def alle(knoten):
 
 
 def programm():
-    for _ in range(100):
+    for _ in range(600):  # a loaded machine may take long to start it
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name.lower() == "phasenlauf":
                 return app

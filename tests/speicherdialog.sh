@@ -17,8 +17,8 @@ for sprache in C de_DE.UTF-8; do
     barrierefreiheitStarten
     trap "kill \$prog \$bus \$xvfb 2>/dev/null || true; rm -rf \"\$zuhause\"" EXIT
     HOME=$zuhause LANG=$3 LC_ALL=$3 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-      "$1" >/dev/null 2>&1 & prog=$!
-    fensterFinden || { echo "FAILED: no window titled Phasenlauf"; exit 1; }
+      "$1" >"$zuhause/ausgabe" 2>&1 & prog=$!
+    fensterFinden "$zuhause/ausgabe" || exit 1
     /usr/bin/python3 "$2/speicherdialog.py" "$fenster" "$zuhause"
   ' speicherdialog "$programm" "$hier" "$sprache"
 done

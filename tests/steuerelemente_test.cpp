@@ -352,28 +352,25 @@ TEST(Zeitgeber, AufDerSystemuhr) {
 }
 
 // While the event loop was held up (a frame being painted), the ticks that fell due
-// follow at once; after a long hold-up the schedule starts anew instead.
+// follow at once; after a long hold-up the schedule starts anew instead. Qt's timer
+// wakes the alarm; the time it reads stands still unless the test moves it.
 TEST(Zeitgeber, HoltNachWasEinBildAufhielt) {
-    Timer t(nullptr, Uhr::echt());
+    std::int64_t ns = 0;
+    Systemuhr uhr([&] { return ns; });
+    Timer t(nullptr, uhr);
     Zaehler z;
     t.OnTimer = z.ereignis();
-    t.setInterval(1);
-    auto aufhalten = [](int ms) {
-        const std::int64_t bis = Uhr::echt().jetzt() + std::int64_t(ms) * 1000000;
-        while (Uhr::echt().jetzt() < bis) {
-        }
-    };
-    auto nachEinemStau = [&](int ms) {
-        QTest::qWait(3);
-        aufhalten(ms);
+    t.setInterval(1);  // due at 1, 2, 3, ... ms
+    auto nachEinemStau = [&](double ms, int erwartet) {
         const int vorher = z.n;
-        QTest::qWait(0);  // one turn of the event loop
-        return z.n - vorher;
+        ns += std::int64_t(ms * 1e6);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return z.n > vorher; }));
+        QTest::qWait(5);  // more wake-ups: nothing more has fallen due
+        EXPECT_EQ(z.n - vorher, erwartet) << "after " << ms << " ms";
     };
-    EXPECT_GE(nachEinemStau(10), 8);
-    const int nachLangem = nachEinemStau(300);
-    EXPECT_GE(nachLangem, 1);
-    EXPECT_LE(nachLangem, 51);
+    nachEinemStau(10.5, 10);  // 1 ... 10 ms, in one wake-up
+    nachEinemStau(300, 1);    // far behind: one now, and a new schedule from here
+    nachEinemStau(2, 2);
     t.setInterval(0);
 }
 }  // namespace

@@ -13,7 +13,7 @@ untergrenze=300  # steps per second
 skala=${SKALA:-2}  # the screen's scale; 2 unless told
 anzeigeStarten 2200x1600
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$skala "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
-fensterFinden || { echo "FAILED: no window titled Phasenlauf"; cat "$arbeit/ausgabe"; exit 1; }
+fensterFinden "$arbeit/ausgabe" || exit 1
 sleep 1
 
 # "Simulation" (D2) at (912, 289) and the drawing area (826 × 672 below the header of 27)

@@ -31,14 +31,23 @@ barrierefreiheitStarten() {
   return 1
 }
 
-# fensterFinden: waits for the visible window titled Phasenlauf (up to 30 s: a loaded
-# machine starts slowly) and sets fenster.
+# fensterFinden [AUSGABE]: waits for the visible window titled Phasenlauf and sets
+# fenster. A loaded machine may take long to start it, so the wait lasts as long as the
+# program ($prog) lives, up to two minutes; on failure it says why and shows the
+# program's output (the file AUSGABE, if given).
 fensterFinden() {
   fenster=""
-  for _ in $(seq 300); do
+  for _ in $(seq 1200); do
     fenster=$(xdotool search --onlyvisible --name '^Phasenlauf$' 2>/dev/null | head -1)
     [ -n "$fenster" ] && return 0
+    if [ -n "${prog:-}" ] && ! kill -0 "$prog" 2>/dev/null; then
+      echo "FAILED: the program ended before its window showed"
+      [ -z "${1:-}" ] || cat "$1"
+      return 1
+    fi
     sleep 0.1
   done
+  echo "FAILED: no window titled Phasenlauf within two minutes"
+  [ -z "${1:-}" ] || cat "$1"
   return 1
 }

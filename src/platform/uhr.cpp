@@ -8,42 +8,38 @@
 // frames are painted. So the schedule is kept here, and a wake-up rings at once every
 // ring that has fallen due, up to a few frames' worth: the screen shows the state once
 // per frame anyway. Further behind, the system was busy, and the schedule starts anew.
-class Systemuhr : public Uhr {
-  public:
-    Systemuhr() { start.start(); }
-    std::int64_t jetzt() const override { return start.nsecsElapsed(); }
+Systemuhr::Systemuhr(std::function<std::int64_t()> z) : zeit(std::move(z)) {}
 
-    void geweckt(Wecker& w) {
-        if (!w.wiederholen) return klingeln(w);
-        constexpr std::int64_t nachholen = 50'000'000;  // [ns]
-        const std::int64_t nun = jetzt(), abstand = std::int64_t(w.ms) * 1000000;
-        if (nun - w.faellig > std::max(abstand, nachholen)) w.faellig = nun;
-        while (w.gestellt && w.faellig <= nun) {
-            w.faellig += abstand;
-            klingeln(w);  // may stop or set it anew, from a later time
-        }
+void Systemuhr::geweckt(Wecker& w) {
+    if (!w.wiederholen) return klingeln(w);
+    constexpr std::int64_t nachholen = 50'000'000;  // [ns]
+    const std::int64_t nun = jetzt(), abstand = std::int64_t(w.ms) * 1000000;
+    if (nun - w.faellig > std::max(abstand, nachholen)) w.faellig = nun;
+    while (w.gestellt && w.faellig <= nun) {
+        w.faellig += abstand;
+        klingeln(w);  // may stop or set it anew, from a later time
     }
+}
 
-  protected:
-    void stellen(Wecker& w) override {
-        w.faellig = jetzt() + std::int64_t(w.ms) * 1000000;
-        w.takt.setSingleShot(!w.wiederholen);
-        w.takt.start(w.ms);
-    }
-    void abstellen(Wecker& w) override { w.takt.stop(); }
+void Systemuhr::stellen(Wecker& w) {
+    w.faellig = jetzt() + std::int64_t(w.ms) * 1000000;
+    w.takt.disconnect();  // one connection, however often it is set
+    QObject::connect(&w.takt, &QTimer::timeout, [this, &w] { geweckt(w); });
+    w.takt.setSingleShot(!w.wiederholen);
+    w.takt.start(w.ms);
+}
 
-  private:
-    QElapsedTimer start;
-};
+void Systemuhr::abstellen(Wecker& w) { w.takt.stop(); }
 
-namespace {
-Systemuhr& systemuhr() {
-    static Systemuhr uhr;
+Uhr& Uhr::echt() {
+    static QElapsedTimer start = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    static Systemuhr uhr([] { return start.nsecsElapsed(); });
     return uhr;
 }
-}  // namespace
-
-Uhr& Uhr::echt() { return systemuhr(); }
 
 void Uhr::klingeln(Wecker& w) {
     if (!w.wiederholen) w.gestellt = false;
@@ -52,7 +48,6 @@ void Uhr::klingeln(Wecker& w) {
 
 Wecker::Wecker(Uhr& u, std::function<void()> k) : uhr(u), aufgabe(std::move(k)) {
     takt.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&takt, &QTimer::timeout, [this] { systemuhr().geweckt(*this); });
 }
 
 Wecker::~Wecker() { aus(); }

@@ -55,3 +55,21 @@ class Wecker {
     QTimer takt;
     std::int64_t faellig = 0;  // [ns on uhr]
 };
+
+// The clock of Qt's event loop: a repeating QTimer wakes each alarm, and a wake-up rings
+// at once every ring that has fallen due by the time zeit() reads, up to a few frames'
+// worth. The program reads the system's monotonic clock (echt()); a test reads one it
+// steps itself, so the catch-up rule shows whatever the machine's load.
+class Systemuhr : public Uhr {
+  public:
+    explicit Systemuhr(std::function<std::int64_t()> zeit);
+    std::int64_t jetzt() const override { return zeit(); }
+
+  protected:
+    void stellen(Wecker& w) override;
+    void abstellen(Wecker& w) override;
+
+  private:
+    void geweckt(Wecker& w);
+    const std::function<std::int64_t()> zeit;
+};
