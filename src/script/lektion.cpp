@@ -11,14 +11,6 @@ constexpr std::int64_t zeilenhoeheFrequenz = 48;  // "#4" gives its group's heig
 constexpr std::int64_t auswahlhoehe = 90;         // "#R" sets the radio group to this height
 const Teil auswahlKnoepfe[] = {Teil::r1, Teil::R2, Teil::R3, Teil::R4, Teil::R5};
 
-// Flag positions (from 1) and the group each one shows; a missing position is not "1".
-struct Flagge {
-    std::size_t position;
-    Teil gruppe;
-};
-constexpr Flagge flaggen[] = {{2, Teil::P23}, {3, Teil::P24},  {9, Teil::P21}, {10, Teil::P20},
-                              {6, Teil::P28}, {12, Teil::P13}, {11, Teil::P19}};
-
 bool beginntMitKlammer(const std::string& z) { return !z.empty() && z.front() == '['; }
 
 bool gleichOhneGross(std::string_view a, std::string_view b) {
@@ -102,50 +94,50 @@ struct Tag {
     Teil teil, zweiter;
 };
 const Tag tags[] = {
-    {"#H", hilfe, {}, {}},
-    {"#1", regler, Teil::TB1, Teil::L2},
-    {"#2", regler, Teil::TB2, Teil::L3},
-    {"#3", regler, Teil::TB3, Teil::L9},
-    {"#4", frequenzregler, Teil::TB4, Teil::L11},
-    {"#RX", auswahl, Teil::P13, {}},
-    {"#R6", beschriften, Teil::R6, {}},
-    {"#5", beschriftenUndHoehe, Teil::CB1, Teil::P19},
+    {tag::hilfe, hilfe, {}, {}},
+    {tag::regler[0], regler, Teil::TB1, Teil::L2},
+    {tag::regler[1], regler, Teil::TB2, Teil::L3},
+    {tag::regler[2], regler, Teil::TB3, Teil::L9},
+    {tag::regler[3], frequenzregler, Teil::TB4, Teil::L11},
+    {tag::knoepfe, auswahl, Teil::P13, {}},
+    {tag::knopf6, beschriften, Teil::R6, {}},
+    {tag::kasten[0], beschriftenUndHoehe, Teil::CB1, Teil::P19},
     {"#12S", beschriften, Teil::L18, {}},
     {"#1S", ueberspringen, {}, {}},
-    {"#6", beschriften, Teil::CB2, {}},
-    {"#7", beschriften, Teil::CB3, {}},
-    {"#8", beschriften, Teil::CB4, {}},
-    {"#8b", beschriften, Teil::CB5, {}},
-    {"#8c", beschriften, Teil::CB6, {}},
-    {"#C1", ankreuzen, Teil::CB1, {}},
-    {"#C1a", abwaehlen, Teil::CB1, {}},
+    {tag::kasten[1], beschriften, Teil::CB2, {}},
+    {tag::kasten[2], beschriften, Teil::CB3, {}},
+    {tag::kasten[3], beschriften, Teil::CB4, {}},
+    {tag::kasten[4], beschriften, Teil::CB5, {}},
+    {tag::kasten[5], beschriften, Teil::CB6, {}},
+    {tag::an[0], ankreuzen, Teil::CB1, {}},
+    {tag::aus[0], abwaehlen, Teil::CB1, {}},
     {nullptr, ankreuzen, Teil::CB2, {}},  // capacitor and coil are in every loaded circuit
     {nullptr, ankreuzen, Teil::CB3, {}},
-    {"#C4a", ankreuzen, Teil::CB4, {}},
-    {"#C4b", abwaehlen, Teil::CB4, {}},
+    {tag::an[3], ankreuzen, Teil::CB4, {}},
+    {tag::aus[3], abwaehlen, Teil::CB4, {}},
     {"#C4", ankreuzen, Teil::CB4, {}},
     {"#C4", ankreuzen, Teil::CB5, {}},
-    {"#C5", ankreuzen, Teil::CB5, {}},
-    {"#C6", ankreuzen, Teil::CB6, {}},
-    {"#C2a", amEndeAbwaehlen, Teil::CB2, {}},  // out of the circuit: capacitor, coil
-    {"#C3a", amEndeAbwaehlen, Teil::CB3, {}},
-    {"#C5a", abwaehlen, Teil::CB5, {}},
-    {"#C6a", abwaehlen, Teil::CB6, {}},
-    {"#R1", waehlen, Teil::r1, {}},
-    {"#R2", waehlen, Teil::R2, {}},
-    {"#R3", waehlen, Teil::R3, {}},  // the sweep moves L, or f
-    {"#R4", waehlen, Teil::R4, {}},
-    {"#L5", beschriften, Teil::L15, {}},
-    {"#L6", beschriften, Teil::L18, {}},
+    {tag::an[4], ankreuzen, Teil::CB5, {}},
+    {tag::an[5], ankreuzen, Teil::CB6, {}},
+    {tag::aus[1], amEndeAbwaehlen, Teil::CB2, {}},  // out of the circuit: capacitor, coil
+    {tag::aus[2], amEndeAbwaehlen, Teil::CB3, {}},
+    {tag::aus[4], abwaehlen, Teil::CB5, {}},
+    {tag::aus[5], abwaehlen, Teil::CB6, {}},
+    {tag::wahl[0], waehlen, Teil::r1, {}},
+    {tag::wahl[1], waehlen, Teil::R2, {}},
+    {tag::wahl[2], waehlen, Teil::R3, {}},  // the sweep moves L, or f
+    {tag::wahl[3], waehlen, Teil::R4, {}},
+    {tag::frequenzText[0], beschriften, Teil::L15, {}},
+    {tag::frequenzText[1], beschriften, Teil::L18, {}},
     {"#L4", beschriften, Teil::L12, {}},
     {"#L3", beschriften, Teil::L10, {}},
     {"#L2", beschriften, Teil::L8, {}},
     {"#L1", beschriften, Teil::L7, {}},
     {"#R", auswahlFest, Teil::P13, {}},
-    {"#Parallel", nebeneinander, {}, {}},  // the connection and the view a task starts in
-    {"#Resonanzkurve", resonanzkurve, {}, {}},
-    {"#Leistung", leistungsansicht, {}, {}},
-    {"#Drehen", drehend, {}, {}},
+    {tag::parallel, nebeneinander, {}, {}},  // the connection and the view a task starts in
+    {tag::resonanzkurve, resonanzkurve, {}, {}},
+    {tag::leistung, leistungsansicht, {}, {}},
+    {tag::drehen, drehend, {}, {}},
 };
 }  // namespace
 
@@ -189,7 +181,7 @@ std::vector<std::string> Lektionsleser::titel() {
 
 void Lektionsleser::tagTesten(Lektionsziel& ziel) {
     for (const Tag& t : tags)
-        if (!t.name || zeile == t.name) t.wirkung(*this, ziel, t.teil, t.zweiter);
+        if (!t.name || zeile == std::string_view(t.name)) t.wirkung(*this, ziel, t.teil, t.zweiter);
 }
 
 void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
@@ -203,8 +195,10 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
     const std::string flags = text();
     if (key == geladen) return;
 
-    for (const Flagge& f : flaggen)
-        ziel.setVisible(f.gruppe, flags.size() >= f.position && flags[f.position - 1] == '1');
+    // A flag beyond the line's end is not '1'.
+    for (std::size_t g = 0; g < 7; ++g)
+        ziel.setVisible(flaggenGruppen[g], flags.size() >= flaggenStellen[g] &&
+                                               flags[flaggenStellen[g] - 1] == '1');
     geladen = key;
 
     abwahlAmEnde.clear();

@@ -2,6 +2,7 @@
 // reads a plain line list, keeps its own place, and tells its target in the lesson's
 // terms what to set; the window is one target, a recording one in the tests another.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +44,28 @@ enum class Teil {
     P13,
     P19,  // groups: R, C, L, f, sweep, radio buttons, boxes
 };
+
+// The flags line under a section: a '1' at a group's place (from 1) shows the group. The
+// places of R, C, L, f, the sweep, its choice and the boxes, for the reader and the writer.
+inline constexpr std::size_t flaggenStellen[7] = {2, 3, 9, 10, 6, 12, 11};
+inline constexpr std::size_t flaggenLaenge = 13;  // as a saved lesson writes it
+inline constexpr Teil flaggenGruppen[7] = {Teil::P23, Teil::P24, Teil::P21, Teil::P20,
+                                           Teil::P28, Teil::P13, Teil::P19};
+
+// The tags a saved lesson is written with, spelt once for the reader's table and the writer.
+namespace tag {
+inline constexpr const char* regler[4] = {"#1", "#2", "#3", "#4"};  // R, C, L, f
+// The boxes' captions; "#5" gives the group's height too.
+inline constexpr const char* kasten[6] = {"#5", "#6", "#7", "#8", "#8b", "#8c"};
+// A box checked, or taken out; capacitor and coil are in unless taken out.
+inline constexpr const char* an[6] = {"#C1", nullptr, nullptr, "#C4a", "#C5", "#C6"};
+inline constexpr const char* aus[6] = {"#C1a", "#C2a", "#C3a", "#C4b", "#C5a", "#C6a"};
+inline constexpr const char* knoepfe = "#RX", *knopf6 = "#R6";
+inline constexpr const char* wahl[4] = {"#R1", "#R2", "#R3", "#R4"};  // what the sweep moves
+inline constexpr const char* frequenzText[2] = {"#L5", "#L6"};
+inline constexpr const char* parallel = "#Parallel", *resonanzkurve = "#Resonanzkurve",
+                             *leistung = "#Leistung", *drehen = "#Drehen", *hilfe = "#H";
+}  // namespace tag
 
 // What takes the place of the time curves right of the value axis.
 enum class Ansichtsart { zeit, resonanz, leistung };

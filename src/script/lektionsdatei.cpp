@@ -142,49 +142,47 @@ std::string lektionSchreiben(const Lektionsstand& s) {
     t += "[\n";
     zeile(s.titel.empty() ? " " : s.titel);
     t += "[1\n";
-    // The flags' places of the groups R, C, L, f, the sweep, its choice and the boxes.
-    std::string flaggen(13, '0');
-    const std::size_t stellen[] = {2, 3, 9, 10, 6, 12, 11};
-    for (std::size_t g = 0; g < 7; ++g) flaggen[stellen[g] - 1] = s.gruppen[g] ? '1' : '0';
+    std::string flaggen(flaggenLaenge, '0');
+    for (std::size_t g = 0; g < 7; ++g) flaggen[flaggenStellen[g] - 1] = s.gruppen[g] ? '1' : '0';
     t += flaggen + '\n';
+    auto tagzeile = [&t](const char* name) { (t += name) += '\n'; };
     for (std::size_t r = 0; r < 4; ++r) {
-        t += "#" + std::to_string(r + 1) + '\n';
+        tagzeile(tag::regler[r]);
         if (r == 3) zahl(s.frequenzZeilen);
         const Lektionsstand::Regler& g = s.regler[r];
         zahl(g.max), zahl(g.min), zahl(g.takt), zahl(g.position);
         zeile(g.beschriftung);
     }
-    t += "#5\n";
+    tagzeile(tag::kasten[0]);
     zeile(s.kaesten[0]);
     zahl(s.kastenHoehe);
-    const char* const beschriftet[] = {"#6", "#7", "#8", "#8b", "#8c"};
     for (std::size_t k = 1; k < 6; ++k)
         if (k < 3 || !s.kaesten[k].empty()) {
-            t += std::string(beschriftet[k - 1]) + '\n';
+            tagzeile(tag::kasten[k]);
             zeile(s.kaesten[k]);
         }
     // Capacitor and coil are in unless taken out; the spare boxes only when checked.
-    const char* const an[] = {"#C1", nullptr, nullptr, "#C4a", "#C5", "#C6"};
-    const char* const aus[] = {"#C1a", "#C2a", "#C3a", nullptr, nullptr, nullptr};
-    for (std::size_t k = 0; k < 6; ++k) {
-        const char* tag = s.angekreuzt[k] ? an[k] : aus[k];
-        if (tag) t += std::string(tag) + '\n';
-    }
-    t += "#RX\n";
+    for (std::size_t k = 0; k < 6; ++k)
+        if (const char* name = s.angekreuzt[k] ? tag::an[k] : k < 3 ? tag::aus[k] : nullptr)
+            tagzeile(name);
+    tagzeile(tag::knoepfe);
     zahl(s.knopfHoehe);
     for (std::size_t k = 0; k < 5; ++k) zeile(s.knoepfe[k]);
     if (!s.knoepfe[5].empty()) {
-        t += "#R6\n";
+        tagzeile(tag::knopf6);
         zeile(s.knoepfe[5]);
     }
-    t += "#R" + std::to_string(std::clamp(s.gewaehlt, 0, 3) + 1) + '\n';
-    if (!s.frequenzText1.empty()) t += "#L5\n", zeile(s.frequenzText1);
-    if (!s.frequenzText2.empty()) t += "#L6\n", zeile(s.frequenzText2);
-    if (s.parallel) t += "#Parallel\n";
-    if (s.ansicht == Ansichtsart::resonanz) t += "#Resonanzkurve\n";
-    if (s.ansicht == Ansichtsart::leistung) t += "#Leistung\n";
-    if (s.drehen) t += "#Drehen\n";
-    t += "#H\n";
+    tagzeile(tag::wahl[std::size_t(std::clamp(s.gewaehlt, 0, 3))]);
+    for (std::size_t i = 0; i < 2; ++i)
+        if (const std::string& text = i ? s.frequenzText2 : s.frequenzText1; !text.empty()) {
+            tagzeile(tag::frequenzText[i]);
+            zeile(text);
+        }
+    if (s.parallel) tagzeile(tag::parallel);
+    if (s.ansicht == Ansichtsart::resonanz) tagzeile(tag::resonanzkurve);
+    if (s.ansicht == Ansichtsart::leistung) tagzeile(tag::leistung);
+    if (s.drehen) tagzeile(tag::drehen);
+    tagzeile(tag::hilfe);
     zahl(s.hilfe);
     t += "[\n";
     for (const std::string& z : s.beschreibung) zeile(z == " " ? "" : z);
