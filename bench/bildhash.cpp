@@ -15,20 +15,20 @@
 namespace {
 // The window's way at ratio 2: the diagram drawn in device pixels, the circuit picture
 // scaled once.
-QImage alsBild2(const Ansicht& a) {
+QImage alsBild2(Zeichenauftrag a) {
     static const QImage schaltbild2 = [] {
         QImage b = schaltbild().scaled(schaltbild().size() * 2, Qt::IgnoreAspectRatio,
                                        Qt::SmoothTransformation);
         b.setDevicePixelRatio(2);
         return b;
     }();
-    const QSize g = zeichengroesse(a.groesse);
-    QImage bild(g * 2, QImage::Format_RGB32);
+    QImage bild(qGroesse(a.zeichnung()) * 2, QImage::Format_RGB32);
     bild.setDevicePixelRatio(2);
     BildLeinwand c;
     c.ziel(bild);
-    zeichneDiagramm(c, g.width(), g.height(), a.schaltung, bildVon(schaltbild2),
-                    g.width() - schaltbildFeld - Diagramm::bildRand, nullptr, 2, a.ansichten);
+    a.skala = 2;
+    a.schaltbild = bildVon(schaltbild2);
+    zeichneDiagramm(c, a);
     return bild;
 }
 }  // namespace
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
                     for (int C : Cs)
                         for (int L : Ls)
                             for (int f : fs) {
-                                Ansicht a;
+                                Zeichenauftrag a;
                                 a.schaltung = {R, C, L, f, bool(wahl & 1), bool(wahl & 2),
                                                bool(wahl & 4), parallel};
                                 a.ansichten.drehen = ansicht == 1;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
                                 const bool eck = R == 100 && C == 50;
                                 for (const QSize& g : groessen) {
                                     if (g != groessen[0] && !eck) continue;
-                                    a.groesse = g;
+                                    a.flaeche = groesse(g);
                                     nimm(alsBild(a));
                                     if (eck && g == groessen[0]) {
                                         nimm(alsBild2(a));

@@ -15,7 +15,7 @@ const Bild keinBild;
 
 Aufzeichnung zeichne(const Schaltung& s, const Ansichten& v) {
     Aufzeichnung z;
-    zeichneDiagramm(z, W, H, s, keinBild, W - 105 - 16, nullptr, 1, v);
+    zeichneDiagramm(z, {s, v, {W, H}});
     return z;
 }
 

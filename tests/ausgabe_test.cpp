@@ -23,7 +23,7 @@
 #include "fenster_hilfe.h"
 
 namespace {
-const Ansicht start{{100, 50, 60, 50, true, true, true}, {826, 672}, {}};
+const Zeichenauftrag start{{100, 50, 60, 50, true, true, true}};
 
 QImage startbild() {
     return QImage(QStringLiteral(PHASEN_TESTDATEN "/startbild.png"))
@@ -104,7 +104,7 @@ TEST(Ausgabe, SvgGerastertWieDasPng) {
         return false;
     };
     Aufzeichnung a;
-    zeichneDiagramm(a, 826, 672, start.schaltung, Bild{}, 826 - 105 - 16);
+    zeichneDiagramm(a, start);
     int geprueft = 0;
     for (const auto& [farbe, spitzen] : a.spitzen())
         for (Punkt s : spitzen) {
@@ -140,7 +140,7 @@ TEST(Ausgabe, SvgGerastertWieDasPng) {
 
 TEST(Ausgabe, PngIstDieZeichenflaecheDesFensters) {
     auto f = neuesFenster();
-    EXPECT_EQ(alsBild(f->ansicht()), f->bild());
+    EXPECT_EQ(alsBild(f->auftrag()), f->bild());
     QTemporaryDir ordner;
     QString fehler;
     ASSERT_TRUE(f->bildSpeichernUnter(ordner.filePath("bild.png"), fehler));
@@ -151,9 +151,9 @@ TEST(Ausgabe, PngIstDieZeichenflaecheDesFensters) {
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_EQ(svg.readAll(), alsSvg(start));
     // Label, number and unit in cells of their own, the number with the table's comma.
-    EXPECT_EQ(alsTabelle(f->ansicht()).section('\n', 0, 0), "Spannung Ug\t10\tV");
-    EXPECT_EQ(alsTabelle(f->ansicht()).section('\n', 5, 5), "Widerstand XC\t63,662\tV/A");
-    EXPECT_EQ(alsTabelle(f->ansicht()).count('\n'), 14);
+    EXPECT_EQ(alsTabelle(f->auftrag()).section('\n', 0, 0), "Spannung Ug\t10\tV");
+    EXPECT_EQ(alsTabelle(f->auftrag()).section('\n', 5, 5), "Widerstand XC\t63,662\tV/A");
+    EXPECT_EQ(alsTabelle(f->auftrag()).count('\n'), 14);
 }
 
 // A file that cannot be written leaves nothing behind and says why, in German.
@@ -235,8 +235,8 @@ TEST(Ausgabe, ParallelschaltungUndZurueck) {
     EXPECT_TRUE(f->parallelAktion->isChecked());
     EXPECT_EQ(neu.n, 1);
     EXPECT_NE(f->bild(), startbild());
-    EXPECT_TRUE(alsTabelle(f->ansicht()).contains(QStringLiteral("Stromstärke IR\t0,1\tA")));
-    EXPECT_EQ(alsBild(f->ansicht()), f->bild());  // what --export --circuit parallel writes
+    EXPECT_TRUE(alsTabelle(f->auftrag()).contains(QStringLiteral("Stromstärke IR\t0,1\tA")));
+    EXPECT_EQ(alsBild(f->auftrag()), f->bild());  // what --export --circuit parallel writes
     QTest::mouseClick(f->Reihe, Qt::LeftButton, {}, QPoint(5, 8));
     EXPECT_FALSE(f->sitzung.parallel);
     EXPECT_EQ(f->bild(), startbild());
@@ -305,7 +305,7 @@ TEST(Ausgabe, JedeAnsichtWieImFenster) {
         SCOPED_TRACE(argumente[3]);
         const Befehlszeile b = leseBefehlszeile(argumente);
         ASSERT_EQ(b.auftrag, Befehlszeile::ausgabe) << b.meldung;
-        Ansicht a;
+        Zeichenauftrag a;
         QString fehler;
         ASSERT_TRUE(exportansicht(b, a, fehler));
 
@@ -363,7 +363,7 @@ TEST(Ausgabe, SvgBleibtVektor) {
     for (const char* buchstabe : {"U", "C", "R", "L"}) EXPECT_TRUE(t.contains(buchstabe));
     EXPECT_FALSE(svg.contains("height=\"1\""));  // no picture as rows of pixels
 
-    const QByteArray drehend = alsSvg({start.schaltung, {826, 672}, {true, 1.3, false, 1000}});
+    const QByteArray drehend = alsSvg({start.schaltung, {true, 1.3, false, 1000}});
     EXPECT_EQ(drehend.count("stroke-dasharray"), 4);  // a dotted line per phasor
     EXPECT_LT(drehend.count("<polyline"), 40);
 }
@@ -371,7 +371,7 @@ TEST(Ausgabe, SvgBleibtVektor) {
 // Nothing in the circuit: the source stands with open terminals, no short circuit round
 // the loop, in the PNG and in the SVG alike.
 TEST(Ausgabe, OhneBauteilOffeneKlemmen) {
-    const Ansicht leer{{100, 50, 60, 50, false, false, false}, {826, 672}, {}};
+    const Zeichenauftrag leer{{100, 50, 60, 50, false, false, false}};
     const QImage png = alsBild(leer), svg = gerastert(alsSvg(leer));
     for (const QImage* b : {&png, &svg}) {
         SCOPED_TRACE(b == &png ? "PNG" : "SVG");

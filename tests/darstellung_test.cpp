@@ -136,8 +136,8 @@ TEST(Darstellung, KleineFlaechenVerkleinertGezeichnet) {
         SCOPED_TRACE(fall.flaeche.width());
         f->P12->resize(fall.flaeche);
         ASSERT_EQ(f->bild().size(), fall.flaeche);
-        Ansicht gross = f->ansicht();
-        gross.groesse = fall.zeichnung;
+        Zeichenauftrag gross = f->auftrag();
+        gross.flaeche = groesse(fall.zeichnung);
         const QImage soll =
             alsBild(gross).scaled(fall.flaeche, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         long abweichung = 0;

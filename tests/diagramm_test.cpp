@@ -42,7 +42,7 @@ void vergleiche(const std::vector<Zeile>& ist, const std::vector<Zeile>& soll) {
 
 Aufzeichnung zeichne(const Schaltung& s, int w = W, int h = H) {
     Aufzeichnung a;
-    zeichneDiagramm(a, w, h, s, keinBild, w - 105 - 16);
+    zeichneDiagramm(a, {s, {}, {w, h}});
     return a;
 }
 
@@ -385,7 +385,7 @@ namespace {
 // curve: the resistor's voltage at the start values, amplitude 115.895 logical pixels.
 TEST(Diagramm, KurveAufGeraetepixelnBeiDoppelterDichte) {
     Aufzeichnung a;
-    zeichneDiagramm(a, W, H, alleDrei, keinBild, W - 105 - 16, nullptr, 2);
+    zeichneDiagramm(a, {alleDrei, {}, {W, H}, 2});
     bool ungerade = false;
     for (int x = 2 * 275 + 1; x <= 2 * (W + 2); ++x) {
         const auto ys = a.kurvenBei(clRed, x);

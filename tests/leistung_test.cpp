@@ -22,7 +22,7 @@ const Bild keinBild;
 
 Aufzeichnung zeichne(const Schaltung& s, const Ansichten& v) {
     Aufzeichnung z;
-    zeichneDiagramm(z, W, H, s, keinBild, W - 105 - 16, nullptr, 1, v);
+    zeichneDiagramm(z, {s, v, {W, H}});
     return z;
 }
 Ansichten leistungsansicht() {
@@ -208,7 +208,7 @@ TEST(Leistung, ZeilenUnterDerLegende) {
             zeilen[std::string(t)] = std::string(z) + " " + std::string(e);
         }
     } leser;
-    leseTabelle(W, H, {100, 50, 60, 50, true, true, true}, leser, leistungsansicht());
+    leseTabelle({{100, 50, 60, 50, true, true, true}, leistungsansicht(), {W, H}}, leser);
     EXPECT_EQ(leser.zeilen["Wirkleistung P"], "0,416 W");
     EXPECT_EQ(leser.zeilen["Blindleistung Q"], "-0,187 var");
     EXPECT_EQ(leser.zeilen["Scheinleistung S"], "0,456 VA");
@@ -312,12 +312,12 @@ TEST(Guete, BandUndZeilenInDerResonanzansicht) {
             zeilen[std::string(t)] = std::string(z) + " " + std::string(e);
         }
     } reihe, nebeneinander;
-    leseTabelle(W, H, {100, 50, 60, 50, true, true, true}, reihe, v);
+    leseTabelle({{100, 50, 60, 50, true, true, true}, v, {W, H}}, reihe);
     EXPECT_EQ(reihe.zeilen["Güte Q"], "0,346 ");
     EXPECT_EQ(reihe.zeilen["Bandbreite"], "265,258 Hz");
     EXPECT_EQ(reihe.zeilen["f1"], "28,721 Hz");
     EXPECT_EQ(reihe.zeilen["f2"], "293,979 Hz");
-    leseTabelle(W, H, {100, 50, 60, 50, true, true, true, true}, nebeneinander, v);
+    leseTabelle({{100, 50, 60, 50, true, true, true, true}, v, {W, H}}, nebeneinander);
     EXPECT_EQ(nebeneinander.zeilen["Güte Q"], "2,887 ");
     EXPECT_EQ(nebeneinander.zeilen["Bandbreite"], "31,831 Hz");
 }
@@ -338,7 +338,7 @@ std::vector<std::vector<std::string>> zellen(const std::string& csv) {
 TEST(Messreihe, ZeitUndLeistung) {
     const Schaltung s{100, 50, 60, 50, true, true, true};
     const Kreisgroessen k = berechneKreis(s);
-    const auto zeit = zellen(messreihe(W, H, s, {}));
+    const auto zeit = zellen(messreihe({s, {}, {W, H}}));
     ASSERT_EQ(zeit.size(), std::size_t(1 + W - a + 1));
     EXPECT_EQ(zeit[0], (std::vector<std::string>{"t in ms", "u in V", "uR in V", "uC in V",
                                                  "uL in V", "i in A"}));
@@ -351,7 +351,7 @@ TEST(Messreihe, ZeitUndLeistung) {
         EXPECT_NEAR(std::stod(zeit[j][4]), k.UL * std::cos(w), 1e-9);
         EXPECT_NEAR(std::stod(zeit[j][5]), k.I * std::sin(w), 1e-9);
     }
-    const auto p = zellen(messreihe(W, H, s, leistungsansicht()));
+    const auto p = zellen(messreihe({s, leistungsansicht(), {W, H}}));
     ASSERT_EQ(p.size(), std::size_t(1 + (W - 60 - a) + 1));
     EXPECT_EQ(p[0], (std::vector<std::string>{"t in ms", "u in V", "i in A", "p in W"}));
     double summe = 0;
@@ -361,7 +361,7 @@ TEST(Messreihe, ZeitUndLeistung) {
     }
     EXPECT_NEAR(summe / 200, leistungBei(s, 50).P, 1e-9);
     // Side by side: the branch currents.
-    const auto parallel = zellen(messreihe(W, H, {100, 50, 60, 50, true, true, true, true}, {}));
+    const auto parallel = zellen(messreihe({{100, 50, 60, 50, true, true, true, true}, {}, {W, H}}));
     EXPECT_EQ(parallel[0], (std::vector<std::string>{"t in ms", "u in V", "iR in A", "iC in A",
                                                      "iL in A", "i in A"}));
 }
@@ -370,7 +370,7 @@ TEST(Messreihe, Resonanz) {
     Ansichten v;
     v.resonanz = true;
     const Schaltung s{20, 50, 60, 50, true, true, true};
-    const auto r = zellen(messreihe(W, H, s, v));
+    const auto r = zellen(messreihe({s, v, {W, H}}));
     ASSERT_EQ(r.size(), std::size_t(1 + (W - 60) - (a + 50) + 1));
     EXPECT_EQ(r[0],
               (std::vector<std::string>{"f in Hz", "I in A", "UR in V", "UC in V", "UL in V"}));
@@ -383,7 +383,7 @@ TEST(Messreihe, Resonanz) {
         EXPECT_NEAR(std::stod(r[j][3]), k.I * k.XC, 1e-9);
     }
     // Capacitor and coil alone at f0 have no bound: an empty cell, not "inf".
-    const auto ohneR = messreihe(W, H, {5, 1, 1, 50, false, true, true}, v);
+    const auto ohneR = messreihe({{5, 1, 1, 50, false, true, true}, v, {W, H}});
     EXPECT_EQ(ohneR.find("inf"), std::string::npos);
 }
 }  // namespace

@@ -275,7 +275,7 @@ TEST(Lektionen, ExportMitLektionWieImFenster) {
     const QString rc = QStringLiteral(PHASEN_QUELLE "/lektionen/rc-glied.lektion");
     const Befehlszeile b = leseBefehlszeile({"--export", "x.png", "--lesson", rc.toStdString()});
     ASSERT_EQ(b.auftrag, Befehlszeile::ausgabe) << b.meldung;
-    Ansicht a;
+    Zeichenauftrag a;
     QString fehler;
     ASSERT_TRUE(exportansicht(b, a, fehler)) << fehler.toStdString();
     auto f = neuesFenster();
@@ -349,7 +349,7 @@ TEST(Lektionen, AufgabeMitSchaltungUndAnsichtWieImFenster) {
     EXPECT_EQ(fenster->P14->Caption(), "Seite an Seite");
 
     const std::string name = datei.toStdString();
-    Ansicht a;
+    Zeichenauftrag a;
     ASSERT_TRUE(exportansicht(
         leseBefehlszeile({"--export", "x.png", "--lesson", name, "--task", "2"}), a, fehler));
     EXPECT_TRUE(a.schaltung.parallel && a.ansichten.leistung);

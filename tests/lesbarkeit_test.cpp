@@ -86,8 +86,7 @@ TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
             if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
             OhneText c;
             c.ziel(bild);
-            zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16, nullptr, 1,
-                            {false, 0, resonanz, 1000, leistung});
+            zeichneDiagramm(c, {s, {false, 0, resonanz, 1000, leistung}, {W, H}});
             ASSERT_FALSE(c.kaesten.empty());
             for (const auto& [k, text, grund] : c.kaesten) {
                 ASSERT_TRUE(QRect(0, 0, W, H).contains(k)) << text;
@@ -108,15 +107,14 @@ TEST(Lesbarkeit, AnsichtenBleibenInIhremBereich) {
         mit = ohne = QImage(W, H, QImage::Format_RGB32);
         OhneText c;
         c.ziel(ohne);
-        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16);
+        zeichneDiagramm(c, {s, {}, {W, H}});
         const int a = W / 3;
         c.ziel(mit);
-        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16, nullptr, 1,
-                        {false, 0, false, 1000, true});
+        zeichneDiagramm(c, {s, {false, 0, false, 1000, true}, {W, H}});
         for (int y = 0; y < H; ++y)
             ASSERT_EQ(std::memcmp(mit.constScanLine(y), ohne.constScanLine(y), 4 * (a - 5)), 0)
                 << "power view, " << y;
-        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16, nullptr, 1, {false, 0, true, 1000});
+        zeichneDiagramm(c, {s, {false, 0, true, 1000}, {W, H}});
         for (int y = 0; y < H; ++y)
             ASSERT_EQ(std::memcmp(mit.constScanLine(y), ohne.constScanLine(y), 4 * (a - 5)), 0)
                 << y;
@@ -134,7 +132,7 @@ TEST(Lesbarkeit, AnsichtenBleibenInIhremBereich) {
 TEST(Lesbarkeit, KoepfeZeigenZurSpitzeUndGesamtkurveIstSumme) {
     ueberAlles([](const Schaltung& s, int W, int H) {
         Aufzeichnung a;
-        zeichneDiagramm(a, W, H, s, Bild{}, W - 105 - 16);
+        zeichneDiagramm(a, {s, {}, {W, H}});
         Aufzeichnung leer;
         const Diagramm d(leer, W, H);
         for (const auto& v : a.vielecke) {
@@ -170,9 +168,9 @@ TEST(Lesbarkeit, KleinsterMassstabUndSichtbareZeiger) {
         if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
         OhneText c;
         c.ziel(bild);
-        zeichneDiagramm(c, W, H, s, Bild{}, W - 105 - 16);
+        zeichneDiagramm(c, {s, {}, {W, H}});
         Aufzeichnung z;
-        zeichneDiagramm(z, W, H, s, Bild{}, W - 105 - 16);
+        zeichneDiagramm(z, {s, {}, {W, H}});
         Aufzeichnung leer;
         const Diagramm d(leer, W, H);
         const Kreisgroessen k = berechneKreis(s);
@@ -263,8 +261,7 @@ TEST(Lesbarkeit, URNebenDemStromSichtbar) {
     QImage bild(826, 672, QImage::Format_RGB32);
     BildLeinwand c;
     c.ziel(bild);
-    zeichneDiagramm(c, 826, 672, {100, 50, 60, 50, true, true, true}, Bild{}, 826 - 121, nullptr, 1,
-                    {false, 0, true, 1000});
+    zeichneDiagramm(c, {{100, 50, 60, 50, true, true, true}, {false, 0, true, 1000}, {826, 672}});
     int rot = 0, schwarz = 0;
     for (int y = 140; y < 620; ++y)
         for (int x = 330; x < 760; ++x) {

@@ -16,7 +16,7 @@ const Bild keinBild;
 
 Aufzeichnung zeichne(const Schaltung& s, bool resonanz = false) {
     Aufzeichnung z;
-    zeichneDiagramm(z, W, H, s, keinBild, W - 105 - 16, nullptr, 1, {false, 0, resonanz, 1000});
+    zeichneDiagramm(z, {s, {false, 0, resonanz, 1000}, {W, H}});
     return z;
 }
 

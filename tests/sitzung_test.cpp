@@ -87,8 +87,11 @@ TEST_F(Modell, WendetAnDenGrenzen) {
             const bool r = s.richtung;
             s.takt();
             if (s.richtung != r) wenden.push_back(t);
-            for (auto [schritt, position] : fall.stellen)
-                if (schritt == t) EXPECT_EQ(s.wertR, position) << "Schritt " << t;
+            for (auto [schritt, position] : fall.stellen) {
+                if (schritt == t) {
+                    EXPECT_EQ(s.wertR, position) << "Schritt " << t;
+                }
+            }
         }
         EXPECT_EQ(wenden, fall.wenden);
         EXPECT_EQ(werte, fall.wenden.back());

@@ -81,7 +81,7 @@ TEST(Zahltext, TabellenzeilenInJedemGebietsschema) {
     };
     auto zeilen = [](const Schaltung& s) {
         Zeilen z;
-        leseTabelle(826, 672, s, z);
+        leseTabelle({s}, z);
         return z.z;
     };
     for (const char* schema : gebietsschemata) {

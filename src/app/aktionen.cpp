@@ -84,9 +84,7 @@ bool TFInter::eventFilter(QObject* o, QEvent* e) {
     return Form::eventFilter(o, e);
 }
 
-Ansicht TFInter::ansicht() const {
-    return {sitzung.schaltung(), P12->size(), sitzung.ansichten()};
-}
+Zeichenauftrag TFInter::auftrag() const { return sitzung.auftrag(groesse(P12->size())); }
 
 void TFInter::drehenUmschalten() { sitzung.drehenUmschalten(); }
 void TFInter::parallelUmschalten() { sitzung.setParallel(!sitzung.parallel); }
@@ -98,14 +96,14 @@ void TFInter::leistungUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::leis
 void TFInter::kopieren() {
     auto* daten = new QMimeData;
     daten->setImageData(bild());
-    daten->setText(alsTabelle(ansicht()));
+    daten->setText(alsTabelle(auftrag()));
     QGuiApplication::clipboard()->setMimeData(daten);
 }
 
 // The picture of the moment the key was pressed: the phasors may turn on meanwhile.
 void TFInter::bildSpeichern() {
     const QImage gedrueckt = bild();
-    const Ansicht jetzt = ansicht();
+    const Zeichenauftrag jetzt = auftrag();
     Speicherdialog dialog(this, jetzt.schaltung);
     if (dialog.exec() != QDialog::Accepted) return;
     QString fehler;
@@ -114,10 +112,10 @@ void TFInter::bildSpeichern() {
 }
 
 bool TFInter::bildSpeichernUnter(const QString& datei, QString& fehler) {
-    return bildSpeichernUnter(datei, bild(), ansicht(), fehler);
+    return bildSpeichernUnter(datei, bild(), auftrag(), fehler);
 }
 
-bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const Ansicht& a,
+bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const Zeichenauftrag& a,
                                  QString& fehler) {
     const auto format = formatVon(datei);
     if (!format) {

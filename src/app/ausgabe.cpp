@@ -18,13 +18,12 @@
 #include "sitzung/sitzung.h"
 
 namespace {
-// Draws the view onto a surface as the window would, its picture control as wide as there.
-void zeichnen(Leinwand& c, const Ansicht& a, Tabellenleser* leser = nullptr) {
+// Draws the request onto a surface as the window would, with the circuit picture's pixels.
+void zeichnen(Leinwand& c, Zeichenauftrag a) {
     static const QImage bild = schaltbild();
-    const QSize groesse = zeichengroesse(a.groesse);
-    const int bildX = groesse.width() - schaltbildFeld - Diagramm::bildRand;
-    zeichneDiagramm(c, groesse.width(), groesse.height(), a.schaltung, bildVon(bild), bildX, leser,
-                    1, a.ansichten);
+    a.schaltbild = bildVon(bild);
+    a.skala = 1;
+    zeichneDiagramm(c, a);
 }
 
 struct Tabellentext : Tabellenleser {
@@ -41,14 +40,6 @@ struct Tabellentext : Tabellenleser {
 
 }  // namespace
 
-QSize zeichengroesse(QSize flaeche) {
-    const double k = std::max({1.0, double(kleinsteBreite) / std::max(1, flaeche.width()),
-                               double(kleinsteHoehe) / std::max(1, flaeche.height())});
-    if (k == 1) return flaeche;
-    return {std::max(kleinsteBreite, int(std::ceil(flaeche.width() * k))),
-            std::max(kleinsteHoehe, int(std::ceil(flaeche.height() * k)))};
-}
-
 void verkleinern(const QImage& gross, QImage& flaeche) {
     if (flaeche.isNull()) return;
     QPainter p(&flaeche);
@@ -56,27 +47,27 @@ void verkleinern(const QImage& gross, QImage& flaeche) {
     p.drawImage(QRectF(QPointF(0, 0), flaeche.deviceIndependentSize()), gross);
 }
 
-QImage alsBild(const Ansicht& a) {
-    QImage bild(zeichengroesse(a.groesse), QImage::Format_RGB32);
+QImage alsBild(const Zeichenauftrag& a) {
+    QImage bild(qGroesse(a.zeichnung()), QImage::Format_RGB32);
     BildLeinwand c;
     c.ziel(bild);
     zeichnen(c, a);
-    if (bild.size() == a.groesse) return bild;
-    QImage flaeche(a.groesse, QImage::Format_RGB32);
+    if (a.zeichnung() == a.flaeche) return bild;
+    QImage flaeche(qGroesse(a.flaeche), QImage::Format_RGB32);
     verkleinern(bild, flaeche);
     return flaeche;
 }
 
 // Below the smallest size the vector picture keeps its drawing and only shows smaller.
-QByteArray alsSvg(const Ansicht& a) {
-    SvgLeinwand c(a.groesse.width(), a.groesse.height(), zeichengroesse(a.groesse));
+QByteArray alsSvg(const Zeichenauftrag& a) {
+    SvgLeinwand c(a.flaeche.breite, a.flaeche.hoehe, qGroesse(a.zeichnung()));
     zeichnen(c, a);
     return c.dokument();
 }
 
-QString alsTabelle(const Ansicht& a) {
+QString alsTabelle(const Zeichenauftrag& a) {
     Tabellentext t;
-    leseTabelle(a.groesse.width(), a.groesse.height(), a.schaltung, t, a.ansichten);
+    leseTabelle(a, t);
     return t.text;
 }
 
@@ -88,9 +79,8 @@ QByteArray alsPng(const QImage& bild) {
     return daten;
 }
 
-QByteArray alsCsv(const Ansicht& a) {
-    const QSize g = zeichengroesse(a.groesse);
-    return QByteArray::fromStdString(messreihe(g.width(), g.height(), a.schaltung, a.ansichten));
+QByteArray alsCsv(const Zeichenauftrag& a) {
+    return QByteArray::fromStdString(messreihe(a));
 }
 
 std::optional<Bildformat> formatVon(const QString& datei) {
@@ -101,7 +91,7 @@ std::optional<Bildformat> formatVon(const QString& datei) {
     return std::nullopt;
 }
 
-QByteArray alsFormat(Bildformat format, const Ansicht& a, const QImage& bild) {
+QByteArray alsFormat(Bildformat format, const Zeichenauftrag& a, const QImage& bild) {
     switch (format) {
         case Bildformat::png:
             return alsPng(bild);
@@ -113,7 +103,7 @@ QByteArray alsFormat(Bildformat format, const Ansicht& a, const QImage& bild) {
     return {};
 }
 
-bool exportansicht(const Befehlszeile& b, Ansicht& a, QString& fehler) {
+bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
     Lektion lektion{eingebauteLektion(), {}};
     lektion.varianten = variantenVon(lektion.zeilen);
     if (!b.lektion.empty() &&
@@ -153,7 +143,7 @@ bool exportansicht(const Befehlszeile& b, Ansicht& a, QString& fehler) {
     if (b.bauteile)
         for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
     if (b.parallel) s.setParallel(*b.parallel);
-    a = {s.schaltung(), QSize(b.breite, b.hoehe), s.ansichten()};
+    a = s.auftrag({b.breite, b.hoehe});
     if (b.ansichten) {
         const int fMax = a.ansichten.fMax;
         a.ansichten = *b.ansichten;

@@ -10,34 +10,28 @@
 
 #include "diagram/diagramm.h"
 
-// One picture of the diagram: the circuit and the size of its drawing area.
-struct Ansicht {
-    Schaltung schaltung;
-    QSize groesse{826, 672};  // logical pixels, as the window's drawing area
-    Ansichten ansichten;      // the moving views, as the window shows them
-};
-
-// The size a drawing area is drawn at: its own, or, below the smallest size at which the
-// layout holds, enlarged in its proportions until it reaches that size; the picture is
-// then scaled down smoothly to the area.
-QSize zeichengroesse(QSize flaeche);
+inline QSize qGroesse(Groesse g) { return {g.breite, g.hoehe}; }
+inline Groesse groesse(QSize g) { return {g.width(), g.height()}; }
+// The size a drawing area is drawn at (see zeichengroesse).
+inline QSize zeichengroesse(QSize flaeche) { return qGroesse(zeichengroesse(groesse(flaeche))); }
 // Scales a picture drawn at the larger size smoothly onto the area's image.
 void verkleinern(const QImage& gross, QImage& flaeche);
 
-QImage alsBild(const Ansicht& a);      // one pixel per logical pixel
-QByteArray alsSvg(const Ansicht& a);   // the same drawing as shapes and text
-QString alsTabelle(const Ansicht& a);  // "Spannung Ug<TAB>10<TAB>V", a row a line
+// Each with the request's area, at one pixel per logical pixel.
+QImage alsBild(const Zeichenauftrag& a);
+QByteArray alsSvg(const Zeichenauftrag& a);   // the same drawing as shapes and text
+QString alsTabelle(const Zeichenauftrag& a);  // "Spannung Ug<TAB>10<TAB>V", a row a line
 QByteArray alsPng(const QImage& bild);
-QByteArray alsCsv(const Ansicht& a);   // the numbers behind the view, for a spreadsheet
+QByteArray alsCsv(const Zeichenauftrag& a);   // the numbers behind the view, for a spreadsheet
 
 enum class Bildformat { png, svg, csv };
 std::optional<Bildformat> formatVon(const QString& datei);  // by the name's extension
-QByteArray alsFormat(Bildformat format, const Ansicht& a, const QImage& bild);
+QByteArray alsFormat(Bildformat format, const Zeichenauftrag& a, const QImage& bild);
 
 struct Befehlszeile;
 // What --export asks for: the lesson's start state with the given values, circuit, size
 // and view; false and the reason in German where a value lies outside its track bar.
-bool exportansicht(const Befehlszeile& b, Ansicht& a, QString& fehler);
+bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler);
 
 // Writes through a temporary file in the same folder, renamed once complete; false and
 // the reason in German where it fails, leaving nothing behind. Only an ordinary file is

@@ -21,7 +21,7 @@ struct Befehlszeile {
     std::optional<bool> parallel;         // --circuit; else the lesson's (series by default)
     std::optional<Ansichten> ansichten;   // --view and --time; else the lesson's view
     std::optional<std::int64_t> aufgabe;  // --task N: the lesson's N-th task, from 1
-    int breite = 826, hoehe = 672;
+    int breite = entwurfsBreite, hoehe = entwurfsHoehe;
 };
 
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente);

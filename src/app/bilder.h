@@ -4,6 +4,5 @@
 #include <QImage>
 
 QImage schaltbild();                 // the circuit, 108 × 72, in 32 bits per pixel
-constexpr int schaltbildFeld = 105;  // the picture control's width and height in the window
 QImage glyphe();  // the header button's axes and sine, 20 × 20, silver transparent
 QIcon programmsymbol();

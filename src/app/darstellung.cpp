@@ -92,11 +92,8 @@ void TFInter::zeichnen() {
 }
 
 void TFInter::Darstellungx(Leinwand& canvas) {
-    const Ansicht v = ansicht();
-    const QSize groesse = zeichengroesse(v.groesse);
-    // The picture keeps its margin from the right edge, by the width of its control.
-    const int bildX = groesse.width() - i2->width() - Diagramm::bildRand;
     const qreal skala = PaintBox1->devicePixelRatioF();
+    Zeichenauftrag a = sitzung.auftrag(groesse(P12->size()), skala);
     // The circuit picture at the device's resolution, scaled smoothly once per ratio.
     if (schaltbildGeraet.isNull() || schaltbildGeraet.devicePixelRatio() != skala) {
         schaltbildGeraet =
@@ -106,7 +103,7 @@ void TFInter::Darstellungx(Leinwand& canvas) {
         schaltbildGeraet.setDevicePixelRatio(skala);
     }
     Vorlesetext vorlesen(PaintBox1->vorlesetext);
-    zeichneDiagramm(canvas, groesse.width(), groesse.height(), v.schaltung,
-                    bildVon(schaltbildGeraet), bildX, &vorlesen, skala, v.ansichten);
+    a.schaltbild = bildVon(schaltbildGeraet);
+    zeichneDiagramm(canvas, a, vorrat, &vorlesen);
     PaintBox1->vorgelesen();
 }

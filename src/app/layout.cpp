@@ -44,8 +44,8 @@ void TFInter::aufbauen() {
     P14->setFont(schrift(16, true, true));
     schriftfarbe(P14, marine);
     P11 = new Panel(P7, Ausrichtung::unten, QRect(0, 699, 1001, 2), weiss);
-    P17 = new Panel(P7, Ausrichtung::rechts, QRect(826, 27, 175, 672), hellgrau);
-    P12 = new Panel(P7, Ausrichtung::fuellen, QRect(0, 27, 826, 672), weiss);
+    P17 = new Panel(P7, Ausrichtung::rechts, QRect(entwurfsBreite, 27, 175, entwurfsHoehe), hellgrau);
+    P12 = new Panel(P7, Ausrichtung::fuellen, QRect(0, 27, entwurfsBreite, entwurfsHoehe), weiss);
     PaintBox1 = new PaintBox(P12);
     PaintBox1->setAccessibleName(QStringLiteral("Zeigerdiagramm"));
     setzeAusrichtung(PaintBox1, Ausrichtung::fuellen);

@@ -53,7 +53,7 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     if (!format)
         return scheitern(
             QStringLiteral("„%1“: die Endung muss .png, .svg oder .csv sein").arg(datei), 2);
-    Ansicht a;
+    Zeichenauftrag a;
     QString fehler;
     if (!exportansicht(b, a, fehler)) return scheitern(fehler, 2);
     qputenv("QT_QPA_PLATFORM", "offscreen");  // fonts and images, no screen

@@ -101,7 +101,7 @@ class TFInter : public Form {
     void kopieren();
     void bildSpeichern();
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
-    bool bildSpeichernUnter(const QString& datei, const QImage& bild, const Ansicht& a,
+    bool bildSpeichernUnter(const QString& datei, const QImage& bild, const Zeichenauftrag& a,
                             QString& fehler);
     void aufStartwerte();
     void vollbildUmschalten();
@@ -122,7 +122,7 @@ class TFInter : public Form {
     QMenu* aufgabeMenue = nullptr;    // "Aufgabe": one entry per variant, when there are several
     QMenu* beispielMenue = nullptr;   // "Beispiellektionen": the lessons that come with the program
 
-    Ansicht ansicht() const;      // what the drawing area shows, for export
+    Zeichenauftrag auftrag() const;  // what the drawing area shows, for export
     bool eventFilter(QObject* o, QEvent* e) override;
 
   protected:
@@ -160,6 +160,7 @@ class TFInter : public Form {
 
     BildLeinwand leinwand;
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
+    Zeichenvorrat vorrat;     // the drawing's room, kept from one redraw to the next
     QImage zwischenbild;      // a drawing area below the smallest size, drawn at that size
     Qt::WindowStates vorVollbild;
     QElapsedTimer vollbilduhr;    // since F11 was last pressed

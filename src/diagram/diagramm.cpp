@@ -60,6 +60,18 @@ Diagramm::Diagramm(Leinwand& leinwand, int W_, int H_, double skala_)
       skala(skala_),
       c(leinwand) {}
 
+Diagramm::Diagramm(Leinwand& leinwand, const Zeichenauftrag& auftrag, Zeichenvorrat& v)
+    : W(auftrag.zeichnung().breite),
+      H(auftrag.zeichnung().hoehe),
+      a(W / 3),
+      cx(a / 2),
+      cy(H / 2),
+      r(radius(W, H)),
+      skala(auftrag.skala),
+      ansichten(auftrag.ansichten),
+      c(leinwand),
+      vorrat(&v) {}
+
 void Diagramm::linie(int x1, int y1, int x2, int y2) {
     c.MoveTo(g(x1), g(y1));
     c.LineTo(g(x2), g(y2));
@@ -104,11 +116,7 @@ void Diagramm::sinuskurve(double phase, double amplitude) {
         return;
     }
     // The sines of the device columns, kept from one redraw to the next.
-    struct Spalten {
-        double skala = 0;
-        std::vector<double> sinus, kosinus;
-    };
-    static Spalten spalten;
+    Zeichenvorrat& spalten = *vorrat;
     const int n = g(W + 2) - g(a);
     if (spalten.skala != skala || int(spalten.sinus.size()) < n + 1) {
         spalten.skala = skala;
@@ -196,10 +204,8 @@ void Diagramm::gestrichelt(int x, int y1, int y2) {
 }
 
 void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
-    const Kreisgroessen k = berechneKreis(s);  // one component alone: the same either way
-    const bool parallelBild = s.parallel && !k.einzeln;
-    Zeigerbild bild = parallelBild ? parallelschaltung(s, berechneParallel(s, s.f))
-                                   : reihenschaltung(s, k);
+    Zeigerbild bild = zeigerbild(s);
+    const bool parallelBild = s.parallel && !berechneKreis(s).einzeln;
 
     if (ansichten.drehen) drehungVorbereiten();
     kreis(cx, cy, r);
@@ -262,13 +268,8 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     zeichne(bild);
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke();
     if (ansichten.resonanz) resonanzkurve(s);
-    if (ansichten.leistung && !ansichten.resonanz) {
-        // The series circuit's several components have the current as reference; every
-        // other picture the voltage.
-        const Leistung l = leistungBei(s, s.f);
-        const double phaseU = !parallelBild && !k.einzeln ? l.phi : 0;
-        leistungsansicht(l, phaseU, phaseU - l.phi);
-    }
+    if (ansichten.leistung && !ansichten.resonanz)
+        leistungsansicht(leistungBei(s, s.f), bild.phase("u in V"), bild.phase("i in A"));
     // The time axis' name last, on a white ground of its own size: no curve runs through it.
     if (!ansichten.resonanz) {
         c.Font.Color = clBlack;
@@ -278,6 +279,12 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     }
 
     schaltbildZeichnen(s, schaltbild, bildX);
+}
+
+Diagramm::Zeigerbild Diagramm::zeigerbild(const Schaltung& s) const {
+    const Kreisgroessen k = berechneKreis(s);  // one component alone: the same either way
+    return s.parallel && !k.einzeln ? parallelschaltung(s, berechneParallel(s, s.f))
+                                    : reihenschaltung(s, k);
 }
 
 void Diagramm::ansichtszeile(int x, int abstand, int y, std::string_view text,
@@ -403,7 +410,8 @@ void Diagramm::zeichne(Zeigerbild& b) {
     for (int i = 0; i < b.zeiger_n; ++i) {
         const Zeigerbild::Zeiger& z = b.zeiger[i];
         const double x = z.fest ? z.x : z.x * gross / klein, y = z.fest ? z.y : z.y * gross / klein;
-        zeiger(z.farbe, cx + x, cy - y, z.fest ? z.betrag : z.betrag * gross / klein, z.phase);
+        zeiger(z.farbe, cx + x, cy - y, z.fest ? z.betrag : z.betrag * gross / klein,
+               b.kurven[z.kurve].phase);
     }
     massstab(b.massstabName, gross, klein);
     if (mitUnten) drucke(b.unten, cy + r + eingabenAbstand);
@@ -426,6 +434,7 @@ void Diagramm::eingaben(Block& b, const Schaltung& s, std::string_view quelle) {
 // same holds with R = 0: the total voltage lies on the cross.
 Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const {
     Zeigerbild b;
+    const int u = b.kurveDazu("u in V", 10, k.einzeln ? 0 : k.phi);
     if (k.einzeln) {
         const Farbe farbe = stromfarbe(s);
         b.schluesselDazu("U", clBlue, legendeU);
@@ -453,14 +462,16 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
             t("Blindwiderst.", "V/A", clBlack, k.Xb);
         }
         t("Frequenz f", "Hz", clBlack, s.f);
-        b.zeigerDazu(clBlue, r, 0, r, 0, true);
+        b.zeigerDazu(clBlue, r, 0, r, u, true);
         b.vergroessern = true;
         b.massstabName = "I im Maßstab ";
+        if (!k.berechnet) return b;
         const double strom = ampereSkala * k.I;
         // The current leads the capacitor's voltage and lags the coil's.
-        if (s.widerstand && k.berechnet) b.zeigerDazu(farbe, strom, 0, strom, 0);
-        if (s.kondensator && k.berechnet) b.zeigerDazu(farbe, 0, strom, strom, pi / 2);
-        if (s.spule && k.berechnet) b.zeigerDazu(farbe, 0, -strom, strom, -pi / 2);
+        const int i = b.kurveDazu("i in A", k.I, s.kondensator ? pi / 2 : s.spule ? -pi / 2 : 0);
+        if (s.widerstand) b.zeigerDazu(farbe, strom, 0, strom, i);
+        if (s.kondensator) b.zeigerDazu(farbe, 0, strom, strom, i);
+        if (s.spule) b.zeigerDazu(farbe, 0, -strom, strom, i);
         return b;
     }
     b.schluesselDazu("Ug", clBlue, legendeU);
@@ -490,10 +501,11 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     const double aL = r * k.UL / 10;
     // Height of the total voltage's tip above the axis.
     const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * k.Xb / 10;
-    if (s.widerstand) b.zeigerDazu(clRed, aR, 0, aR, 0);
-    if (s.kondensator) b.zeigerDazu(clGreen, 0, -aC, aC, -pi / 2);
-    if (s.spule) b.zeigerDazu(clFuchsia, 0, aL, aL, pi / 2);
-    b.zeigerDazu(clBlue, aR, aG, r, k.phi);  // 10 V at r / 10 pixels per volt
+    if (s.widerstand) b.zeigerDazu(clRed, aR, 0, aR, b.kurveDazu("uR in V", s.R * k.I, 0));
+    if (s.kondensator) b.zeigerDazu(clGreen, 0, -aC, aC, b.kurveDazu("uC in V", k.UC, -pi / 2));
+    if (s.spule) b.zeigerDazu(clFuchsia, 0, aL, aL, b.kurveDazu("uL in V", k.UL, pi / 2));
+    b.zeigerDazu(clBlue, aR, aG, r, u);  // 10 V at r / 10 pixels per volt
+    b.kurveDazu("i in A", k.I, 0);     // the reference, drawn as a phasor by none
     return b;
 }
 
@@ -510,7 +522,7 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     if (s.kondensator) b.schluesselDazu("Ic", clGreen, legendeC);
     if (s.spule) b.schluesselDazu("Il", clFuchsia, legendeL);
     eingaben(b.unten, s, "Spannung U");
-    b.zeigerDazu(clBlue, r, 0, r, 0, true);
+    b.zeigerDazu(clBlue, r, 0, r, b.kurveDazu("u in V", 10, 0), true);
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no branch: no current
     Block& ergebnisse = b.oben;
     if (!z.berechnet) {  // a branch shorts the source
@@ -531,32 +543,46 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     b.vergroessern = true;
     b.massstabName = "I im Maßstab ";
     const double iR = ampereSkala * z.IR, iC = ampereSkala * z.IC, iL = ampereSkala * z.IL;
-    if (s.widerstand) b.zeigerDazu(clRed, iR, 0, iR, 0);
-    if (s.kondensator) b.zeigerDazu(clGreen, 0, iC, iC, pi / 2);
-    if (s.spule) b.zeigerDazu(clFuchsia, 0, -iL, iL, -pi / 2);
-    b.zeigerDazu(clBlack, iR, iC - iL, ampereSkala * z.I, -z.phi);
+    if (s.widerstand) b.zeigerDazu(clRed, iR, 0, iR, b.kurveDazu("iR in A", z.IR, 0));
+    if (s.kondensator) b.zeigerDazu(clGreen, 0, iC, iC, b.kurveDazu("iC in A", z.IC, pi / 2));
+    if (s.spule) b.zeigerDazu(clFuchsia, 0, -iL, iL, b.kurveDazu("iL in A", z.IL, -pi / 2));
+    b.zeigerDazu(clBlack, iR, iC - iL, ampereSkala * z.I, b.kurveDazu("i in A", z.I, -z.phi));
     return b;
 }
 
-void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
-                     int bildX, Tabellenleser* leser, double skala, const Ansichten& ansichten) {
-    Diagramm d(c, W, H, skala);
-    d.ansichten = ansichten;
+Groesse zeichengroesse(Groesse flaeche) {
+    const double k = std::max({1.0, double(kleinsteBreite) / std::max(1, flaeche.breite),
+                               double(kleinsteHoehe) / std::max(1, flaeche.hoehe)});
+    if (k == 1) return flaeche;
+    return {std::max(kleinsteBreite, int(std::ceil(flaeche.breite * k))),
+            std::max(kleinsteHoehe, int(std::ceil(flaeche.hoehe * k)))};
+}
+
+void zeichneDiagramm(Leinwand& c, const Zeichenauftrag& auftrag, Zeichenvorrat& vorrat,
+                     Tabellenleser* leser) {
+    Diagramm d(c, auftrag, vorrat);
     c.Brush.setColor(clWhite);
     c.Pen.Color = clBlack;
-    c.Pen.Width = std::max(1, int(std::lround(skala)));  // a logical pixel's line on the device
+    c.Pen.Width = std::max(1, int(std::lround(d.skala)));  // a logical pixel's line on the device
     c.Pen.Style = Stiftstil::solid;
-    c.Rectangle(d.g(-1), d.g(-1), d.g(W + 1), d.g(H + 1));
+    c.Rectangle(d.g(-1), d.g(-1), d.g(d.W + 1), d.g(d.H + 1));
     c.Font.Name = "Verdana";
-    c.Font.Size = 10 * skala;
+    c.Font.Size = 10 * d.skala;
     c.Font.Color = clBlack;
     c.Font.Style = 0;
     d.leser = leser;
-    d.diagramm(s, schaltbild, bildX);
+    // The circuit picture keeps its margin from the right edge, by the width of its field.
+    d.diagramm(auftrag.schaltung, auftrag.schaltbild, d.W - schaltbildFeld - Diagramm::bildRand);
 }
 
-void leseTabelle(int W, int H, const Schaltung& s, Tabellenleser& leser,
-                 const Ansichten& ansichten) {
+void zeichneDiagramm(Leinwand& c, const Zeichenauftrag& auftrag, Tabellenleser* leser) {
+    Zeichenvorrat vorrat;
+    zeichneDiagramm(c, auftrag, vorrat, leser);
+}
+
+void leseTabelle(const Zeichenauftrag& auftrag, Tabellenleser& leser) {
     LeereLeinwand c;
-    zeichneDiagramm(c, W, H, s, Bild{}, 0, &leser, 1, ansichten);
+    Zeichenauftrag nurTabelle = auftrag;
+    nurTabelle.skala = 1;
+    zeichneDiagramm(c, nurTabelle, &leser);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "diagram/auftrag.h"
 #include "diagram/kreis.h"
 #include "diagram/leinwand.h"
 
@@ -17,29 +18,19 @@ class Tabellenleser {
 
 struct Bauteilbild;  // where a component sits in the circuit picture
 
-// The diagram's two moving views, both off by default.
-struct Ansichten {
-    bool drehen = false;    // "Zeiger drehen": the phasors turn, one turn per umlaufzeit
-    double zeit = 0;        // seconds since they began to turn
-    bool resonanz = false;  // "Resonanzkurve": I, UC, UL, UR against f instead of the time curves
-    int fMax = 1000;        // where the frequency axis ends: the frequency track bar's maximum
-    bool leistung = false;  // "Leistung": u, i and p = u·i against t instead of the time curves
-};
 // The power curve and the energy under it: flowing to the circuit (p > 0) and back to
 // the source (p < 0). The resonance view's band between f1 and f2.
 constexpr Farbe leistungsfarbe = 0xE07000, zumKreis = 0xFFE2C2, zurQuelle = 0xCFE3FF,
                 bandfarbe = 0xE4ECFF;
 inline constexpr double umlaufzeit = 4;  // seconds of real time for one turn: slow motion
 
-// The smallest drawing at which the layout holds: narrower, the table's numbers reach the
-// value axis; lower, the circle shrinks onto the tables.
-inline constexpr int kleinsteBreite = 660, kleinsteHoehe = 540;
-
 class Diagramm {
   public:
     // All coordinates derive from the drawing's size W × H, here and nowhere else. They
     // are logical pixels; the surface has `skala` device pixels for each of them.
     Diagramm(Leinwand& leinwand, int W, int H, double skala = 1);
+    // To draw what the request asks, reusing the room in vorrat.
+    Diagramm(Leinwand& leinwand, const Zeichenauftrag& auftrag, Zeichenvorrat& vorrat);
 
     const int W, H;
     const int a;         // width of the phasor area; x of the value axis and of every curve's start
@@ -71,7 +62,7 @@ class Diagramm {
 
     int zeilenpos = 0;               // y of the next table row
     Tabellenleser* leser = nullptr;  // told each row as it is printed, if set
-    Ansichten ansichten;
+    const Ansichten ansichten;
 
   private:
     // One row of the value table, and a block of them printed one below the other.
@@ -89,9 +80,10 @@ class Diagramm {
     void messen(Block& b);
     void drucke(const Block& b, int y);
 
-    // What a circuit shows, as data its model makes: the key, the phasors in the order
-    // they are drawn (each with its curve), the table's rows above and below the circle,
-    // and how the phasors are scaled. The drawing lays out and draws whatever it is given.
+    // What a circuit shows, as data its model makes: the key, the curves against t, the
+    // phasors in the order they are drawn (each with its curve), the table's rows above
+    // and below the circle, and how the phasors are scaled. The drawing lays out and draws
+    // whatever it is given; the numbers behind the picture (messreihe) are its curves.
     struct Zeigerbild {
         struct Schluessel {
             const char* text;
@@ -99,22 +91,41 @@ class Diagramm {
             int y;
             int dx = 0;  // right of the key's column [px], for a second key on a row
         };
+        // u, then the components' voltages or currents, then i: value·sin(ωt + phase).
+        struct Kurve {
+            const char* name;  // with its unit, as a column's header: "uR in V"
+            double wert;       // amplitude in that unit
+            double phase;      // [rad]
+        };
         struct Zeiger {
             Farbe farbe;
-            double x, y;           // the tip from the centre [px at 1 : 1], y upwards
-            double betrag, phase;  // the curve: amplitude [px at 1 : 1], phase [rad]
-            bool fest;             // drawn at its length whatever the scale
+            double x, y;    // the tip from the centre [px at 1 : 1], y upwards
+            double betrag;  // its curve's amplitude [px at 1 : 1]
+            int kurve;      // which, for the phase
+            bool fest;      // drawn at its length whatever the scale
         };
         Schluessel schluessel[5];
         int schluessel_n = 0;
+        Kurve kurven[5];
+        int kurven_n = 0;
         Zeiger zeiger[5];
         int zeiger_n = 0;
         void schluesselDazu(const char* text, Farbe farbe, int y, int dx = 0) {
             schluessel[schluessel_n++] = {text, farbe, y, dx};
         }
-        void zeigerDazu(Farbe farbe, double x, double y, double betrag, double phase,
+        int kurveDazu(const char* name, double wert, double phase) {
+            kurven[kurven_n] = {name, wert, phase};
+            return kurven_n++;
+        }
+        void zeigerDazu(Farbe farbe, double x, double y, double betrag, int kurve,
                         bool fest = false) {
-            zeiger[zeiger_n++] = {farbe, x, y, betrag, phase, fest};
+            zeiger[zeiger_n++] = {farbe, x, y, betrag, kurve, fest};
+        }
+        // The phase of the named curve; 0 where there is none.
+        double phase(const char* name) const {
+            for (int i = 0; i < kurven_n; ++i)
+                if (std::string_view(kurven[i].name) == name) return kurven[i].phase;
+            return 0;
         }
         Block oben, unten;
         // The scale's steps of 1, 2, 5: smaller until everything fits, and, for a
@@ -124,6 +135,7 @@ class Diagramm {
     };
     // The inputs below the circle, in either connection: the source, then R, C, L, f.
     static void eingaben(Block& b, const Schaltung& s, std::string_view quelle);
+    Zeigerbild zeigerbild(const Schaltung& s) const;  // either connection's
     Zeigerbild reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const;
     Zeigerbild parallelschaltung(const Schaltung& s, const Zweigstroeme& z) const;
     void zeichne(Zeigerbild& b);
@@ -145,7 +157,7 @@ class Diagramm {
     // The resonance plot's frame, logical pixels: room for numbers around it.
     int resonanzLinks() const { return a + 50; }
     int resonanzRechts() const { return W - 60; }
-    friend std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansichten);
+    friend std::string messreihe(const Zeichenauftrag& auftrag);
     // The quality's rows and band; f1 and f2 stand in the given columns, the frame's right
     // edge is X1.
     void guete(const Resonanzguete& g, int spalteF1, int spalteF2, int X1, int Y0, int Y1);
@@ -171,19 +183,21 @@ class Diagramm {
     void massstab(std::string_view wofuer, double gross, double klein);
 
     Leinwand& c;
+    Zeichenvorrat* const vorrat = nullptr;  // where a drawing keeps its room; none for layout
 };
 
-// Background, fonts and pens as every redraw starts, then the drawing body.
-void zeichneDiagramm(Leinwand& c, int W, int H, const Schaltung& s, const Bild& schaltbild,
-                     int bildX, Tabellenleser* leser = nullptr, double skala = 1,
-                     const Ansichten& ansichten = {});
+// Background, fonts and pens as every redraw starts, then the drawing body: the picture
+// the request asks for, at its drawing size (zeichnung()) times its ratio.
+void zeichneDiagramm(Leinwand& c, const Zeichenauftrag& auftrag, Zeichenvorrat& vorrat,
+                     Tabellenleser* leser = nullptr);
+// The same for a picture drawn once: its room is made and let go.
+void zeichneDiagramm(Leinwand& c, const Zeichenauftrag& auftrag, Tabellenleser* leser = nullptr);
 
 // The numbers behind the view, as CSV (decimal point, a header row, a row per column of
 // the drawing): against t in ms the curves of the time or the power view, against f in Hz
 // the resonance curves. A value without a bound is an empty cell.
-std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansichten);
+std::string messreihe(const Zeichenauftrag& auftrag);
 
-// The value table's rows alone, as a drawing of this circuit and size prints them, and
-// after them the rows of a view that has its own.
-void leseTabelle(int W, int H, const Schaltung& s, Tabellenleser& leser,
-                 const Ansichten& ansichten = {});
+// The value table's rows alone, as the picture prints them, and after them the rows of a
+// view that has its own.
+void leseTabelle(const Zeichenauftrag& auftrag, Tabellenleser& leser);

@@ -44,10 +44,8 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
     const double sinI = std::sin(phaseI), cosI = std::cos(phaseI);
     // The three values at each device column, u and i as fractions of their amplitudes;
     // the room for them is kept from one redraw to the next.
-    struct Wert {
-        double u, i, p;
-    };
-    static std::vector<Wert> werte;
+    using Wert = Zeichenvorrat::Wert;
+    std::vector<Wert>& werte = vorrat->werte;
     if (werte.size() < std::size_t(X1 - X0 + 1)) werte.resize(std::size_t(X1 - X0 + 1));
     for (int X = X0; X <= X1; ++X) {
         const double t = pi * (X - X0) / (100 * skala), s = std::sin(t), k = std::cos(t);
@@ -60,7 +58,7 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
     // The energy first, each lobe between two zeros one shape, then the curves over it.
     const Stift stift = c.Pen;
     if (strom) {
-        static std::vector<Punkt> keule;  // kept from one redraw to the next
+        std::vector<Punkt>& keule = vorrat->keule;
         auto schliessen = [&](int X, bool positiv) {
             const bool flach =
                 std::all_of(keule.begin(), keule.end(), [Ym](const Punkt& q) { return q.y == Ym; });

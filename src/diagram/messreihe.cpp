@@ -7,26 +7,23 @@
 #include "diagram/zahlzeichen.h"
 
 namespace {
-constexpr double Ug = 10;  // [V]
-
 // Shortest text that reads back as the same number, with a decimal point in every locale.
 void zahl(std::string& zeile, double wert) {
     zeile += ',';
     if (!std::isfinite(wert)) return;  // no bound: an empty cell
     zeile += kuerzeste(wert);
 }
-
-// A curve against t: amplitude and phase, value a·sin(ωt + phase).
-struct Sinus {
-    const char* name;
-    double amplitude, phase;
-};
 }  // namespace
 
-std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansichten) {
+std::string messreihe(const Zeichenauftrag& auftrag) {
     LeereLeinwand nichts;
-    Diagramm d(nichts, W, H);
-    d.ansichten = ansichten;
+    Zeichenvorrat vorrat;
+    Zeichenauftrag einfach = auftrag;
+    einfach.skala = 1;  // a row per logical column
+    const Diagramm d(nichts, einfach, vorrat);
+    const Schaltung& s = auftrag.schaltung;
+    const Ansichten& ansichten = auftrag.ansichten;
+    const int W = d.W;
     std::string csv;
 
     if (ansichten.resonanz) {
@@ -58,31 +55,21 @@ std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansicht
         return csv;
     }
 
-    // The curves as the picture draws them: with several components in a row the current
-    // is the reference, else the voltage across every component.
-    Sinus kurven[5];
+    // The curves the picture draws its phasors' curves from; in the power view u and i.
+    const Diagramm::Zeigerbild bild = d.zeigerbild(s);
+    const Diagramm::Zeigerbild::Kurve* kurven[5];
     int anzahl = 0;
-    const Kreisgroessen k = berechneKreis(s);
-    const Leistung l = leistungBei(s, s.f);
-    const bool reihe = !(s.parallel && !k.einzeln);
-    const double phaseU = reihe && !k.einzeln ? l.phi : 0, phaseI = phaseU - l.phi;
-    kurven[anzahl++] = {"u in V", Ug, phaseU};
-    if (l.berechnet && !ansichten.leistung) {
-        if (reihe && !k.einzeln) {
-            if (s.widerstand) kurven[anzahl++] = {"uR in V", s.R * k.I, 0};
-            if (s.kondensator) kurven[anzahl++] = {"uC in V", k.UC, -pi / 2};
-            if (s.spule) kurven[anzahl++] = {"uL in V", k.UL, pi / 2};
-        } else if (!reihe) {
-            const Zweigstroeme z = berechneParallel(s, s.f);
-            if (s.widerstand) kurven[anzahl++] = {"iR in A", z.IR, 0};
-            if (s.kondensator) kurven[anzahl++] = {"iC in A", z.IC, pi / 2};
-            if (s.spule) kurven[anzahl++] = {"iL in A", z.IL, -pi / 2};
-        }
+    const Diagramm::Zeigerbild::Kurve *u = nullptr, *i = nullptr;
+    for (int k = 0; k < bild.kurven_n; ++k) {
+        const auto& kurve = bild.kurven[k];
+        const std::string_view name = kurve.name;
+        if (name == "u in V") u = &kurve;
+        if (name == "i in A") i = &kurve;
+        if (!ansichten.leistung || name == "u in V" || name == "i in A") kurven[anzahl++] = &kurve;
     }
-    if (l.berechnet) kurven[anzahl++] = {"i in A", l.I, phaseI};
     csv = "t in ms";
-    for (int i = 0; i < anzahl; ++i) csv += std::string(",") + kurven[i].name;
-    const bool leistung = ansichten.leistung && l.berechnet;
+    for (int k = 0; k < anzahl; ++k) csv += std::string(",") + kurven[k]->name;
+    const bool leistung = ansichten.leistung && i;
     if (leistung) csv += ",p in W";
     csv += '\n';
     // The time curves run to the picture's edge, the power view's to its axis.
@@ -91,9 +78,10 @@ std::string messreihe(int W, int H, const Schaltung& s, const Ansichten& ansicht
         std::string zeile;
         zahl(zeile, s.f > 0 ? 1000.0 / s.f * j / 200 : NAN);  // 200 columns a period
         const double winkel = pi * j / 100;
-        for (int i = 0; i < anzahl; ++i)
-            zahl(zeile, kurven[i].amplitude * std::sin(winkel + kurven[i].phase));
-        if (leistung) zahl(zeile, Ug * std::sin(winkel + phaseU) * l.I * std::sin(winkel + phaseI));
+        for (int k = 0; k < anzahl; ++k)
+            zahl(zeile, kurven[k]->wert * std::sin(winkel + kurven[k]->phase));
+        if (leistung)
+            zahl(zeile, u->wert * std::sin(winkel + u->phase) * i->wert * std::sin(winkel + i->phase));
         csv += zeile.substr(1) + '\n';
     }
     return csv;

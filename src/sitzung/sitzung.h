@@ -61,6 +61,10 @@ class Sitzung : private Lektionsziel {
     void ansichtUmschalten(Ansichtsart a);
     void drehenUmschalten();
     Ansichten ansichten() const;  // as the drawing takes them, at the clock's now
+    // The picture of this moment for a drawing area of that size and device ratio.
+    Zeichenauftrag auftrag(Groesse flaeche, double skala = 1) const {
+        return Zeichenauftrag(schaltung(), ansichten(), flaeche, skala);
+    }
 
     // --- The sweep: which parameter, which way, how far per step, how often.
     int auswahl = -1;  // the chosen radio button r1 … r7, -1 none; r1 … R4 move R … f
