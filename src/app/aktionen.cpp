@@ -119,7 +119,8 @@ bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const
                                  QString& fehler) {
     const auto format = formatVon(datei);
     if (!format) {
-        fehler = QStringLiteral("„%1“: gespeichert wird als .png, .svg oder .csv.").arg(datei);
+        fehler = QStringLiteral("„%1“: gespeichert wird als %2.")
+                     .arg(datei, QString::fromStdString(endungenText()));
         return false;
     }
     return schreiben(QFile::encodeName(datei), alsFormat(*format, a, bild), fehler);

@@ -11,6 +11,7 @@
 #include "app/bilder.h"
 #include "app/lektionen.h"
 #include "diagram/diagramm.h"
+#include "diagram/tabellentext.h"
 #include "platform/bildleinwand.h"
 #include "platform/datei.h"
 #include "platform/svgleinwand.h"
@@ -25,18 +26,6 @@ void zeichnen(Leinwand& c, Zeichenauftrag a) {
     a.skala = 1;
     zeichneDiagramm(c, a);
 }
-
-struct Tabellentext : Tabellenleser {
-    QString text;
-    // A cell each for the label, the number and the unit: a German spreadsheet reads the
-    // decimal comma and computes with the number.
-    void zeile(std::string_view t, std::string_view zahl, std::string_view einheit) override {
-        auto zelle = [](std::string_view z) {
-            return QString::fromUtf8(z.data(), qsizetype(z.size()));
-        };
-        text += zelle(t) + '\t' + zelle(zahl) + '\t' + zelle(einheit) + '\n';
-    }
-};
 
 }  // namespace
 
@@ -66,9 +55,7 @@ QByteArray alsSvg(const Zeichenauftrag& a) {
 }
 
 QString alsTabelle(const Zeichenauftrag& a) {
-    Tabellentext t;
-    leseTabelle(a, t);
-    return t.text;
+    return QString::fromStdString(tabellentext(a));
 }
 
 QByteArray alsPng(const QImage& bild) {
@@ -84,11 +71,9 @@ QByteArray alsCsv(const Zeichenauftrag& a) {
 }
 
 std::optional<Bildformat> formatVon(const QString& datei) {
-    const QString endung = QFileInfo(datei).suffix().toLower();
-    if (endung == QLatin1String("png")) return Bildformat::png;
-    if (endung == QLatin1String("svg")) return Bildformat::svg;
-    if (endung == QLatin1String("csv")) return Bildformat::csv;
-    return std::nullopt;
+    const Dateiformat* f = formatZurEndung(QFileInfo(datei).suffix().toStdString());
+    if (!f) return std::nullopt;
+    return f->format;
 }
 
 QByteArray alsFormat(Bildformat format, const Zeichenauftrag& a, const QImage& bild) {

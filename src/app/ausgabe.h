@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "diagram/dateiformate.h"
 #include "diagram/diagramm.h"
 
 inline QSize qGroesse(Groesse g) { return {g.breite, g.hoehe}; }
@@ -24,7 +25,6 @@ QString alsTabelle(const Zeichenauftrag& a);  // "Spannung Ug<TAB>10<TAB>V", a r
 QByteArray alsPng(const QImage& bild);
 QByteArray alsCsv(const Zeichenauftrag& a);   // the numbers behind the view, for a spreadsheet
 
-enum class Bildformat { png, svg, csv };
 std::optional<Bildformat> formatVon(const QString& datei);  // by the name's extension
 QByteArray alsFormat(Bildformat format, const Zeichenauftrag& a, const QImage& bild);
 

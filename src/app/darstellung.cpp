@@ -1,21 +1,7 @@
 // The picture of the program: a change marks it out of date and asks for a frame; the
 // whole diagram is drawn into puffer once for that frame, or when someone reads it.
 #include "app/uphasenlauf.h"
-#include "diagram/diagramm.h"
-
-namespace {
-// The value table as a screen reader reads it: "Spannung Ug: 10 V", a row a line. The
-// buffer keeps its capacity from one redraw to the next.
-struct Vorlesetext : Tabellenleser {
-    std::string& text;
-    explicit Vorlesetext(std::string& t) : text(t) { text.clear(); }
-    void zeile(std::string_view t, std::string_view zahl, std::string_view einheit) override {
-        if (!text.empty()) text += '\n';
-        text.append(t).append(": ").append(zahl);
-        if (!einheit.empty()) text.append(" ").append(einheit);  // cos φ has none
-    }
-};
-}  // namespace
+#include "diagram/tabellentext.h"
 
 void TFInter::Darstellung(QObject*) {
     ++stand;

@@ -52,7 +52,9 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     const auto format = formatVon(datei);
     if (!format)
         return scheitern(
-            QStringLiteral("„%1“: die Endung muss .png, .svg oder .csv sein").arg(datei), 2);
+            QStringLiteral("„%1“: die Endung muss %2 sein")
+                .arg(datei, QString::fromStdString(endungenText())),
+            2);
     Zeichenauftrag a;
     QString fehler;
     if (!exportansicht(b, a, fehler)) return scheitern(fehler, 2);

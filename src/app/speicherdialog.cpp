@@ -9,10 +9,6 @@
 #include "app/ausgabe.h"
 
 namespace {
-const QString png = QStringLiteral("PNG-Bild (*.png)"),
-              svg = QStringLiteral("SVG-Grafik, bearbeitbar (*.svg)"),
-              csv = QStringLiteral("CSV-Tabelle, die Zahlen der Ansicht (*.csv)");
-
 QString startordner() {
     const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QDir(bilder).exists() ? bilder : QDir::homePath();
@@ -27,11 +23,10 @@ QIcon Speicherdialog::NurNamen::icon(const QFileInfo& info) const {
 
 QString Speicherdialog::NurNamen::type(const QFileInfo& info) const {
     if (info.isDir()) return QStringLiteral("Ordner");
-    const QString endung = info.suffix().toLower();
-    if (endung == QLatin1String("png")) return QStringLiteral("PNG-Bild");
-    if (endung == QLatin1String("svg")) return QStringLiteral("SVG-Grafik");
-    if (endung == QLatin1String("csv")) return QStringLiteral("CSV-Tabelle");
-    if (endung == QLatin1String("lektion")) return QStringLiteral("Phasenlauf-Lektion");
+    const QString endung = info.suffix();
+    if (const Dateiformat* f = formatZurEndung(endung.toStdString()))
+        return QString::fromUtf8(f->art);
+    if (endung.toLower() == QLatin1String("lektion")) return QStringLiteral("Phasenlauf-Lektion");
     return QStringLiteral("Datei");
 }
 
@@ -49,33 +44,33 @@ Speicherdialog::Speicherdialog(QWidget* eltern, const Schaltung& s)
     setIconProvider(&namen);
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
-    setNameFilters({png, svg, csv});
-    setDefaultSuffix(QStringLiteral("png"));
+    QStringList arten;
+    for (const Dateiformat& f : dateiformate) arten << QString::fromUtf8(f.auswahl);
+    setNameFilters(arten);
+    setDefaultSuffix(QString::fromUtf8(dateiformate[0].endung));
     setDirectory(!ordner.isEmpty() && QDir(ordner).exists() ? ordner : startordner());
-    selectFile(vorschlag(s) + QStringLiteral(".png"));
+    selectFile(vorschlag(s) + '.' + QString::fromUtf8(dateiformate[0].endung));
 }
 
 QString Speicherdialog::datei() const { return selectedFiles().value(0); }
 
 // Before Qt asks whether to replace a file, the name has its extension (the default
-// suffix is added to a name without one), and one that is neither .png nor .svg is
+// suffix is added to a name without one), and one of no format the picture is saved as is
 // answered here, the dialog staying open.
 void Speicherdialog::accept() {
     // A bare name takes the extension of the type chosen.
     const QString art = selectedNameFilter();
-    setDefaultSuffix(art == svg   ? QStringLiteral("svg")
-                     : art == csv ? QStringLiteral("csv")
-                                  : QStringLiteral("png"));
+    for (const Dateiformat& f : dateiformate)
+        if (art == QString::fromUtf8(f.auswahl)) setDefaultSuffix(QString::fromUtf8(f.endung));
     // The name field is what counts, not a file still marked in the list from before.
     for (auto* ansicht : findChildren<QAbstractItemView*>())
         if (ansicht->selectionModel()) ansicht->selectionModel()->clearSelection();
     const QString name = datei();
     if (!name.isEmpty() && !QFileInfo(name).isDir() && !formatVon(name)) {
         QMessageBox::warning(this, QStringLiteral("Bild speichern"),
-                             QStringLiteral("„%1“: gespeichert werden können nur PNG-Bilder "
-                                            "(.png), SVG-Grafiken (.svg) und CSV-Tabellen "
-                                            "(.csv).")
-                                 .arg(QFileInfo(name).fileName()));
+                             QStringLiteral("„%1“: gespeichert werden können nur %2.")
+                                 .arg(QFileInfo(name).fileName(),
+                                      QString::fromStdString(formateText())));
         return;
     }
     QFileDialog::accept();

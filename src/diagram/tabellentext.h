@@ -1,0 +1,18 @@
+// The value table as text, row by row as the picture prints it: for the clipboard and a
+// spreadsheet, and for a screen reader.
+#pragma once
+#include <string>
+
+#include "diagram/diagramm.h"
+
+// A cell each for the label, the number and the unit, a row a line ("Spannung Ug<TAB>10
+// <TAB>V"): a German spreadsheet reads the decimal comma and computes with the number.
+std::string tabellentext(const Zeichenauftrag& auftrag);
+
+// As a screen reader reads it, "Spannung Ug: 10 V", a row a line, collected while the
+// picture is drawn. The text keeps its capacity from one redraw to the next.
+struct Vorlesetext : Tabellenleser {
+    std::string& text;
+    explicit Vorlesetext(std::string& t) : text(t) { text.clear(); }
+    void zeile(std::string_view t, std::string_view zahl, std::string_view einheit) override;
+};
