@@ -51,7 +51,8 @@ power view|--export leistung.png --view leistung|leistung.png|0|
 turning phasors at a moment|--export drehen.svg --view drehen --time 1.3|drehen.svg|0|
 resonance view|--export resonanz.png --view resonanz --R 20|resonanz.png|0|
 the power view's numbers|--export leistung.csv --view leistung|leistung.csv|0|
-the resonance curve's numbers|--export resonanz.csv --view resonanz --circuit parallel|resonanz.csv|0|
+the resonance curve's numbers for programs|--export resonanz.csv --view resonanz --circuit parallel --csv international|resonanz.csv|0|
+an unknown CSV form|--export x.csv --csv englisch|x.csv|2|--csv nimmt deutsch oder international
 the time curves' numbers|--export zeit.csv|zeit.csv|0|
 unknown view|--export x.png --view strom|x.png|2|--view nimmt zeit, drehen, resonanz oder leistung
 a time that is not seconds|--export x.png --view drehen --time -1|x.png|2|--time erwartet Sekunden ab 0
@@ -88,16 +89,19 @@ pruefe "the start values' PNG is the window's start picture" \
   "[ \"\$(compare -metric AE \"$arbeit/start.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
 pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit/klein.png\")\" = 700x560 ]"
 pruefe "the SVG names the table" "grep -q '>Spannung Ug</text>' \"$arbeit/start.svg\" && grep -q '>10 V</text>' \"$arbeit/start.svg\""
-# The power view's numbers as a spreadsheet reads them: a header, a row per column of
-# the drawing, and p's mean over two periods of u is the table's P, 0,416 W.
+# The power view's numbers as a German spreadsheet reads them (UTF-8 with its byte order
+# mark, semicolons, decimal commas): a header, a row per column of the drawing, and p's
+# mean over two periods of u is the table's P, 0,416 W.
 pruefe "the CSV opens and sums to the mean power" "/usr/bin/python3 - \"$arbeit/leistung.csv\" <<'PY'
 import csv, sys
-zeilen = list(csv.reader(open(sys.argv[1], encoding='utf-8')))
+assert open(sys.argv[1], 'rb').read(3) == b'\\xef\\xbb\\xbf'
+zeilen = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig'), delimiter=';'))
 assert zeilen[0] == ['t in ms', 'u in V', 'i in A', 'p in W'], zeilen[0]
 assert len(zeilen) == 1 + 766 - 275 + 1, len(zeilen)
-p = [float(z[3]) for z in zeilen[1:401]]
+zahl = lambda t: float(t.replace(',', '.'))
+p = [zahl(z[3]) for z in zeilen[1:401]]
 assert abs(sum(p) / len(p) - 0.416) < 0.0005, sum(p) / len(p)
-assert abs(float(zeilen[201][0]) - 20) < 1e-9  # one period of 50 Hz
+assert abs(zahl(zeilen[201][0]) - 20) < 1e-9  # one period of 50 Hz
 PY"
 pruefe "the resonance numbers: f and the four currents" \
   "[ \"\$(head -1 \"$arbeit/resonanz.csv\")\" = 'f in Hz,I in A,IR in A,IC in A,IL in A' ]"

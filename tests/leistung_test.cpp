@@ -338,7 +338,7 @@ std::vector<std::vector<std::string>> zellen(const std::string& csv) {
 TEST(Messreihe, ZeitUndLeistung) {
     const Schaltung s{100, 50, 60, 50, true, true, true};
     const Kreisgroessen k = berechneKreis(s);
-    const auto zeit = zellen(messreihe({s, {}, {W, H}}));
+    const auto zeit = zellen(messreihe({s, {}, {W, H}}, Csvform::international));
     ASSERT_EQ(zeit.size(), std::size_t(1 + W - a + 1));
     EXPECT_EQ(zeit[0], (std::vector<std::string>{"t in ms", "u in V", "uR in V", "uC in V",
                                                  "uL in V", "i in A"}));
@@ -351,7 +351,7 @@ TEST(Messreihe, ZeitUndLeistung) {
         EXPECT_NEAR(std::stod(zeit[j][4]), k.UL * std::cos(w), 1e-9);
         EXPECT_NEAR(std::stod(zeit[j][5]), k.I * std::sin(w), 1e-9);
     }
-    const auto p = zellen(messreihe({s, leistungsansicht(), {W, H}}));
+    const auto p = zellen(messreihe({s, leistungsansicht(), {W, H}}, Csvform::international));
     ASSERT_EQ(p.size(), std::size_t(1 + (W - 60 - a) + 1));
     EXPECT_EQ(p[0], (std::vector<std::string>{"t in ms", "u in V", "i in A", "p in W"}));
     double summe = 0;
@@ -361,7 +361,8 @@ TEST(Messreihe, ZeitUndLeistung) {
     }
     EXPECT_NEAR(summe / 200, leistungBei(s, 50).P, 1e-9);
     // Side by side: the branch currents.
-    const auto parallel = zellen(messreihe({{100, 50, 60, 50, true, true, true, true}, {}, {W, H}}));
+    const auto parallel = zellen(
+        messreihe({{100, 50, 60, 50, true, true, true, true}, {}, {W, H}}, Csvform::international));
     EXPECT_EQ(parallel[0], (std::vector<std::string>{"t in ms", "u in V", "iR in A", "iC in A",
                                                      "iL in A", "i in A"}));
 }
@@ -370,7 +371,7 @@ TEST(Messreihe, Resonanz) {
     Ansichten v;
     v.resonanz = true;
     const Schaltung s{20, 50, 60, 50, true, true, true};
-    const auto r = zellen(messreihe({s, v, {W, H}}));
+    const auto r = zellen(messreihe({s, v, {W, H}}, Csvform::international));
     ASSERT_EQ(r.size(), std::size_t(1 + (W - 60) - (a + 50) + 1));
     EXPECT_EQ(r[0],
               (std::vector<std::string>{"f in Hz", "I in A", "UR in V", "UC in V", "UL in V"}));
@@ -383,7 +384,39 @@ TEST(Messreihe, Resonanz) {
         EXPECT_NEAR(std::stod(r[j][3]), k.I * k.XC, 1e-9);
     }
     // Capacitor and coil alone at f0 have no bound: an empty cell, not "inf".
-    const auto ohneR = messreihe({{5, 1, 1, 50, false, true, true}, v, {W, H}});
+    const auto ohneR =
+        messreihe({{5, 1, 1, 50, false, true, true}, v, {W, H}}, Csvform::international);
     EXPECT_EQ(ohneR.find("inf"), std::string::npos);
+}
+
+// By default for a German spreadsheet: UTF-8 with its byte order mark, semicolons between
+// the cells, decimal commas; read back so, the same numbers as the international form.
+// Neither writes "-0" (the capacitor's current at f = 0 is 0 times a negative cosine).
+TEST(Messreihe, DeutschFuerDieTabellenkalkulation) {
+    Ansichten resonanz;
+    resonanz.resonanz = true;
+    const Zeichenauftrag faelle[] = {{{100, 50, 60, 50, true, true, true}},
+                                     {{100, 50, 60, 0, true, true, false, true}},
+                                     {{20, 50, 60, 50, true, true, true}, resonanz}};
+    for (const Zeichenauftrag& a : faelle) {
+        const std::string de = messreihe(a), international = messreihe(a, Csvform::international);
+        ASSERT_EQ(de.rfind("\xEF\xBB\xBF", 0), 0u);
+        std::vector<std::vector<std::string>> gelesen;
+        std::istringstream zeilen(de.substr(3));
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            gelesen.emplace_back();
+            std::istringstream teile(zeile);
+            for (std::string teil; std::getline(teile, teil, ';');) {
+                for (char& c : teil) c = c == ',' ? '.' : c;
+                gelesen.back().push_back(teil);
+            }
+            if (!zeile.empty() && zeile.back() == ';') gelesen.back().push_back("");
+        }
+        const auto erwartet = zellen(international);
+        EXPECT_EQ(gelesen, erwartet);
+        EXPECT_GT(erwartet.size(), 400u);
+        for (const auto& zeile : erwartet)
+            for (const std::string& zelle : zeile) ASSERT_NE(zelle, "-0");
+    }
 }
 }  // namespace

@@ -30,9 +30,9 @@ Punkt gesamtspitze(const Aufzeichnung& z) {
 }
 
 const Schaltung zustaende[] = {
-    {100, 50, 60, 50, true, true, true, true},   {100, 50, 60, 50, true, true, false, true},
-    {100, 50, 60, 50, true, false, true, true},  {100, 50, 60, 50, false, true, true, true},
-    {40, 200, 100, 30, true, true, true, true},  {300, 20, 500, 120, true, true, true, true},
+    {100, 50, 60, 50, true, true, true, true},  {100, 50, 60, 50, true, true, false, true},
+    {100, 50, 60, 50, true, false, true, true}, {100, 50, 60, 50, false, true, true, true},
+    {40, 200, 100, 30, true, true, true, true}, {300, 20, 500, 120, true, true, true, true},
 };
 
 TEST(Parallelbild, GesamtstromIstDieSummeDerZweige) {
@@ -41,7 +41,9 @@ TEST(Parallelbild, GesamtstromIstDieSummeDerZweige) {
                                         << s.widerstand << s.kondensator << s.spule);
         const Aufzeichnung z = zeichne(s);
         const auto spitzen = z.spitzen();
-        auto spitze = [&](Farbe f) { return spitzen.count(f) ? spitzen.at(f).front() : Punkt{cx, cy}; };
+        auto spitze = [&](Farbe f) {
+            return spitzen.count(f) ? spitzen.at(f).front() : Punkt{cx, cy};
+        };
         const Punkt ir = spitze(clRed), ic = spitze(clGreen), il = spitze(clFuchsia);
         const Punkt summe{cx + (ir.x - cx), cy + (ic.y - cy) + (il.y - cy)};
         const Punkt i = gesamtspitze(z);
@@ -57,8 +59,9 @@ TEST(Parallelbild, GesamtstromIstDieSummeDerZweige) {
                 if (!ys.empty()) zweige += ys[0] - cy;
             }
             auto gesamt = z.kurvenBei(clBlack, x);  // not the circuit picture's coil
-            gesamt.erase(std::remove_if(gesamt.begin(), gesamt.end(), [](int y) { return y < 120; }),
-                         gesamt.end());
+            gesamt.erase(
+                std::remove_if(gesamt.begin(), gesamt.end(), [](int y) { return y < 120; }),
+                gesamt.end());
             ASSERT_EQ(gesamt.size(), 1u);
             EXPECT_NEAR(gesamt[0] - cy, zweige, 2);
         }
@@ -114,3 +117,27 @@ TEST(Parallelbild, ResonanzkurveAmTiefstenBeiF0) {
     }
 }
 }  // namespace
+
+// The impedance is printed finite wherever a current flows, near resonance in kV/A or
+// MV/A so that its number keeps its width. Expected: 1 / √((1/R)² + (ωC − 1/(ωL))²)
+// worked to 50 digits.
+TEST(Paralleltabelle, ScheinwiderstandEndlichInSeinerEinheit) {
+    struct Fall {
+        Schaltung s;
+        const char* zeile;
+    } const faelle[] = {
+        {{100, 50, 60, 50, true, true, true, true}, "25,867 V/A"},
+        {{0, 8, 738, 66, false, true, true, true}, "20,004 kV/A"},   // I 0,5 mA
+        {{0, 1, 170, 386, false, true, true, true}, "10,702 MV/A"},  // I 0,9 µA
+    };
+    for (const Fall& f : faelle) {
+        struct : Tabellenleser {
+            std::string z;
+            void zeile(std::string_view t, std::string_view zahl, std::string_view e) override {
+                if (t == "Scheinwiderst.") z = std::string(zahl) + " " + std::string(e);
+            }
+        } leser;
+        leseTabelle({f.s}, leser);
+        EXPECT_EQ(leser.z, f.zeile);
+    }
+}

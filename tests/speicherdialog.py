@@ -61,7 +61,7 @@ feld = next((k for k in alle(dialog) if k.getRole() == pyatspi.ROLE_TEXT
              and k.getState().contains(pyatspi.STATE_EDITABLE)), None)
 pruefe("it has a name field", feld is not None)
 pruefe("proposing a name that says what is drawn",
-       feld is not None and feld.queryText().getText(0, -1) == "Zeigerdiagramm R100 C50 L60 f50.png")
+       feld is not None and feld.queryText().getText(0, -1) == "Zeigerdiagramm Reihenschaltung R100 C50 L60 f50.png")
 
 # Into /proc: the window keeps answering.
 feld.queryEditableText().setTextContents("/proc/")

@@ -19,7 +19,7 @@
 #include "fenster_hilfe.h"
 
 namespace {
-const Schaltung start{100, 50, 60, 50, true, true, true};
+const Zeichenauftrag start{{100, 50, 60, 50, true, true, true}};
 
 // Presses "Speichern" and returns the text of the message box that it raises, answered
 // with "Nein" (or closed), or an empty text when none comes.
@@ -50,9 +50,7 @@ TEST(Speicherdialog, DeutschMitSprechendemNamen) {
     EXPECT_EQ(box->button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
     EXPECT_EQ(d.findChild<QLabel*>("fileNameLabel")->text().remove('&'), "Dateiname:");
     EXPECT_EQ(d.findChild<QLineEdit*>("fileNameEdit")->text(),
-              "Zeigerdiagramm R100 C50 L60 f50.png");
-    EXPECT_EQ(Speicherdialog::vorschlag({5, 1, 1000, 159, false, true, true}),
-              "Zeigerdiagramm C1 L1000 f159");
+              "Zeigerdiagramm Reihenschaltung R100 C50 L60 f50.png");
 }
 
 TEST(Speicherdialog, EndungVorDerFrageNachDemErsetzen) {
@@ -88,22 +86,31 @@ TEST(Speicherdialog, EndungVorDerFrageNachDemErsetzen) {
     EXPECT_EQ(d.datei(), ordner.filePath("neu.png"));
 }
 
-// Beside the pictures, the numbers of the view as CSV: chosen as a type, a bare name gets
-// its extension.
-TEST(Speicherdialog, CsvAlsDritteArt) {
-    QTemporaryDir ordner;
-    Speicherdialog d(nullptr, start);
-    d.setDirectory(ordner.path());
-    d.show();
-    auto* arten = d.findChild<QComboBox*>("fileTypeCombo");
-    ASSERT_NE(arten, nullptr);
-    ASSERT_EQ(arten->count(), 3);
-    EXPECT_EQ(arten->itemText(2), "CSV-Tabelle, die Zahlen der Ansicht (*.csv)");
-    d.selectNameFilter(arten->itemText(2));
-    auto* name = d.findChild<QLineEdit*>("fileNameEdit");
-    name->setText("zahlen");
-    EXPECT_EQ(speichernUndAntwort(d), "");
-    EXPECT_EQ(d.datei(), ordner.filePath("zahlen.csv"));
+// Beside the pictures, the numbers of the view as CSV, for a German spreadsheet or with
+// decimal points: chosen as a type, a bare name gets its extension and the file its form.
+TEST(Speicherdialog, CsvInZweiFormen) {
+    const struct {
+        int art;
+        const char* text;
+        Bildformat format;
+    } faelle[] = {{2, "CSV für Tabellenkalkulation (*.csv)", Bildformat::csv},
+                  {3, "CSV mit Dezimalpunkt (*.csv)", Bildformat::csvPunkt}};
+    for (const auto& f : faelle) {
+        QTemporaryDir ordner;
+        Speicherdialog d(nullptr, start);
+        d.setDirectory(ordner.path());
+        d.show();
+        auto* arten = d.findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(arten, nullptr);
+        ASSERT_EQ(arten->count(), 4);
+        EXPECT_EQ(arten->itemText(f.art), f.text);
+        d.selectNameFilter(arten->itemText(f.art));
+        auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+        name->setText("zahlen");
+        EXPECT_EQ(speichernUndAntwort(d), "");
+        EXPECT_EQ(d.datei(), ordner.filePath("zahlen.csv"));
+        EXPECT_EQ(d.format(), f.format);
+    }
 }
 
 // /proc holds files that block whoever reads them (kmsg): browsing there keeps the window
@@ -142,8 +149,9 @@ TEST(Speicherdialog, BildDesAugenblicksDerTaste) {
     const QImage beimDruecken = f->bild();
     f->bildSpeichern();
     ASSERT_TRUE(gespeichert);
-    const QImage datei = QImage(ordner.filePath("Zeigerdiagramm R100 C50 L60 f50.png"))
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage datei =
+        QImage(ordner.filePath("Zeigerdiagramm Reihenschaltung R100 C50 L60 f50.png"))
+            .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(datei, beimDruecken);
     EXPECT_NE(f->bild(), beimDruecken);  // the window has moved on
 }

@@ -104,26 +104,26 @@ void TFInter::kopieren() {
 void TFInter::bildSpeichern() {
     const QImage gedrueckt = bild();
     const Zeichenauftrag jetzt = auftrag();
-    Speicherdialog dialog(this, jetzt.schaltung);
+    Speicherdialog dialog(this, jetzt);
     if (dialog.exec() != QDialog::Accepted) return;
     QString fehler;
-    if (!bildSpeichernUnter(dialog.datei(), gedrueckt, jetzt, fehler))
+    if (!bildSpeichernUnter(dialog.datei(), dialog.format(), gedrueckt, jetzt, fehler))
         Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
 }
 
 bool TFInter::bildSpeichernUnter(const QString& datei, QString& fehler) {
-    return bildSpeichernUnter(datei, bild(), auftrag(), fehler);
-}
-
-bool TFInter::bildSpeichernUnter(const QString& datei, const QImage& bild, const Zeichenauftrag& a,
-                                 QString& fehler) {
     const auto format = formatVon(datei);
     if (!format) {
         fehler = QStringLiteral("„%1“: gespeichert wird als %2.")
                      .arg(datei, QString::fromStdString(endungenText()));
         return false;
     }
-    return schreiben(QFile::encodeName(datei), alsFormat(*format, a, bild), fehler);
+    return bildSpeichernUnter(datei, *format, bild(), auftrag(), fehler);
+}
+
+bool TFInter::bildSpeichernUnter(const QString& datei, Bildformat format, const QImage& bild,
+                                 const Zeichenauftrag& a, QString& fehler) {
+    return schreiben(QFile::encodeName(datei), alsFormat(format, a, bild), fehler);
 }
 
 // As the program starts: the sweep stops, the lesson's values, boxes and radio button

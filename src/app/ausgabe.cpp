@@ -54,9 +54,7 @@ QByteArray alsSvg(const Zeichenauftrag& a) {
     return c.dokument();
 }
 
-QString alsTabelle(const Zeichenauftrag& a) {
-    return QString::fromStdString(tabellentext(a));
-}
+QString alsTabelle(const Zeichenauftrag& a) { return QString::fromStdString(tabellentext(a)); }
 
 QByteArray alsPng(const QImage& bild) {
     QByteArray daten;
@@ -66,8 +64,8 @@ QByteArray alsPng(const QImage& bild) {
     return daten;
 }
 
-QByteArray alsCsv(const Zeichenauftrag& a) {
-    return QByteArray::fromStdString(messreihe(a));
+QByteArray alsCsv(const Zeichenauftrag& a, Csvform form) {
+    return QByteArray::fromStdString(messreihe(a, form));
 }
 
 std::optional<Bildformat> formatVon(const QString& datei) {
@@ -84,6 +82,8 @@ QByteArray alsFormat(Bildformat format, const Zeichenauftrag& a, const QImage& b
             return alsSvg(a);
         case Bildformat::csv:
             return alsCsv(a);
+        case Bildformat::csvPunkt:
+            return alsCsv(a, Csvform::international);
     }
     return {};
 }
@@ -99,7 +99,7 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
         QStringList titel;
         for (std::size_t i = 0; i < aufgaben; ++i)
             titel << QStringLiteral("%1 „%2“").arg(i + 1).arg(
-                         QString::fromStdString(lektion.varianten[i].titel));
+                QString::fromStdString(lektion.varianten[i].titel));
         fehler = QStringLiteral("--task %1: die Lektion hat %2 (%3)")
                      .arg(*b.aufgabe)
                      .arg(aufgaben == 1 ? QStringLiteral("eine Aufgabe")

@@ -23,7 +23,8 @@ QImage alsBild(const Zeichenauftrag& a);
 QByteArray alsSvg(const Zeichenauftrag& a);   // the same drawing as shapes and text
 QString alsTabelle(const Zeichenauftrag& a);  // "Spannung Ug<TAB>10<TAB>V", a row a line
 QByteArray alsPng(const QImage& bild);
-QByteArray alsCsv(const Zeichenauftrag& a);   // the numbers behind the view, for a spreadsheet
+// The numbers behind the view, for a German spreadsheet unless told otherwise.
+QByteArray alsCsv(const Zeichenauftrag& a, Csvform form = Csvform::deutsch);
 
 std::optional<Bildformat> formatVon(const QString& datei);  // by the name's extension
 QByteArray alsFormat(Bildformat format, const Zeichenauftrag& a, const QImage& bild);

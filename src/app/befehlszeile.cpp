@@ -12,6 +12,7 @@ const char* const hilfetext =
     "                   [--f HERTZ] [--components RCL] [--circuit series|parallel]\n"
     "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
     "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
+    "                   [--csv deutsch|international]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
     "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
@@ -22,8 +23,8 @@ const char* const hilfetext =
     "  --help        diese Hilfe zeigen und beenden\n"
     "  --version     die Versionsnummer zeigen und beenden\n"
     "  --export      das Diagramm ohne Fenster als Bild speichern, PNG oder SVG nach der\n"
-    "                Endung der DATEI, oder als .csv die Zahlen hinter der Ansicht (Punkt\n"
-    "                als Dezimalzeichen); ohne weitere Angaben mit den Startwerten\n"
+    "                Endung der DATEI, oder als .csv die Zahlen hinter der Ansicht; ohne\n"
+    "                weitere Angaben mit den Startwerten\n"
     "  --R, --C, --L, --f\n"
     "                Widerstand, Kapazität, Induktivität, Frequenz in den Bereichen der\n"
     "                Schieberegler\n"
@@ -36,6 +37,9 @@ const char* const hilfetext =
     "  --lesson      die Startwerte und Bereiche aus dieser Lektion statt der\n"
     "                eingebauten, mit ihrer Schaltung und Ansicht\n"
     "  --task        die N-te Aufgabe der Lektion (ab 1), Vorgabe die erste\n"
+    "  --csv         deutsch (Semikolon, Dezimalkomma, UTF-8 mit BOM: für eine deutsche\n"
+    "                Tabellenkalkulation, Vorgabe) oder international (Komma,\n"
+    "                Dezimalpunkt: für Programme)\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
@@ -90,7 +94,8 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
                              name == "--L" || name == "--f" || name == "--components" ||
                              name == "--circuit" || name == "--size" || name == "--view" ||
-                             name == "--time" || name == "--lesson" || name == "--task";
+                             name == "--time" || name == "--lesson" || name == "--task" ||
+                             name == "--csv";
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
@@ -110,6 +115,10 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (wert != "series" && wert != "parallel")
                 return falsch("--circuit nimmt series oder parallel, nicht \"" + wert + "\"");
             b.parallel = wert == "parallel";
+        } else if (name == "--csv") {
+            if (wert != "deutsch" && wert != "international")
+                return falsch("--csv nimmt deutsch oder international, nicht \"" + wert + "\"");
+            b.csv = wert == "deutsch" ? Csvform::deutsch : Csvform::international;
         } else if (name == "--lesson") {
             if (wert.empty()) return falsch("--lesson braucht einen Dateinamen, er ist leer");
             b.lektion = wert;
@@ -119,13 +128,12 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             v.resonanz = wert == "resonanz";
             v.leistung = wert == "leistung";
             if (wert != "zeit" && !v.drehen && !v.resonanz && !v.leistung)
-                return falsch("--view nimmt zeit, drehen, resonanz oder leistung, nicht \"" +
-                              wert + "\"");
+                return falsch("--view nimmt zeit, drehen, resonanz oder leistung, nicht \"" + wert +
+                              "\"");
         } else if (name == "--time") {
             double t = -1;
             const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), t);
-            if (fehler != std::errc() || ende != wert.data() + wert.size() || !(t >= 0) ||
-                t > 1e9)
+            if (fehler != std::errc() || ende != wert.data() + wert.size() || !(t >= 0) || t > 1e9)
                 return falsch("--time erwartet Sekunden ab 0, etwa 1.5, nicht \"" + wert + "\"");
             zeit = t;
         } else if (name == "--size") {

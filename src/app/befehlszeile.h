@@ -22,6 +22,7 @@ struct Befehlszeile {
     std::optional<Ansichten> ansichten;   // --view and --time; else the lesson's view
     std::optional<std::int64_t> aufgabe;  // --task N: the lesson's N-th task, from 1
     int breite = entwurfsBreite, hoehe = entwurfsHoehe;
+    Csvform csv = Csvform::deutsch;  // --csv: for a German spreadsheet, or international
 };
 
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente);

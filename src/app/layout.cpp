@@ -44,7 +44,8 @@ void TFInter::aufbauen() {
     P14->setFont(schrift(16, true, true));
     schriftfarbe(P14, marine);
     P11 = new Panel(P7, Ausrichtung::unten, QRect(0, 699, 1001, 2), weiss);
-    P17 = new Panel(P7, Ausrichtung::rechts, QRect(entwurfsBreite, 27, 175, entwurfsHoehe), hellgrau);
+    P17 =
+        new Panel(P7, Ausrichtung::rechts, QRect(entwurfsBreite, 27, 175, entwurfsHoehe), hellgrau);
     P12 = new Panel(P7, Ausrichtung::fuellen, QRect(0, 27, entwurfsBreite, entwurfsHoehe), weiss);
     PaintBox1 = new PaintBox(P12);
     PaintBox1->setAccessibleName(QStringLiteral("Zeigerdiagramm"));
@@ -122,9 +123,9 @@ void TFInter::aufbauen() {
     Timer1 = new Timer(this, uhr);
 
     // The Tab key: the track bars, the simulation controls, the radio group, the boxes,
-    // the connection, then round through the diagram (for its table) to the first track bar again, which
-    // has the focus at the start.
-    QWidget* reihe[] = {TB1, TB2, TB3, TB4, Rx1, rx2, D2,  r1,  R2,    R3,      R4,
+    // the connection, then round through the diagram (for its table) to the first track bar again,
+    // which has the focus at the start.
+    QWidget* reihe[] = {TB1, TB2, TB3, TB4, Rx1, rx2, D2,  r1,  R2,  R3,    R4,
                         R5,  R6,  r7,  CB1, CB2, CB3, CB4, CB5, CB6, Reihe, Parallel};
     for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) setTabOrder(reihe[i], reihe[i + 1]);
     TB1->setFocus();

@@ -18,6 +18,7 @@
 
 #include "app/speicherdialog.h"
 #include "app/uphasenlauf.h"
+#include "diagram/dateiformate.h"
 #include "platform/anwendung.h"
 
 bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler) {
@@ -164,9 +165,9 @@ void TFInter::lektionSpeichernDialog() {
     einrichten(d, QFileDialog::AcceptSave, namen);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(lektionsendung);
-    d.selectFile(P14->Caption().trimmed().isEmpty()
-                     ? QStringLiteral("Lektion.lektion")
-                     : P14->Caption().trimmed() + QStringLiteral(".lektion"));
+    // The title proposes the name, as a plain file name in the folder the dialog shows.
+    d.selectFile(QString::fromStdString(dateinameAus(P14->Caption().toStdString(), "Lektion")) +
+                 QStringLiteral(".lektion"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     lektionsordner = d.directory().absolutePath();
     QString fehler;

@@ -51,10 +51,9 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     const QString datei = QString::fromLocal8Bit(b.datei.c_str());
     const auto format = formatVon(datei);
     if (!format)
-        return scheitern(
-            QStringLiteral("„%1“: die Endung muss %2 sein")
-                .arg(datei, QString::fromStdString(endungenText())),
-            2);
+        return scheitern(QStringLiteral("„%1“: die Endung muss %2 sein")
+                             .arg(datei, QString::fromStdString(endungenText())),
+                         2);
     Zeichenauftrag a;
     QString fehler;
     if (!exportansicht(b, a, fehler)) return scheitern(fehler, 2);
@@ -63,8 +62,10 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     qInstallMessageHandler(beimAnlauf);
     QGuiApplication anwendung(argc, argv);
     qInstallMessageHandler(nurErnstes);
-    const QByteArray daten =
-        alsFormat(*format, a, *format == Bildformat::png ? alsBild(a) : QImage());
+    const Bildformat art = *format == Bildformat::csv && b.csv == Csvform::international
+                               ? Bildformat::csvPunkt
+                               : *format;
+    const QByteArray daten = alsFormat(art, a, art == Bildformat::png ? alsBild(a) : QImage());
     if (!schreiben(QByteArray(b.datei.c_str()), daten, fehler)) return scheitern(fehler, 1);
     return 0;
 }

@@ -30,15 +30,7 @@ QString Speicherdialog::NurNamen::type(const QFileInfo& info) const {
     return QStringLiteral("Datei");
 }
 
-QString Speicherdialog::vorschlag(const Schaltung& s) {
-    QString name = QStringLiteral("Zeigerdiagramm");
-    if (s.widerstand) name += QStringLiteral(" R%1").arg(s.R);
-    if (s.kondensator) name += QStringLiteral(" C%1").arg(s.C);
-    if (s.spule) name += QStringLiteral(" L%1").arg(s.L);
-    return name + QStringLiteral(" f%1").arg(s.f);
-}
-
-Speicherdialog::Speicherdialog(QWidget* eltern, const Schaltung& s)
+Speicherdialog::Speicherdialog(QWidget* eltern, const Zeichenauftrag& a)
     : QFileDialog(eltern, QStringLiteral("Bild speichern")) {
     setOption(DontUseNativeDialog);
     setIconProvider(&namen);
@@ -49,10 +41,20 @@ Speicherdialog::Speicherdialog(QWidget* eltern, const Schaltung& s)
     setNameFilters(arten);
     setDefaultSuffix(QString::fromUtf8(dateiformate[0].endung));
     setDirectory(!ordner.isEmpty() && QDir(ordner).exists() ? ordner : startordner());
-    selectFile(vorschlag(s) + '.' + QString::fromUtf8(dateiformate[0].endung));
+    selectFile(QString::fromStdString(namensvorschlag(a)) + '.' +
+               QString::fromUtf8(dateiformate[0].endung));
 }
 
 QString Speicherdialog::datei() const { return selectedFiles().value(0); }
+
+Bildformat Speicherdialog::format() const {
+    const QString endung = QFileInfo(datei()).suffix().toLower();
+    for (const Dateiformat& f : dateiformate)
+        if (selectedNameFilter() == QString::fromUtf8(f.auswahl) &&
+            endung == QString::fromUtf8(f.endung))
+            return f.format;
+    return formatVon(datei()).value_or(Bildformat::png);
+}
 
 // Before Qt asks whether to replace a file, the name has its extension (the default
 // suffix is added to a name without one), and one of no format the picture is saved as is
@@ -67,10 +69,10 @@ void Speicherdialog::accept() {
         if (ansicht->selectionModel()) ansicht->selectionModel()->clearSelection();
     const QString name = datei();
     if (!name.isEmpty() && !QFileInfo(name).isDir() && !formatVon(name)) {
-        QMessageBox::warning(this, QStringLiteral("Bild speichern"),
-                             QStringLiteral("„%1“: gespeichert werden können nur %2.")
-                                 .arg(QFileInfo(name).fileName(),
-                                      QString::fromStdString(formateText())));
+        QMessageBox::warning(
+            this, QStringLiteral("Bild speichern"),
+            QStringLiteral("„%1“: gespeichert werden können nur %2.")
+                .arg(QFileInfo(name).fileName(), QString::fromStdString(formateText())));
         return;
     }
     QFileDialog::accept();

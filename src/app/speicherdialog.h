@@ -7,15 +7,15 @@
 #include <QAbstractFileIconProvider>
 #include <QFileDialog>
 
-#include "diagram/kreis.h"
+#include "diagram/dateiformate.h"
 
 class Speicherdialog : public QFileDialog {
   public:
-    Speicherdialog(QWidget* eltern, const Schaltung& s);
+    // Proposes the name of what the request draws (namensvorschlag).
+    Speicherdialog(QWidget* eltern, const Zeichenauftrag& a);
     QString datei() const;  // the chosen name, with its extension
-
-    // "Zeigerdiagramm R100 C50 L60 f50", the components that are in the circuit.
-    static QString vorschlag(const Schaltung& s);
+    // What to write: the type chosen where the name has its extension, else the name's.
+    Bildformat format() const;
 
     // Icons and types by the name alone.
     class NurNamen : public QAbstractFileIconProvider {

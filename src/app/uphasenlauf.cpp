@@ -61,8 +61,7 @@ void TFInter::binden() {
     Rx3->OnClick = handler(&TFInter::S17C);
     Rx4->OnClick = handler(&TFInter::S22C);
     // A click on the resistor's box redraws at once, like the other two components'.
-    for (CheckBox* cb : {CB1, CB2, CB3, CB4, CB5, CB6})
-        cb->OnClick = handler(&TFInter::kastenC);
+    for (CheckBox* cb : {CB1, CB2, CB3, CB4, CB5, CB6}) cb->OnClick = handler(&TFInter::kastenC);
     for (RadioButton* r : {r1, R2, R3, R4, R5, R6, r7}) r->OnClick = handler(&TFInter::r1Click);
     Reihe->OnClick = Parallel->OnClick = handler(&TFInter::schaltartC);
     D2->OnClick = handler(&TFInter::S2C);

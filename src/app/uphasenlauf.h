@@ -24,13 +24,12 @@
 
 class TFInter : public Form {
   public:
-    Sitzung sitzung;  // the state the window shows; the widgets mirror it
-    bool sperre = false;     // start-up or the loader is configuring the controls
+    Sitzung sitzung;          // the state the window shows; the widgets mirror it
+    bool sperre = false;      // start-up or the loader is configuring the controls
     std::uint64_t stand = 0;  // counts the changes the picture has to show
 
     // The lines are the items of ListBox1: the built-in lesson unless a test gives one.
-    explicit TFInter(const QStringList& skriptzeilen = eingebauteZeilen(),
-                     Uhr& uhr = Uhr::echt());
+    explicit TFInter(const QStringList& skriptzeilen = eingebauteZeilen(), Uhr& uhr = Uhr::echt());
     ~TFInter() override;
 
     static QStringList eingebauteZeilen();
@@ -79,7 +78,7 @@ class TFInter : public Form {
     Memo* M2;
     Timer* Timer1;
 
-    std::unique_ptr<QImage> puffer;           // the diagram drawn off screen, 32 bits per pixel
+    std::unique_ptr<QImage> puffer;  // the diagram drawn off screen, 32 bits per pixel
     std::uint64_t pufferStand = ~0u, schirmStand = ~0u;  // the states they last showed
 
     // The picture of the state as it is now, drawn here if it is out of date: for the
@@ -96,13 +95,13 @@ class TFInter : public Form {
     // The teacher's desk, from the diagram's context menu or by shortcut.
     QMenu* Kontextmenue = nullptr;
     QAction *drehenAktion = nullptr, *resonanzAktion = nullptr,  // checked while on
-            *leistungAktion = nullptr;
+                                         *leistungAktion = nullptr;
     QAction* parallelAktion = nullptr;
     void kopieren();
     void bildSpeichern();
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
-    bool bildSpeichernUnter(const QString& datei, const QImage& bild, const Zeichenauftrag& a,
-                            QString& fehler);
+    bool bildSpeichernUnter(const QString& datei, Bildformat format, const QImage& bild,
+                            const Zeichenauftrag& a, QString& fehler);
     void aufStartwerte();
     void vollbildUmschalten();
     void drehenUmschalten();
@@ -119,8 +118,8 @@ class TFInter : public Form {
     bool lektionSpeichernUnter(const QString& datei, QString& fehler);
     void lektionOeffnenDialog();
     void lektionSpeichernDialog();
-    QMenu* aufgabeMenue = nullptr;    // "Aufgabe": one entry per variant, when there are several
-    QMenu* beispielMenue = nullptr;   // "Beispiellektionen": the lessons that come with the program
+    QMenu* aufgabeMenue = nullptr;   // "Aufgabe": one entry per variant, when there are several
+    QMenu* beispielMenue = nullptr;  // "Beispiellektionen": the lessons that come with the program
 
     Zeichenauftrag auftrag() const;  // what the drawing area shows, for export
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -131,7 +130,6 @@ class TFInter : public Form {
     void dropEvent(QDropEvent* e) override;
 
   public:
-
   private:
     int parameter(TrackBar* tb) const;  // Sitzung::R … F
     Label* wertLabel(int p) const;
@@ -163,8 +161,8 @@ class TFInter : public Form {
     Zeichenvorrat vorrat;     // the drawing's room, kept from one redraw to the next
     QImage zwischenbild;      // a drawing area below the smallest size, drawn at that size
     Qt::WindowStates vorVollbild;
-    QElapsedTimer vollbilduhr;    // since F11 was last pressed
-    Wecker bildtakt;              // a frame per frame of the screen while things move
+    QElapsedTimer vollbilduhr;  // since F11 was last pressed
+    Wecker bildtakt;            // a frame per frame of the screen while things move
 };
 
 extern TFInter* FInter;

@@ -14,6 +14,10 @@ struct Ansichten {
     bool leistung = false;  // "Leistung": u, i and p = u·i against t instead of the time curves
 };
 
+// How the numbers behind a view are written: for a German spreadsheet (semicolons,
+// decimal comma, UTF-8 with its byte order mark) or for programs (commas, decimal point).
+enum class Csvform { deutsch, international };
+
 // The drawing area as the window lays it out, and what an export draws unless told.
 inline constexpr int entwurfsBreite = 826, entwurfsHoehe = 672;
 // The smallest drawing at which the layout holds: narrower, the table's numbers reach the

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-enum class Bildformat { png, svg, csv };
+#include "diagram/auftrag.h"
+
+enum class Bildformat { png, svg, csv, csvPunkt };  // csv: for a German spreadsheet
 
 struct Dateiformat {
     Bildformat format;
@@ -18,13 +20,23 @@ struct Dateiformat {
 inline constexpr Dateiformat dateiformate[] = {
     {Bildformat::png, "png", "PNG-Bild", "PNG-Bild (*.png)", "PNG-Bilder"},
     {Bildformat::svg, "svg", "SVG-Grafik", "SVG-Grafik, bearbeitbar (*.svg)", "SVG-Grafiken"},
-    {Bildformat::csv, "csv", "CSV-Tabelle", "CSV-Tabelle, die Zahlen der Ansicht (*.csv)",
-     "CSV-Tabellen"},
+    {Bildformat::csv, "csv", "CSV-Tabelle", "CSV für Tabellenkalkulation (*.csv)", "CSV-Tabellen"},
+    {Bildformat::csvPunkt, "csv", "CSV-Tabelle", "CSV mit Dezimalpunkt (*.csv)", "CSV-Tabellen"},
 };
 
-// The format of a file name's extension in any case ("Bild.PNG"); none for another.
+// The format of a file name's extension in any case ("Bild.PNG"), the first of those with
+// that extension; none for another.
 const Dateiformat* formatZurEndung(std::string_view endung);
 // ".png, .svg oder .csv"
 std::string endungenText();
 // "PNG-Bilder (.png), SVG-Grafiken (.svg) und CSV-Tabellen (.csv)"
 std::string formateText();
+
+// The name a picture is proposed under, without extension: what it shows, the connection
+// and the components' values, "Resonanzkurve Parallelschaltung R100 C50 L60 f50".
+std::string namensvorschlag(const Zeichenauftrag& a);
+
+// A text (a lesson's title) as a plain file name that every file system takes: no
+// folders, none of the characters Windows and FAT refuse, no dot or blank at the ends;
+// empty, it is `sonst`.
+std::string dateinameAus(std::string_view text, std::string_view sonst);

@@ -10,7 +10,7 @@
 #include "diagram/zahltext.h"
 
 namespace {
-constexpr double ampereSkala = 50;  // single display: pixels per ampere
+constexpr double ampereSkala = 50;                // single display: pixels per ampere
 constexpr int tabelleOben = 16;                   // y of the first row at the top, in both displays
 constexpr int spalteText = 20, spalteZahl = 120;  // x of a row's label and of its number
 // The tallest block at the top, nine rows from y = 16, ends here; the inputs block
@@ -213,7 +213,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     linie(cx - r, cy, cx + r, cy);
     if (!ansichten.resonanz) {
         pfeil(a - 5, cy, kurvenEnde(), cy);  // time axis
-        pfeil(a, H - 20, a, 20);       // value axis
+        pfeil(a, H - 20, a, 20);             // value axis
     }
 
     c.Brush.Style = Pinselstil::klar;
@@ -254,7 +254,8 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     } else {
         for (int i = 0; i < bild.schluessel_n; ++i) {
             c.Font.Color = bild.schluessel[i].farbe;
-            c.TextOut(g(x + bild.schluessel[i].dx), g(bild.schluessel[i].y), bild.schluessel[i].text);
+            c.TextOut(g(x + bild.schluessel[i].dx), g(bild.schluessel[i].y),
+                      bild.schluessel[i].text);
         }
     }
 
@@ -419,7 +420,7 @@ void Diagramm::zeichne(Zeigerbild& b) {
 }
 
 void Diagramm::eingaben(Block& b, const Schaltung& s, std::string_view quelle) {
-    b(quelle, "V", clBlue, 10);
+    b(quelle, "V", clBlue, Ug);
     if (s.widerstand) b("Widerstand R", "V/A", clBlack, s.R);
     if (s.kondensator) b("Kapazität C", "µF", clBlack, s.C);
     if (s.spule) b("Induktivität L", "mH", clBlack, s.L);
@@ -434,13 +435,13 @@ void Diagramm::eingaben(Block& b, const Schaltung& s, std::string_view quelle) {
 // same holds with R = 0: the total voltage lies on the cross.
 Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const {
     Zeigerbild b;
-    const int u = b.kurveDazu("u in V", 10, k.einzeln ? 0 : k.phi);
+    const int u = b.kurveDazu("u in V", Ug, k.einzeln ? 0 : k.phi);
     if (k.einzeln) {
         const Farbe farbe = stromfarbe(s);
         b.schluesselDazu("U", clBlue, legendeU);
         b.schluesselDazu("I", farbe, legendeI);
         Block& t = b.oben;
-        t("Spannung", "V", clBlue, 10);
+        t("Spannung", "V", clBlue, Ug);
         if (s.widerstand && k.berechnet) {
             t("Widerstand", "V/A", clBlack, s.R);
             t("Stromstärke", "A", farbe, k.I);
@@ -496,16 +497,16 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
         b.unten.anzahl = 0;
         return b;
     }
-    const double aR = s.widerstand ? r * double(s.R) * k.I / 10 : 0;  // R may be any 32-bit value
-    const double aC = r * k.UC / 10;
-    const double aL = r * k.UL / 10;
+    const double aR = s.widerstand ? r * double(s.R) * k.I / Ug : 0;  // R may be any 32-bit value
+    const double aC = r * k.UC / Ug;
+    const double aL = r * k.UL / Ug;
     // Height of the total voltage's tip above the axis.
-    const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * k.Xb / 10;
+    const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * k.Xb / Ug;
     if (s.widerstand) b.zeigerDazu(clRed, aR, 0, aR, b.kurveDazu("uR in V", s.R * k.I, 0));
     if (s.kondensator) b.zeigerDazu(clGreen, 0, -aC, aC, b.kurveDazu("uC in V", k.UC, -pi / 2));
     if (s.spule) b.zeigerDazu(clFuchsia, 0, aL, aL, b.kurveDazu("uL in V", k.UL, pi / 2));
-    b.zeigerDazu(clBlue, aR, aG, r, u);  // 10 V at r / 10 pixels per volt
-    b.kurveDazu("i in A", k.I, 0);     // the reference, drawn as a phasor by none
+    b.zeigerDazu(clBlue, aR, aG, r, u);  // Ug at r: r / Ug pixels per volt
+    b.kurveDazu("i in A", k.I, 0);       // the reference, drawn as a phasor by none
     return b;
 }
 
@@ -518,11 +519,11 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     Zeigerbild b;
     b.schluesselDazu("U", clBlue, legendeU);
     if (s.widerstand || s.kondensator || s.spule) b.schluesselDazu("I", clBlack, legendeU, 20);
-    if (s.widerstand) b.schluesselDazu("Ir", clRed, legendeI);
-    if (s.kondensator) b.schluesselDazu("Ic", clGreen, legendeC);
-    if (s.spule) b.schluesselDazu("Il", clFuchsia, legendeL);
+    if (s.widerstand) b.schluesselDazu("IR", clRed, legendeI);
+    if (s.kondensator) b.schluesselDazu("IC", clGreen, legendeC);
+    if (s.spule) b.schluesselDazu("IL", clFuchsia, legendeL);
     eingaben(b.unten, s, "Spannung U");
-    b.zeigerDazu(clBlue, r, 0, r, b.kurveDazu("u in V", 10, 0), true);
+    b.zeigerDazu(clBlue, r, 0, r, b.kurveDazu("u in V", Ug, 0), true);
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no branch: no current
     Block& ergebnisse = b.oben;
     if (!z.berechnet) {  // a branch shorts the source
@@ -537,9 +538,15 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     if (s.spule) ergebnisse("Stromstärke IL", "A", clFuchsia, z.IL);
     ergebnisse("Stromstärke I", "A", clBlack, z.I);
     ergebnisse("Phasenwinkel", "°", clGray, z.winkelGrad);
-    // While the current reads 0 A (below half a milliampere) the impedance is given as
-    // without a bound, as the table's own numbers say, not as millions of ohms.
-    ergebnisse("Scheinwiderst.", "V/A", clBlack, z.I < 0.0005 ? INFINITY : z.Z);
+    // Without a bound only where no current flows at all; near resonance in kV/A or MV/A,
+    // so that the number keeps the width of the others.
+    const double Z = z.stromlos ? INFINITY : z.Z;
+    if (std::isfinite(Z) && Z >= 1e7)
+        ergebnisse("Scheinwiderst.", "MV/A", clBlack, Z / 1e6);
+    else if (std::isfinite(Z) && Z >= 1e4)
+        ergebnisse("Scheinwiderst.", "kV/A", clBlack, Z / 1e3);
+    else
+        ergebnisse("Scheinwiderst.", "V/A", clBlack, Z);
     b.vergroessern = true;
     b.massstabName = "I im Maßstab ";
     const double iR = ampereSkala * z.IR, iC = ampereSkala * z.IC, iL = ampereSkala * z.IL;

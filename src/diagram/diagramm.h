@@ -45,8 +45,7 @@ class Diagramm {
     // The legend's rows, a + 8 right of the value axis: Ug (or U), Ur (or I), Uk, Us, then
     // the scale and, turning, the slow motion.
     static constexpr int legendeX = 8;
-    static constexpr int legendeU = 25, legendeI = 40, legendeC = 55, legendeL = 70,
-                         massstabY = 85;
+    static constexpr int legendeU = 25, legendeI = 40, legendeC = 55, legendeL = 70, massstabY = 85;
     static constexpr int luft = 2;  // between a text box and the nearest drawn pixel
 
     int g(double logisch) const { return rundeGesaettigt(logisch * skala); }  // on the device
@@ -157,7 +156,7 @@ class Diagramm {
     // The resonance plot's frame, logical pixels: room for numbers around it.
     int resonanzLinks() const { return a + 50; }
     int resonanzRechts() const { return W - 60; }
-    friend std::string messreihe(const Zeichenauftrag& auftrag);
+    friend std::string messreihe(const Zeichenauftrag& auftrag, Csvform form);
     // The quality's rows and band; f1 and f2 stand in the given columns, the frame's right
     // edge is X1.
     void guete(const Resonanzguete& g, int spalteF1, int spalteF2, int X1, int Y0, int Y1);
@@ -193,10 +192,10 @@ void zeichneDiagramm(Leinwand& c, const Zeichenauftrag& auftrag, Zeichenvorrat& 
 // The same for a picture drawn once: its room is made and let go.
 void zeichneDiagramm(Leinwand& c, const Zeichenauftrag& auftrag, Tabellenleser* leser = nullptr);
 
-// The numbers behind the view, as CSV (decimal point, a header row, a row per column of
-// the drawing): against t in ms the curves of the time or the power view, against f in Hz
-// the resonance curves. A value without a bound is an empty cell.
-std::string messreihe(const Zeichenauftrag& auftrag);
+// The numbers behind the view, as CSV (a header row, a row per column of the drawing):
+// against t in ms the curves of the time or the power view, against f in Hz the resonance
+// curves. A value without a bound is an empty cell.
+std::string messreihe(const Zeichenauftrag& auftrag, Csvform form = Csvform::deutsch);
 
 // The value table's rows alone, as the picture prints them, and after them the rows of a
 // view that has its own.

@@ -5,9 +5,6 @@
 #include "diagram/kreiszahl.h"
 
 namespace {
-
-constexpr double Ug = 10;  // amplitude of the source voltage [V]
-
 // Products and quotients are formed left to right, as the formulas are written.
 double kapazitiverWiderstand(double f, double C, bool& ok) {
     const double p = 2 * pi * f * C / 1000000;
@@ -40,7 +37,7 @@ void einzelnBerechnen(Kreisgroessen& k, double R, double C, double L, double f, 
         k.Zs = k.XC;         // the capacitor is the whole circuit: its reactance is the impedance
         k.winkelGrad = -90;  // the impedance's angle, as in the combined display
     } else {
-        const double XL = 2 * pi * f * L / 1000;
+        const double XL = induktiverWiderstand(f, L);
         k.berechnet = XL != 0;
         if (k.berechnet) {
             k.XL = XL;
@@ -60,12 +57,12 @@ void kombiniertBerechnen(Kreisgroessen& k, double R, double C, double L, double 
         k.XC = kapazitiverWiderstand(f, C, k.berechnet);
         k.Z = std::sqrt(R * R + k.XC * k.XC);
     } else if (widerstand && spule && !kondensator) {
-        k.XL = pi * f * L / 500;
+        k.XL = induktiverWiderstand(f, L);
         k.Z = std::sqrt(R * R + k.XL * k.XL);
         k.berechnet = true;
     } else if (kondensator && spule) {
         k.XC = kapazitiverWiderstand(f, C, k.berechnet);
-        k.XL = 2 * pi * f * L / 1000;
+        k.XL = induktiverWiderstand(f, L);
         // XL − XC = (ω²LC − 1) / (ωC), formed without the cancellation near f0.
         k.Xb = k.XC * verstimmung(f, L, C);
         k.Z = std::sqrt(Rs * Rs + k.Xb * k.Xb);  // |XL - XC| without R
@@ -107,7 +104,7 @@ Kreisgroessen berechneKreisBei(const Schaltung& s, double f) {
 // IC − IL = U·(ωC − 1/(ωL)) = U·(ω²LC − 1)/XL, formed without the cancellation near f0.
 Zweigstroeme berechneParallel(const Schaltung& s, double f) {
     Zweigstroeme z;
-    const double XL = 2 * pi * f * s.L / 1000;
+    const double XL = induktiverWiderstand(f, s.L);
     z.berechnet = !(s.widerstand && s.R == 0) && !(s.spule && XL == 0);
     if (!z.berechnet) return z;
     if (s.widerstand) z.IR = Ug / s.R;
@@ -120,7 +117,8 @@ Zweigstroeme berechneParallel(const Schaltung& s, double f) {
         z.XL = XL;
         z.IL = Ug / XL;
     }
-    const double blind = s.kondensator && s.spule ? Ug * verstimmung(f, s.L, s.C) / XL : z.IC - z.IL;
+    const double blind =
+        s.kondensator && s.spule ? Ug * verstimmung(f, s.L, s.C) / XL : z.IC - z.IL;
     z.I = std::sqrt(z.IR * z.IR + blind * blind);
     z.stromlos = z.I == 0;
     if (!z.stromlos) z.Z = Ug / z.I;
@@ -164,13 +162,13 @@ Leistung leistungBei(const Schaltung& s, double f) {
 Resonanzguete resonanzguete(const Schaltung& s) {
     Resonanzguete g;
     if (!s.widerstand || !s.kondensator || !s.spule || s.R <= 0 || s.C <= 0 || s.L <= 0) return g;
-    const double R = s.R, C = s.C / 1e6, L = s.L / 1000.0;
+    const double R = s.R, C = farad(s.C), L = henry(s.L);
     const double w0 = 1 / std::sqrt(L * C);
     // Half the bandwidth in ω: R / 2L in a row, 1 / 2RC side by side.
     const double alpha = s.parallel ? 1 / (2 * R * C) : R / (2 * L);
     const double wurzel = std::hypot(alpha, w0);
     g.da = true;
-    g.f0 = w0 / (2 * pi);
+    g.f0 = resonanzfrequenz(L, C);
     g.Q = s.parallel ? R * std::sqrt(C / L) : std::sqrt(L / C) / R;
     g.b = alpha / pi;
     g.f1 = w0 * w0 / (wurzel + alpha) / (2 * pi);

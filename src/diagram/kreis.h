@@ -1,5 +1,20 @@
-// Electrical model of the series circuit R, C, L driven by Ug = 10 V.
+// Electrical model of the circuit of R, C and L, in a row or side by side, driven by
+// Ug = 10 V.
 #pragma once
+#include <cmath>
+
+#include "diagram/kreiszahl.h"
+
+inline constexpr double Ug = 10;  // amplitude of the source voltage [V]
+
+// The track bars' units in SI, converted here only: C in µF, L in mH.
+inline double farad(double C) { return C / 1e6; }
+inline double henry(double L) { return L / 1000.0; }
+// ωL [Ω] for f [Hz] and L [mH]. Products and quotients are formed left to right, as the
+// formula is written, so that the table, the picture and every view get the same bits.
+inline double induktiverWiderstand(double f, double L) { return 2 * pi * f * L / 1000; }
+// f0 = 1 / (2π·√(LC)) [Hz] for L [H] and C [F].
+inline double resonanzfrequenz(double L, double C) { return 1 / std::sqrt(L * C) / (2 * pi); }
 
 // The quantities of one redraw. Values that a configuration does not compute keep
 // the defaults below: the closing rows of the table read them all the same.

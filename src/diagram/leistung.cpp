@@ -13,7 +13,6 @@
 #include "diagram/zahltext.h"
 
 namespace {
-constexpr double Ug = 10;           // [V]
 constexpr int zeilenAbstand = 150;  // from a row's label to its number
 }  // namespace
 

@@ -10,12 +10,21 @@ namespace {
 // Shortest text that reads back as the same number, with a decimal point in every locale.
 void zahl(std::string& zeile, double wert) {
     zeile += ',';
-    if (!std::isfinite(wert)) return;  // no bound: an empty cell
-    zeile += kuerzeste(wert);
+    if (!std::isfinite(wert)) return;            // no bound: an empty cell
+    zeile += wert == 0 ? "0" : kuerzeste(wert);  // never "-0"
 }
 }  // namespace
 
-std::string messreihe(const Zeichenauftrag& auftrag) {
+// Made with commas between the cells and decimal points (no header or number holds
+// either otherwise). A German spreadsheet opened by a double click reads semicolons
+// between the cells, the decimal comma, and UTF-8 where the file begins with its byte
+// order mark.
+std::string messreihe(const Zeichenauftrag& auftrag, Csvform form) {
+    auto fertig = [form](std::string csv) {
+        if (form == Csvform::international) return csv;
+        for (char& c : csv) c = c == ',' ? ';' : c == '.' ? ',' : c;
+        return "\xEF\xBB\xBF" + csv;
+    };
     LeereLeinwand nichts;
     Zeichenvorrat vorrat;
     Zeichenauftrag einfach = auftrag;
@@ -52,7 +61,7 @@ std::string messreihe(const Zeichenauftrag& auftrag) {
                 if (sp.da && !leer) zahl(zeile, w.*sp.wert);
             csv += zeile.substr(1) + '\n';
         }
-        return csv;
+        return fertig(std::move(csv));
     }
 
     // The curves the picture draws its phasors' curves from; in the power view u and i.
@@ -81,8 +90,9 @@ std::string messreihe(const Zeichenauftrag& auftrag) {
         for (int k = 0; k < anzahl; ++k)
             zahl(zeile, kurven[k]->wert * std::sin(winkel + kurven[k]->phase));
         if (leistung)
-            zahl(zeile, u->wert * std::sin(winkel + u->phase) * i->wert * std::sin(winkel + i->phase));
+            zahl(zeile,
+                 u->wert * std::sin(winkel + u->phase) * i->wert * std::sin(winkel + i->phase));
         csv += zeile.substr(1) + '\n';
     }
-    return csv;
+    return fertig(std::move(csv));
 }

@@ -130,8 +130,9 @@ void Pixelleinwand::strecke(int x1, int y1, int x2, int y2, int w) {
     if (d == 0 && w == 1) {  // along a row or a column: no steps aside to follow
         if (neben0 < 0 || neben0 >= nebenGrenze) return;
         const std::int64_t weiter = xLaeuft ? schritt : schritt * zeilenlaenge;
-        std::uint32_t* p = pixel + (xLaeuft ? haupt0 + neben0 * zeilenlaenge
-                                            : haupt0 * zeilenlaenge + neben0) + t0 * weiter;
+        std::uint32_t* p =
+            pixel + (xLaeuft ? haupt0 + neben0 * zeilenlaenge : haupt0 * zeilenlaenge + neben0) +
+            t0 * weiter;
         for (std::int64_t t = t0; t < t1; ++t, p += weiter) *p = farbe;
         return;
     }
@@ -144,8 +145,10 @@ void Pixelleinwand::strecke(int x1, int y1, int x2, int y2, int w) {
                 pixel[(xLaeuft ? h : h * zeilenlaenge) + neben * nebenSchritt] = farbe;
         } else {
             const std::int64_t x = xLaeuft ? h : neben, y = xLaeuft ? neben : h;
-            const std::int64_t xa = std::max<std::int64_t>(x, 0), xb = std::min<std::int64_t>(x + w, breite);
-            const std::int64_t ya = std::max<std::int64_t>(y, 0), yb = std::min<std::int64_t>(y + w, hoehe);
+            const std::int64_t xa = std::max<std::int64_t>(x, 0),
+                               xb = std::min<std::int64_t>(x + w, breite);
+            const std::int64_t ya = std::max<std::int64_t>(y, 0),
+                               yb = std::min<std::int64_t>(y + w, hoehe);
             for (std::int64_t py = ya; py < yb; ++py)
                 for (std::int64_t px = xa; px < xb; ++px) pixel[py * zeilenlaenge + px] = farbe;
         }

@@ -78,7 +78,7 @@ class Pixelleinwand : public Leinwand {
     // A figure's edges by their top row, kept from one figure to the next: each row looks
     // only at the edges that cross it.
     struct Kante {
-        Punkt a, b;  // as the figure gives them
+        Punkt a, b;       // as the figure gives them
         int oben, unten;  // the rows it crosses, [oben, unten)
     };
     std::vector<Kante> kanten;

@@ -11,8 +11,6 @@
 #include "diagram/zahltext.h"
 
 namespace {
-constexpr double Ug = 10;  // [V]
-
 // Where each curve has its peak, when it has one inside the range: the current and UR at
 // f0, UC below and UL above it while R < √(2L/C), the series circuit's textbook maxima.
 struct Gipfel {
@@ -21,7 +19,9 @@ struct Gipfel {
 Gipfel gipfelVon(const Schaltung& s) {
     Gipfel g;
     if (!s.kondensator || !s.spule || s.C <= 0 || s.L <= 0) return g;
-    const double L = s.L / 1000.0, C = s.C / 1e6;
+    const double L = henry(s.L), C = farad(s.C);
+    // f0 in the form the resonance pictures are sampled with; resonanzfrequenz() may
+    // differ in the last bit, and a sample one bit off can move a pixel.
     g.I = 1 / (2 * pi * std::sqrt(L * C));
     const double R = s.widerstand ? double(s.R) : 0, d = R * R * C / (2 * L);
     if (s.widerstand && d < 1 && !s.parallel) {
@@ -50,12 +50,12 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     const bool stroeme = nebeneinander(s);
     double kappeI = INFINITY, kappeU = INFINITY;
     if (stroeme) {  // the coil's current has no bound towards f = 0
-        if (s.spule && s.L > 0) kappeI = 2 * Ug / (2 * pi * (fMax / 10.0) * s.L / 1000);
+        if (s.spule && s.L > 0) kappeI = 2 * Ug / induktiverWiderstand(fMax / 10.0, s.L);
     } else if (s.kondensator && s.spule && !s.widerstand && s.C > 0 && s.L > 0) {
-        kappeI = 2 * Ug / std::sqrt((s.L / 1000.0) / (s.C / 1e6));
+        kappeI = 2 * Ug / std::sqrt(henry(s.L) / farad(s.C));
         kappeU = 2 * Ug;
     } else if (s.spule && !s.kondensator && !s.widerstand && s.L > 0) {
-        kappeI = 2 * Ug / (2 * pi * (fMax / 10.0) * s.L / 1000);
+        kappeI = 2 * Ug / induktiverWiderstand(fMax / 10.0, s.L);
     }
     // A curve is sampled at every column's frequency, and where it has its peak and at
     // the present f exactly, so the drawing reaches the true peak and meets the dots.

@@ -128,7 +128,7 @@ void Diagramm::alsLinien(const Schaltung& s, int x, int y) {
 // terminals, and a branch each for R, C and L from left to right.
 void Diagramm::parallelLinien(const Schaltung& s, int x, int y) {
     constexpr int oben = 8, unten = 66, anfang = 26, ende = 50;  // rails, the symbols' span
-    constexpr int zweige[] = {40, 66, 92};                          // R, C, L
+    constexpr int zweige[] = {40, 66, 92};                       // R, C, L
     c.Pen.Color = clBlack;
     c.Brush.setColor(clWhite);
     kreis(x + 6, y + 33, 2);  // the source's terminals

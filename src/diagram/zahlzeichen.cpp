@@ -49,7 +49,8 @@ std::string kuerzeste(double wert) {
         if (int(d.size()) <= exponent + 1)
             fest = festkomma(std::abs(wert), 0);  // an integer: all its digits, exactly
         else
-            fest = d.substr(0, std::size_t(exponent + 1)) + "." + d.substr(std::size_t(exponent + 1));
+            fest =
+                d.substr(0, std::size_t(exponent + 1)) + "." + d.substr(std::size_t(exponent + 1));
     } else {
         fest = "0." + std::string(std::size_t(-exponent - 1), '0') + d;
     }
