@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
@@ -105,15 +107,58 @@ TEST(Parallelbild, ResonanzkurveAmTiefstenBeiF0) {
         const Aufzeichnung z = zeichne(s, true);
         const int X0 = a + 50, X1 = W - 60;
         const double f0 = 1 / (2 * pi * std::sqrt(s.L / 1000.0 * s.C / 1e6));
-        int tiefsteX = -1, tiefsteY = -1;
+        // The middle of the columns where the curve is lowest: on a coarse axis its
+        // bottom is flat over a few of them.
+        int tiefsteY = -1, summeX = 0, anzahl = 0;
         for (const auto& st : z.striche)
             if (st.farbe == clBlack && st.nach.x == st.von.x + 1 && st.nach.x >= X0 &&
-                st.nach.x <= X1 && st.nach.y > tiefsteY) {
+                st.nach.x <= X1 && st.nach.y >= tiefsteY) {
+                if (st.nach.y > tiefsteY) summeX = anzahl = 0;
                 tiefsteY = st.nach.y;
-                tiefsteX = st.nach.x;
+                summeX += st.nach.x;
+                ++anzahl;
             }
+        const double tiefsteX = double(summeX) / std::max(anzahl, 1);
         const int spalteF0 = X0 + int(std::lround((X1 - X0) * f0 / 1000));
-        EXPECT_LE(std::abs(tiefsteX - spalteF0), 1) << tiefsteX << " vs " << spalteF0;
+        EXPECT_LE(std::abs(tiefsteX - spalteF0), 1.5) << tiefsteX << " vs " << spalteF0;
+    }
+}
+
+// In the resonance view the dots of the present f stand at the table's values: the
+// current's axis covers I, IR and IC, and only IL (with I) runs out at the top towards
+// f = 0. The axis' end is its topmost number left of the frame.
+TEST(Parallelbild, ResonanzpunkteBeiDenWertenDerTabelle) {
+    const Schaltung faelle[] = {
+        {157, 61, 866, 440, true, true, true, true},  {100, 50, 60, 50, true, true, true, true},
+        {300, 20, 500, 120, true, true, true, true},  {40, 200, 100, 30, true, true, true, true},
+        {1000, 10, 300, 900, true, true, true, true}, {5, 1000, 10, 700, true, true, true, true},
+        {100, 50, 60, 50, true, true, false, true},   {100, 50, 60, 10, false, true, true, true}};
+    for (const Schaltung& s : faelle) {
+        SCOPED_TRACE(testing::Message() << s.R << " " << s.C << " " << s.L << " " << s.f);
+        const Aufzeichnung z = zeichne(s, true);
+        const int links = a + 50, unten = H - 50;
+        double achse = -1;
+        int oben = H;
+        for (const auto& t : z.texte)
+            if (t.x > a && t.x < links - 4 && t.y < unten - 6 && std::isdigit(t.text[0]) &&
+                t.y < oben) {
+                oben = t.y + 7;
+                std::string zahl = t.text;
+                std::replace(zahl.begin(), zahl.end(), ',', '.');
+                achse = std::stod(zahl);
+            }
+        ASSERT_GT(achse, 0);
+        const Zweigstroeme w = berechneParallel(s, s.f);
+        // The dots on the present f's column, I's first.
+        const int X = links + int(std::lround((W - 60 - links) * s.f / 1000.0));
+        const auto punkt = std::find_if(z.ellipsen.begin(), z.ellipsen.end(), [&](const auto& e) {
+            return e[2] - e[0] == 7 && (e[0] + e[2] - 1) / 2 == X;
+        });
+        ASSERT_NE(punkt, z.ellipsen.end());
+        const double y = ((*punkt)[1] + (*punkt)[3] - 1) / 2.0;
+        EXPECT_LT(w.I, achse);
+        EXPECT_LT(w.IC, achse);
+        EXPECT_NEAR(y, unten - (unten - oben) * w.I / achse, 1.0) << "I " << w.I;
     }
 }
 }  // namespace

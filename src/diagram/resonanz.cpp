@@ -45,7 +45,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
 
     // Without the resistor the peak has no bound: the axes then reach twice the
     // characteristic current 10 V / √(L/C) and twice the source voltage; the coil alone
-    // twice its current at a tenth of the range.
+    // (and side by side the coil's current) twice its current at a tenth of the range.
     const bool leer = !s.widerstand && !s.kondensator && !s.spule;
     const bool stroeme = nebeneinander(s);
     double kappeI = INFINITY, kappeU = INFINITY;
@@ -63,11 +63,17 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     const double jetztF = std::clamp(double(s.f), 0.0, double(fMax));
     double hoechstI = 0, hoechstU = 0;
     auto beachte = [&](const Resonanzwerte& w) {
+        if (stroeme) {
+            // IR and IC are bounded: the axis covers them. IL grows without a bound towards
+            // f = 0, and I with it: where IL passes its cap, both run out at the top.
+            for (double i : {w.UR, w.UC})
+                if (std::isfinite(i)) hoechstI = std::max(hoechstI, i);
+            if (w.UL <= kappeI && std::isfinite(w.I)) hoechstI = std::max({hoechstI, w.I, w.UL});
+            return;
+        }
         if (std::isfinite(w.I)) hoechstI = std::max(hoechstI, std::min(w.I, kappeI));
         for (double u : {w.UC, w.UL, w.UR})
-            if (std::isfinite(u))
-                (stroeme ? hoechstI : hoechstU) =
-                    std::max(stroeme ? hoechstI : hoechstU, std::min(u, stroeme ? kappeI : kappeU));
+            if (std::isfinite(u)) hoechstU = std::max(hoechstU, std::min(u, kappeU));
     };
     for (int X = X0; X <= X1 && !leer; ++X) beachte(resonanzwerteBei(s, frequenz(X)));
     for (double f : {gipfel.I, gipfel.UC, gipfel.UL, jetztF})
