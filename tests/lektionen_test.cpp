@@ -140,7 +140,8 @@ TEST(Lektionen, SchlechteDateiLaesstDasFensterUnberuehrt) {
         {schreibe(ordner, "zahl.lektion", QByteArray(gut).replace("\n1000\n5\n", "\ntausend\n5\n")),
          "„zahl.lektion“, Zeile 7: erwartet wird eine ganze Zahl, nicht „tausend“."},
         {schreibe(ordner, "latin1.lektion", QByteArray(gut).replace("\xC2\xB5", "\xB5")),
-         "„latin1.lektion“, Zeile 17: die Zeile ist kein UTF-8-Text."},
+         "„latin1.lektion“, Zeile 17: die Zeile ist kein UTF-8-Text (etwa Latin-1 oder "
+         "Windows-1252): die Datei im Editor als UTF-8 speichern."},
         {ordner.filePath("fehlt.lektion"), "„fehlt.lektion“: die Datei gibt es nicht."},
         {ordner.path(), "das ist keine gewöhnliche Datei"},
         {ordner.filePath("rohr.lektion"), "„rohr.lektion“: das ist keine gewöhnliche Datei."},
@@ -334,7 +335,8 @@ TEST(Lektionen, AufgabeMitSchaltungUndAnsichtWieImFenster) {
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[\nIn Reihe\nSeite an Seite\n"
-            "[1\n1110010111110\n#1\n1000\n5\n100\n100\nR =\n[\nEins\n"
+            "[1\n1110010111110\n#1\n1000\n5\n100\n100\nR =\n#2\n1000\n1\n100\n50\nC =\n"
+            "#3\n1000\n1\n100\n60\nL =\n#4\n1\n1000\n10\n100\n50\nf =\n[\nEins\n"
             "[2\n1110010111110\n#1\n1000\n5\n100\n157\nR =\n#2\n1000\n1\n100\n61\nC =\n"
             "#3\n1000\n1\n100\n866\nL =\n#4\n1\n1000\n10\n100\n440\nf =\n#C1\n"
             "#Parallel\n#Leistung\n[\nZwei\n[#]\n");

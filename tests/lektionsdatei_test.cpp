@@ -9,9 +9,9 @@
 #include <random>
 #include <sstream>
 
-#include "sitzung/sitzung.h"
 #include "script/eingebautes_skript.h"
 #include "script/lektion.h"
+#include "sitzung/sitzung.h"
 
 namespace {
 std::string datei(const std::string& pfad) {
@@ -57,10 +57,39 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
          "erwartet wird ein Tag"},
         {"Tags ohne „[“ am Ende", eingebaut().substr(0, eingebaut().find("[\nZeigerdiagramm")), 49,
          "die Lektion endet"},
-        {"kein UTF-8", mitZeile(beispiel, 2, "Kondensator f\xFCr sich"), 2, "kein UTF-8-Text"},
-        {"UTF-16", "\xFF\xFE[\0\n\0", 1, "kein UTF-8-Text"},
+        {"kein UTF-8", mitZeile(beispiel, 2, "Kondensator f\xFCr sich"), 2,
+         "kein UTF-8-Text (etwa Latin-1 oder Windows-1252): die Datei im Editor als UTF-8"},
+        {"UTF-16", std::string("\xFF\xFE[\0\n\0", 6), 1,
+         "als UTF-16 gespeichert: im Editor als UTF-8"},
         {"überlange UTF-8-Form", mitZeile(beispiel, 2, "\xC0\xAF"), 2, "kein UTF-8-Text"},
-        {"ein CR allein", mitZeile(beispiel, 2, "Titel\rmehr"), 2, "Steuerzeichen"},
+        {"ein CR allein", mitZeile(beispiel, 2, "Titel\rmehr"), 2, "CR ohne LF"},
+        // A tag that is none, with the one it most likely means.
+        {"Tag in falscher Schreibweise", mitZeile(beispiel, 39, "#C3A"), 39,
+         "unbekanntes Tag „#C3A“, gemeint ist wohl „#C3a“"},
+        {"Tag klein geschrieben", mitZeile(beispiel, 47, "#r4"), 47, "gemeint ist wohl „#R4“"},
+        {"Tag mit Leerzeichen", mitZeile(beispiel, 47, "#R 4"), 47, "gemeint ist wohl „#R4“"},
+        {"Tag mit Leerzeichen am Ende", mitZeile(beispiel, 47, "#R4 "), 47,
+         "Leerzeichen am Zeilenende"},
+        {"Tag, den es nicht gibt", mitZeile(beispiel, 47, "#9"), 47, "unbekanntes Tag „#9“"},
+        // #RX with four captions: the next tag would be the fifth.
+        {"vier Beschriftungen statt fünf", mitZeile(beispiel, 46, "#R4"), 46,
+         "erwartet wird eine Beschriftung, nicht das Tag „#R4“"},
+        // Ranges a track bar cannot keep, or that make no sense.
+        {"Startwert außerhalb", mitZeile(beispiel, 10, "1200"), 10,
+         "der Startwert 1200 liegt außerhalb des Bereichs 5 bis 1000"},
+        {"Grenzen vertauscht", mitZeile(mitZeile(beispiel, 7, "5"), 8, "1000"), 8,
+         "liegt über dem größten, 5: die beiden Zeilen sind vertauscht"},
+        {"negativer Widerstand", mitZeile(beispiel, 8, "-5"), 8, "der kleinste Wert von R ist -5"},
+        {"kein Kondensator", mitZeile(beispiel, 14, "0"), 14, "unter 1 µF"},
+        {"Leerzeichen nach der Zahl", mitZeile(beispiel, 10, "100 "), 10,
+         "„100 “: Leerzeichen am Zeilenende"},
+        {"Zahl zu groß", mitZeile(beispiel, 9, "99999999999999999999"), 9,
+         "zu groß, höchstens 2147483647"},
+        {"Beschreibungszeile mit „[“", mitZeile(beispiel, 53, "[Hinweis] Miss erst."), 53,
+         "eine Zeile der Beschreibung beginnt mit „[“: ein Leerzeichen davor"},
+        {"ohne die Schieberegler",
+         "[\nTitel\n[1\n1110010111110\n#1\n1000\n5\n100\n100\nR =\n[\nText\n[#]\n", 11,
+         "es fehlt #2, #3, #4"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -179,8 +179,11 @@ TEST(Sitzung, LektionWaehltSchaltungUndAnsicht) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.tags);
-        const std::string text = std::string("[\nTitel\n[1\n1110010111110\n#4\n1\n1000\n10\n100\n50\n"
-                                             "f =\n") +
+        const std::string text = std::string("[\nTitel\n[1\n1110010111110\n"
+                                             "#1\n1000\n5\n100\n100\nR =\n"
+                                             "#2\n1000\n1\n100\n50\nC =\n"
+                                             "#3\n1000\n1\n100\n60\nL =\n"
+                                             "#4\n1\n1000\n10\n100\n50\nf =\n") +
                                  fall.tags + "[\nText\n[#]\n";
         const Lektion l = lektionLesen(text);
         Sitzung s;

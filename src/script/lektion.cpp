@@ -20,13 +20,40 @@ bool gleichOhneGross(std::string_view a, std::string_view b) {
            });
 }
 
+// A teacher's range: the smallest value first below the largest, and none that makes no
+// sense for its quantity (a negative resistance or frequency, no capacitor or coil).
+void bereichPruefen(Teil tb, std::int32_t minimum, std::int32_t maximum) {
+    struct Groesse {
+        const char* name;
+        std::int32_t kleinste;
+        const char* warum;
+    } const groessen[] = {{"R", 0, "einen Widerstand unter 0 Ω gibt es nicht"},
+                          {"C", 1, "unter 1 µF wäre kein Kondensator im Kreis"},
+                          {"L", 1, "unter 1 mH wäre keine Spule im Kreis"},
+                          {"f", 0, "eine Frequenz unter 0 Hz gibt es nicht"}};
+    const Groesse& g = groessen[int(tb) - int(Teil::TB1)];
+    if (minimum < g.kleinste)
+        throw Fehler(std::string("der kleinste Wert von ") + g.name + " ist " +
+                     std::to_string(minimum) + ": " + g.warum);
+    if (minimum > maximum)
+        throw Fehler(std::string("der kleinste Wert von ") + g.name + ", " +
+                     std::to_string(minimum) + ", liegt über dem größten, " +
+                     std::to_string(maximum) + ": die beiden Zeilen sind vertauscht");
+}
+
 // What a tag does, with the controls its row names.
 using Wirkung = void (*)(Lektionsleser&, Lektionsziel&, Teil, Teil);
 
 // A track bar from its four number operands and its caption: the range is opened from 0
 // first, so that any new maximum and minimum take; the value takes the start as written.
 void regler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
-    const std::int32_t maximum = l.zahl(), minimum = l.zahl(), takt = l.zahl(), start = l.zahl();
+    const std::int32_t maximum = l.zahl(), minimum = l.zahl();
+    if (l.streng) bereichPruefen(tb, minimum, maximum);
+    const std::int32_t takt = l.zahl(), start = l.zahl();
+    if (l.streng && (start < minimum || start > maximum))
+        throw Fehler("der Startwert " + std::to_string(start) + " liegt außerhalb des Bereichs " +
+                     std::to_string(minimum) + " bis " + std::to_string(maximum));
+    l.regler |= 1u << (int(tb) - int(Teil::TB1));
     z.setMin(tb, 0);
     z.setMax(tb, maximum);
     z.setMin(tb, minimum);
@@ -60,6 +87,7 @@ void beschriftenUndHoehe(Lektionsleser& l, Lektionsziel& z, Teil teil, Teil grup
     z.setHeight(gruppe, l.zahl());
 }
 void ueberspringen(Lektionsleser& l, Lektionsziel&, Teil, Teil) { l.zahl(); }
+void nichts(Lektionsleser&, Lektionsziel&, Teil, Teil) {}
 void hilfe(Lektionsleser& l, Lektionsziel& z, Teil, Teil) { z.setHelpContext(l.zahl()); }
 void ankreuzen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) { z.setChecked(teil, true); }
 void abwaehlen(Lektionsleser&, Lektionsziel& z, Teil teil, Teil) { z.setChecked(teil, false); }
@@ -138,7 +166,32 @@ const Tag tags[] = {
     {tag::resonanzkurve, resonanzkurve, {}, {}},
     {tag::leistung, leistungsansicht, {}, {}},
     {tag::drehen, drehend, {}, {}},
+    {"#U", nichts, {}, {}},  // in the built-in lesson and lessons made from it: known, no effect
+    {"#Sb", nichts, {}, {}},
 };
+}  // namespace
+
+namespace {
+bool istTag(std::string_view z) {
+    return std::any_of(std::begin(tags), std::end(tags),
+                       [&](const Tag& t) { return t.name && z == t.name; });
+}
+
+// "unbekanntes Tag „#C2A“", and the tag it most likely means: the same letters in
+// another case or without blanks.
+std::string unbekanntesTag(const std::string& z) {
+    std::string gemeint;
+    std::string ohneBlanks;
+    for (char c : z)
+        if (c != ' ') ohneBlanks += c;
+    for (const Tag& t : tags)
+        if (t.name && (gleichOhneGross(z, t.name) || ohneBlanks == t.name)) gemeint = t.name;
+    std::string text = "unbekanntes Tag „" + z + "“";
+    if (!z.empty() && z.back() == ' ' && istTag(ohneBlanks))
+        return text + ": Leerzeichen am Zeilenende";
+    if (!gemeint.empty()) text += ", gemeint ist wohl „" + gemeint + "“";
+    return text + "; die Tags stehen im Leitfaden für Lektionen";
+}
 }  // namespace
 
 Lektionsleser::Lektionsleser(std::vector<std::string> zeilen) : liste(std::move(zeilen)) {}
@@ -151,14 +204,27 @@ const std::string& Lektionsleser::an(std::int32_t index) const {
 std::int32_t Lektionsleser::zahl() {
     zeile = an(position);
     ++position;
-    if (streng && !istTextzahl(zeile))
+    if (streng && !istTextzahl(zeile)) {
+        const std::size_t ende = zeile.find_last_not_of(' ');
+        if (ende != std::string::npos && ende + 1 < zeile.size() &&
+            istTextzahl(zeile.substr(0, ende + 1)))
+            throw Fehler("„" + zeile + "“: Leerzeichen am Zeilenende");
+        const std::size_t ziffern = zeile.find_first_not_of(" +-");
+        if (ziffern != std::string::npos &&
+            zeile.find_first_not_of("0123456789", ziffern) == std::string::npos)
+            throw Fehler("die Zahl " + zeile.substr(ziffern) +
+                         " ist zu groß, höchstens 2147483647");
         throw Fehler("erwartet wird eine ganze Zahl, nicht „" + zeile + "“");
+    }
     return textzahl(zeile);
 }
 
 std::string Lektionsleser::text() {
     const std::string& z = an(position);
     ++position;
+    if (streng && istTag(z))
+        throw Fehler("erwartet wird eine Beschriftung, nicht das Tag „" + z +
+                     "“: fehlt eine Zeile davor?");
     return z;
 }
 
@@ -179,9 +245,14 @@ std::vector<std::string> Lektionsleser::titel() {
     return t;
 }
 
-void Lektionsleser::tagTesten(Lektionsziel& ziel) {
+bool Lektionsleser::tagTesten(Lektionsziel& ziel) {
+    bool bekannt = false;
     for (const Tag& t : tags)
-        if (!t.name || zeile == std::string_view(t.name)) t.wirkung(*this, ziel, t.teil, t.zweiter);
+        if (!t.name || zeile == std::string_view(t.name)) {
+            bekannt = bekannt || t.name;
+            t.wirkung(*this, ziel, t.teil, t.zweiter);
+        }
+    return bekannt;
 }
 
 void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
@@ -197,13 +268,14 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
 
     // A flag beyond the line's end is not '1'.
     for (std::size_t g = 0; g < 7; ++g)
-        ziel.setVisible(flaggenGruppen[g], flags.size() >= flaggenStellen[g] &&
-                                               flags[flaggenStellen[g] - 1] == '1');
+        ziel.setVisible(flaggenGruppen[g],
+                        flags.size() >= flaggenStellen[g] && flags[flaggenStellen[g] - 1] == '1');
     geladen = key;
 
     abwahlAmEnde.clear();
     ansicht = Ansichtsart::zeit;
     drehen = false;
+    regler = 0;
     do {
         zeile = an(position);
         ++position;
@@ -212,10 +284,28 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
             throw Fehler("erwartet wird ein Tag wie „#1“ oder das „[“ am Ende der Tags, nicht „" +
                          zeile + "“");
         ziel.tagzeile(zeile);
-        tagTesten(ziel);
+        const bool bekannt = tagTesten(ziel);
+        if (streng && !bekannt && !zeile.empty() && zeile.front() == '#')
+            throw Fehler(unbekanntesTag(zeile));
     } while (zeile != "[");
+    if (streng && regler != 0xF) {
+        std::string fehlen;
+        for (int r = 0; r < 4; ++r)
+            if (!(regler & 1u << r))
+                fehlen += std::string(fehlen.empty() ? "" : ", ") + tag::regler[r];
+        throw Fehler("es fehlt " + fehlen +
+                     ": jede Aufgabe gibt die vier Schieberegler R, C, L und f mit #1 bis #4 an");
+    }
     for (Teil t : abwahlAmEnde) ziel.setChecked(t, false);
 
     ziel.beschreibungLeeren();
     bisKlammer([&](const std::string& z) { ziel.beschreibungZeile(z); });
+    // The description ends with "[#]" or the next task's section line; any other line
+    // that begins with "[" is one of its own, written with a blank before it.
+    const std::string& ende = liste[std::size_t(position) - 1];
+    if (streng && ende != "[#]" &&
+        !(ende.size() > 1 && ende.find_first_not_of("0123456789", 1) == std::string::npos))
+        throw Fehler(
+            "eine Zeile der Beschreibung beginnt mit „[“: ein Leerzeichen davor setzen, "
+            "sonst endet die Beschreibung hier");
 }

@@ -140,6 +140,7 @@ class Lektionsleser {
     // The view the variant's tags chose so far.
     Ansichtsart ansicht = Ansichtsart::zeit;
     bool drehen = false;
+    unsigned regler = 0;  // a bit for each of #1 to #4 the variant has given
 
     // The lesson's reading primitives, for the tag table.
     std::int32_t zahl();  // the next line as a number; it becomes the current line
@@ -149,7 +150,7 @@ class Lektionsleser {
     const std::string& an(std::int32_t index) const;  // raises the list's index error
     template <class Nimm>
     void bisKlammer(Nimm nimm);  // the lines up to one that begins with "[", blanks for empty
-    void tagTesten(Lektionsziel& ziel);
+    bool tagTesten(Lektionsziel& ziel);  // whether a tag of that name was among them
 
     std::vector<std::string> liste;
 };

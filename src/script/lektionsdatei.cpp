@@ -36,6 +36,10 @@ std::vector<std::string> textzeilen(std::string_view t) {
         throw Lektionsfehler(0, "die Datei ist größer als 1 MiB und damit keine Lektion");
     if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
     if (t.empty()) throw Lektionsfehler(0, "die Datei ist leer");
+    if (t.substr(0, 2) == "\xFF\xFE" || t.substr(0, 2) == "\xFE\xFF")
+        throw Lektionsfehler(1,
+                             "die Datei ist als UTF-16 gespeichert: im Editor als UTF-8 "
+                             "speichern");
     std::vector<std::string> zeilen(1);
     for (std::size_t i = 0; i < t.size();) {
         const int nummer = int(zeilen.size());
@@ -45,11 +49,20 @@ std::vector<std::string> textzeilen(std::string_view t) {
             if (i < t.size()) zeilen.emplace_back();
             continue;
         }
+        if (c == '\r')
+            throw Lektionsfehler(nummer,
+                                 "die Zeile endet mit einem CR ohne LF (Zeilenenden "
+                                 "alter Macs): im Editor mit Zeilenenden LF oder CRLF "
+                                 "speichern");
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
             throw Lektionsfehler(nummer,
                                  "die Datei enthält Steuerzeichen: sie ist keine Textdatei");
         const std::size_t n = utf8Laenge(t, i);
-        if (n == 0) throw Lektionsfehler(nummer, "die Zeile ist kein UTF-8-Text");
+        if (n == 0)
+            throw Lektionsfehler(nummer,
+                                 "die Zeile ist kein UTF-8-Text (etwa Latin-1 oder "
+                                 "Windows-1252): die Datei im Editor als UTF-8 "
+                                 "speichern");
         zeilen.back().append(t.substr(i, n));
         i += n;
     }
