@@ -105,6 +105,12 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
     }
 }
 
+// Notes ("# …") and blank lines may stand between the tags.
+TEST(Lektionsdatei, AnmerkungenZwischenDenTags) {
+    const Lektion l = lektionLesen(mitZeile(beispiel, 47, "# Die Simulation verändert f:\n\n#R4"));
+    EXPECT_EQ(l.varianten.size(), 2u);
+}
+
 // Windows line ends and a BOM are text as well; the lines are the same.
 TEST(Lektionsdatei, CrlfUndBomSindText) {
     const Lektion mitLf = lektionLesen(beispiel);

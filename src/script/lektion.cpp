@@ -285,7 +285,8 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
                          zeile + "“");
         ziel.tagzeile(zeile);
         const bool bekannt = tagTesten(ziel);
-        if (streng && !bekannt && !zeile.empty() && zeile.front() == '#')
+        if (streng && !bekannt && !zeile.empty() && zeile.front() == '#' &&
+            zeile.rfind("# ", 0) != 0)  // "# …": a note between the tags
             throw Fehler(unbekanntesTag(zeile));
     } while (zeile != "[");
     if (streng && regler != 0xF) {
