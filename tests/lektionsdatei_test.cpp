@@ -41,7 +41,7 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
         const char* name;
         std::string text;
         int zeile;
-        const char* was;
+        std::string was;
     } const faelle[] = {
         {"leer", "", 0, "die Datei ist leer"},
         {"nur ein BOM", "\xEF\xBB\xBF", 0, "die Datei ist leer"},
@@ -87,6 +87,18 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
          "zu groß, höchstens 2147483647"},
         {"Beschreibungszeile mit „[“", mitZeile(beispiel, 53, "[Hinweis] Miss erst."), 53,
          "eine Zeile der Beschreibung beginnt mit „[“: ein Leerzeichen davor"},
+        {"zu viele Aufgaben",
+         "[\n" +
+             [] {
+                 std::string t;
+                 for (int i = 0; i < 101; ++i) t += "Aufgabe " + std::to_string(i + 1) + "\n";
+                 return t;
+             }() +
+             "[1\n",
+         102, "höchstens 100 Aufgaben"},
+        {"eine Zeile von einem halben Megabyte, kurz zitiert",
+         mitZeile(beispiel, 10, std::string(500000, '7') + "x"), 10,
+         "nicht „" + std::string(60, '7') + "…“"},
         {"ohne die Schieberegler",
          "[\nTitel\n[1\n1110010111110\n#1\n1000\n5\n100\n100\nR =\n[\nText\n[#]\n", 11,
          "es fehlt #2, #3, #4"},

@@ -186,7 +186,7 @@ std::string unbekanntesTag(const std::string& z) {
         if (c != ' ') ohneBlanks += c;
     for (const Tag& t : tags)
         if (t.name && (gleichOhneGross(z, t.name) || ohneBlanks == t.name)) gemeint = t.name;
-    std::string text = "unbekanntes Tag „" + z + "“";
+    std::string text = "unbekanntes Tag " + zitat(z);
     if (!z.empty() && z.back() == ' ' && istTag(ohneBlanks))
         return text + ": Leerzeichen am Zeilenende";
     if (!gemeint.empty()) text += ", gemeint ist wohl „" + gemeint + "“";
@@ -208,13 +208,13 @@ std::int32_t Lektionsleser::zahl() {
         const std::size_t ende = zeile.find_last_not_of(' ');
         if (ende != std::string::npos && ende + 1 < zeile.size() &&
             istTextzahl(zeile.substr(0, ende + 1)))
-            throw Fehler("„" + zeile + "“: Leerzeichen am Zeilenende");
+            throw Fehler(zitat(zeile) + ": Leerzeichen am Zeilenende");
         const std::size_t ziffern = zeile.find_first_not_of(" +-");
         if (ziffern != std::string::npos &&
             zeile.find_first_not_of("0123456789", ziffern) == std::string::npos)
-            throw Fehler("die Zahl " + zeile.substr(ziffern) +
+            throw Fehler("die Zahl " + zitat(zeile.substr(ziffern)) +
                          " ist zu groß, höchstens 2147483647");
-        throw Fehler("erwartet wird eine ganze Zahl, nicht „" + zeile + "“");
+        throw Fehler("erwartet wird eine ganze Zahl, nicht " + zitat(zeile));
     }
     return textzahl(zeile);
 }
@@ -281,8 +281,8 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
         ++position;
         if (streng && zeile != "[" && zeile.find_first_not_of(' ') != std::string::npos &&
             zeile.front() != '#')
-            throw Fehler("erwartet wird ein Tag wie „#1“ oder das „[“ am Ende der Tags, nicht „" +
-                         zeile + "“");
+            throw Fehler("erwartet wird ein Tag wie „#1“ oder das „[“ am Ende der Tags, nicht " +
+                         zitat(zeile));
         ziel.tagzeile(zeile);
         const bool bekannt = tagTesten(ziel);
         if (streng && !bekannt && !zeile.empty() && zeile.front() == '#' &&

@@ -60,11 +60,11 @@ inline constexpr const char* kasten[6] = {"#5", "#6", "#7", "#8", "#8b", "#8c"};
 // A box checked, or taken out; capacitor and coil are in unless taken out.
 inline constexpr const char* an[6] = {"#C1", nullptr, nullptr, "#C4a", "#C5", "#C6"};
 inline constexpr const char* aus[6] = {"#C1a", "#C2a", "#C3a", "#C4b", "#C5a", "#C6a"};
-inline constexpr const char* knoepfe = "#RX", *knopf6 = "#R6";
+inline constexpr const char *knoepfe = "#RX", *knopf6 = "#R6";
 inline constexpr const char* wahl[4] = {"#R1", "#R2", "#R3", "#R4"};  // what the sweep moves
 inline constexpr const char* frequenzText[2] = {"#L5", "#L6"};
-inline constexpr const char* parallel = "#Parallel", *resonanzkurve = "#Resonanzkurve",
-                             *leistung = "#Leistung", *drehen = "#Drehen", *hilfe = "#H";
+inline constexpr const char *parallel = "#Parallel", *resonanzkurve = "#Resonanzkurve",
+                            *leistung = "#Leistung", *drehen = "#Drehen", *hilfe = "#H";
 }  // namespace tag
 
 // What takes the place of the time curves right of the value axis.
@@ -84,7 +84,7 @@ class Lektionsziel {
     virtual void setHeight(Teil gruppe, std::int64_t hoehe) = 0;
     virtual void setChecked(Teil teil, bool an) = 0;  // a box's mark, or the chosen radio button
     virtual void setHelpContext(std::int32_t nummer) = 0;
-    virtual void setSchaltart(bool parallel) = 0;  // the components side by side
+    virtual void setSchaltart(bool parallel) = 0;                   // the components side by side
     virtual void setAnsicht(Ansichtsart ansicht, bool drehen) = 0;  // the view it starts in
     virtual void beschreibungLeeren() = 0;
     virtual void beschreibungZeile(std::string_view zeile) = 0;

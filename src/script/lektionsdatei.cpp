@@ -102,13 +102,17 @@ Lektion lektionLesen(std::string_view bytes) {
     Lektion l{textzeilen(bytes), {}};
     const std::vector<std::string>& z = l.zeilen;
     if (z[0] != "[")
-        throw Lektionsfehler(1, "eine Lektion beginnt mit einer Zeile „[“, nicht „" + z[0] + "“");
+        throw Lektionsfehler(1, "eine Lektion beginnt mit einer Zeile „[“, nicht " + zitat(z[0]));
     // The titles up to the first "[" line, then every section line in order.
     std::size_t i = 1;
     std::vector<std::pair<std::string, int>> titel;  // and their lines
     for (; i < z.size() && (z[i].empty() || z[i][0] != '['); ++i)
         titel.push_back({z[i], int(i) + 1});
     if (titel.empty()) throw Lektionsfehler(2, "erwartet wird der Titel der Lektion");
+    if (titel.size() > meisteAufgaben)
+        throw Lektionsfehler(titel[meisteAufgaben].second,
+                             "eine Lektion hat höchstens " + std::to_string(meisteAufgaben) +
+                                 " Aufgaben: teilen Sie sie auf mehrere Dateien auf");
     std::vector<std::pair<std::int32_t, int>> abschnitte;
     for (std::int32_t nummer = 0; i < z.size(); ++i)
         if (istAbschnitt(z[i], nummer)) {
@@ -121,8 +125,8 @@ Lektion lektionLesen(std::string_view bytes) {
         }
     if (abschnitte.size() < titel.size())
         throw Lektionsfehler(titel[abschnitte.size()].second,
-                             "zum Titel „" + titel[abschnitte.size()].first +
-                                 "“ fehlt sein Abschnitt, eine Zeile wie „[1“");
+                             "zum Titel " + zitat(titel[abschnitte.size()].first) +
+                                 " fehlt sein Abschnitt, eine Zeile wie „[1“");
     if (abschnitte.size() > titel.size())
         throw Lektionsfehler(abschnitte[titel.size()].second,
                              "zum Abschnitt „[" + std::to_string(abschnitte[titel.size()].first) +
@@ -130,10 +134,10 @@ Lektion lektionLesen(std::string_view bytes) {
     for (std::size_t k = 0; k < titel.size(); ++k)
         l.varianten.push_back({titel[k].first.empty() ? " " : titel[k].first, abschnitte[k].first});
 
+    Lektionsleser leser(z);
+    leser.streng = true;
+    LeeresLektionsziel ziel;  // only checked
     for (const Variante& v : l.varianten) {
-        Lektionsleser leser(z);
-        leser.streng = true;
-        LeeresLektionsziel ziel;  // only checked
         try {
             leser.laden(std::to_string(v.nummer), ziel);
         } catch (const Fehler& f) {

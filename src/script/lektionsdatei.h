@@ -13,6 +13,7 @@
 #include "script/lektion.h"
 
 inline constexpr std::size_t groessteLektion = 1 << 20;  // bytes: 1 MiB
+inline constexpr std::size_t meisteAufgaben = 100;       // a menu a screen still shows
 
 // What is wrong, and on which line (from 1; 0 for the file as a whole).
 struct Lektionsfehler : Fehler {
