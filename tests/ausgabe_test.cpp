@@ -384,9 +384,10 @@ TEST(Ausgabe, OhneBauteilOffeneKlemmen) {
 }  // namespace
 
 namespace {
-// What a name may lead to. Only an ordinary file is replaced (through a link too, which
-// stays a link); a pipe, a device and a folder stay untouched, with a German reason; a
-// name that is not UTF-8 is written under exactly its bytes.
+// What a name may lead to. Only an ordinary file we may write is replaced (through a link
+// too, which stays a link); a pipe, a device, a folder, a link to nothing or in a circle
+// and a read-only file stay untouched, with a German reason; a name that is not UTF-8 is
+// written under exactly its bytes, and the longest name a file system takes is written.
 TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
     QTemporaryDir ordner;
     const QByteArray o = QFile::encodeName(ordner.path()) + '/';
@@ -400,6 +401,15 @@ TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
     }
     ASSERT_TRUE(QFile::link(ordner.filePath("alt.png"), ordner.filePath("zur_datei.png")));
     ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner.png"));
+    ASSERT_EQ(::symlink("gibt-es-nicht.png", o + "ins_leere.png"), 0);
+    ASSERT_EQ(::symlink("kreis.png", o + "kreis.png"), 0);
+    {
+        QFile fest(ordner.filePath("fest.png"));
+        ASSERT_TRUE(fest.open(QIODevice::WriteOnly));
+        fest.write("alt");
+    }
+    ASSERT_EQ(::chmod(o + "fest.png", 0444), 0);
+    const std::string lang = std::string(251, 'a') + ".png";  // 255 bytes, the most a name has
     struct Fall {
         const char* name;
         bool gelingt;
@@ -411,6 +421,10 @@ TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
         {"ordner.png", false, "Das ist ein Ordner."},
         {"zur_datei.png", true, ""},
         {"neu\xff\xfe.png", true, ""},
+        {"ins_leere.png", false, "Die Verknüpfung zeigt auf nichts"},
+        {"kreis.png", false, "zu viele Verknüpfungen"},
+        {"fest.png", false, "Keine Berechtigung."},
+        {lang.c_str(), true, ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -428,6 +442,15 @@ TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
     }
     ASSERT_EQ(::lstat(o + "zur_datei.png", &s), 0);
     EXPECT_TRUE(S_ISLNK(s.st_mode));  // the link stays, its file has the new content
+    for (const char* verknuepfung : {"ins_leere.png", "kreis.png"}) {
+        ASSERT_EQ(::lstat(o + verknuepfung, &s), 0);
+        EXPECT_TRUE(S_ISLNK(s.st_mode)) << verknuepfung;
+    }
+    ASSERT_EQ(::stat(o + "fest.png", &s), 0);
+    EXPECT_EQ(s.st_mode & 07777, 0444u);
+    QFile fest(ordner.filePath("fest.png"));
+    ASSERT_TRUE(fest.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fest.readAll(), "alt");
     QFile alt(ordner.filePath("alt.png"));
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     EXPECT_EQ(alt.readAll(), "neu");

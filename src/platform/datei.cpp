@@ -54,8 +54,15 @@ bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& gr
     // What the name leads to, links followed: an ordinary file is replaced, a folder, a
     // device or a pipe stays as it is. A link to a file keeps its place; its file is new.
     QByteArray ziel = pfad;
-    struct stat vorher {};
+    struct stat vorher {}, name {};
     const bool gab = ::stat(pfad.constData(), &vorher) == 0;
+    // A link that leads nowhere (or round in a circle) is not ours to replace by a file.
+    if (!gab && ::lstat(pfad.constData(), &name) == 0 && S_ISLNK(name.st_mode)) {
+        grund = errno == ELOOP ? grundVon(ELOOP)
+                               : QStringLiteral("Die Verknüpfung zeigt auf nichts; sie bleibt "
+                                                "unberührt.");
+        return false;
+    }
     if (gab && S_ISDIR(vorher.st_mode)) {
         grund = QStringLiteral("Das ist ein Ordner.");
         return false;
@@ -66,13 +73,21 @@ bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& gr
             "sie bleibt unberührt.");
         return false;
     }
+    // A file we may not write stays, though the folder would let us put another in its
+    // place: read-only for everyone (root too), or not ours to write.
+    if (gab && (!(vorher.st_mode & 0222) || ::access(pfad.constData(), W_OK) != 0)) {
+        grund = grundVon(EACCES);
+        return false;
+    }
     if (gab) {
         char echt[PATH_MAX];
         if (::realpath(pfad.constData(), echt)) ziel = echt;
     }
+    // A short temporary name in the same folder: the name itself may be as long as the
+    // file system allows.
     const qsizetype schnitt = ziel.lastIndexOf('/');
-    QByteArray vorlage = (schnitt < 0 ? QByteArray() : ziel.left(schnitt + 1)) + '.' +
-                         ziel.mid(schnitt + 1) + ".XXXXXX";
+    QByteArray vorlage =
+        (schnitt < 0 ? QByteArray() : ziel.left(schnitt + 1)) + ".phasenlauf-XXXXXX";
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0) {
         grund = grundVon(errno);
