@@ -126,6 +126,7 @@ TEST(Lektionen, SchlechteDateiLaesstDasFensterUnberuehrt) {
     QByteArray crlf = gut;
     crlf.replace("\n", "\r\n");
     mkfifo(ordner.filePath("rohr.lektion").toLocal8Bit().constData(), 0600);  // would block a read
+    QFile::link(ordner.filePath("kreis.lektion"), ordner.filePath("kreis.lektion"));
     struct Fall {
         QString datei;
         const char* meldung;
@@ -143,6 +144,8 @@ TEST(Lektionen, SchlechteDateiLaesstDasFensterUnberuehrt) {
          "„latin1.lektion“, Zeile 17: die Zeile ist kein UTF-8-Text (etwa Latin-1 oder "
          "Windows-1252): die Datei im Editor als UTF-8 speichern."},
         {ordner.filePath("fehlt.lektion"), "„fehlt.lektion“: die Datei gibt es nicht."},
+        {ordner.filePath("kreis.lektion"),
+         "„kreis.lektion“: die Verknüpfung führt zu keiner Datei (ins Leere oder im Kreis)."},
         {ordner.path(), "das ist keine gewöhnliche Datei"},
         {ordner.filePath("rohr.lektion"), "„rohr.lektion“: das ist keine gewöhnliche Datei."},
     };

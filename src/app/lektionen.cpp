@@ -26,7 +26,10 @@ bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler)
     const QString name = QStringLiteral("„%1“").arg(info.fileName());
     // Only an ordinary file is read: a pipe or a device would block the window.
     if (!info.exists()) {
-        fehler = name + QStringLiteral(": die Datei gibt es nicht.");
+        // A link that leads nowhere, or round in a circle, is there: say what it is.
+        fehler = name + (info.isSymLink() ? QStringLiteral(": die Verknüpfung führt zu keiner "
+                                                           "Datei (ins Leere oder im Kreis).")
+                                          : QStringLiteral(": die Datei gibt es nicht."));
         return false;
     }
     if (!info.isFile()) {
@@ -39,8 +42,9 @@ bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler)
     }
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
-        fehler =
-            name + QStringLiteral(": die Datei lässt sich nicht lesen (%1).").arg(f.errorString());
+        fehler = name + (f.error() == QFileDevice::PermissionsError
+                             ? QStringLiteral(": keine Berechtigung, die Datei zu lesen.")
+                             : QStringLiteral(": die Datei lässt sich nicht lesen."));
         return false;
     }
     const QByteArray bytes = f.read(qint64(groessteLektion) + 1);
