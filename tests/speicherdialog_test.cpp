@@ -41,9 +41,22 @@ QString speichernUndAntwort(Speicherdialog& d) {
     return text;
 }
 
+// Qt's warnings while a dialog is open: a file dialog must not print any on the terminal
+// (but for the offscreen platform's own about what it cannot do).
+QStringList qtWarnungen;
+void warnungMerken(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art != QtDebugMsg && art != QtInfoMsg && !text.startsWith("This plugin does not support"))
+        qtWarnungen << text;
+}
+
 TEST(Speicherdialog, DeutschMitSprechendemNamen) {
+    qtWarnungen.clear();
+    const QtMessageHandler vorher = qInstallMessageHandler(warnungMerken);
     Speicherdialog d(nullptr, start);
     d.show();
+    QTest::qWait(200);  // the folder listed, its icons drawn
+    qInstallMessageHandler(vorher);
+    EXPECT_EQ(qtWarnungen, QStringList{});
     auto* box = d.findChild<QDialogButtonBox*>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->button(QDialogButtonBox::Save)->text().remove('&'), "Speichern");

@@ -18,7 +18,7 @@ QString startordner() {
 QString Speicherdialog::ordner;
 
 QIcon Speicherdialog::NurNamen::icon(const QFileInfo& info) const {
-    return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
+    return QFileIconProvider::icon(info.isDir() ? Folder : File);
 }
 
 QString Speicherdialog::NurNamen::type(const QFileInfo& info) const {

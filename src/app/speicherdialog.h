@@ -4,7 +4,7 @@
 // a name that says what the picture shows, and settles the extension before it asks
 // whether to replace a file.
 #pragma once
-#include <QAbstractFileIconProvider>
+#include <QFileIconProvider>
 #include <QFileDialog>
 
 #include "diagram/dateiformate.h"
@@ -17,8 +17,8 @@ class Speicherdialog : public QFileDialog {
     // What to write: the type chosen where the name has its extension, else the name's.
     Bildformat format() const;
 
-    // Icons and types by the name alone.
-    class NurNamen : public QAbstractFileIconProvider {
+    // Icons (the style's, never empty) and types by the name alone.
+    class NurNamen : public QFileIconProvider {
       public:
         QIcon icon(const QFileInfo& info) const override;
         QString type(const QFileInfo& info) const override;
