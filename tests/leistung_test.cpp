@@ -219,6 +219,23 @@ TEST(Leistung, ZeilenUnterDerLegende) {
         EXPECT_NE(z.text(t), nullptr) << t;
 }
 
+// Small powers take the axis' unit in the rows too: R 1 kΩ and C 1 µF at 10 Hz give
+// I = 10 V / √(R² + XC²) = 0,627 mA, P = I²R/2 = 0,197 mW, Q = −I²XC/2, S = 10 V · I / 2.
+TEST(Leistung, ZeilenInDerEinheitDerAchse) {
+    struct Leser : Tabellenleser {
+        std::map<std::string, std::string> zeilen;
+        void zeile(std::string_view t, std::string_view z, std::string_view e) override {
+            zeilen[std::string(t)] = std::string(z) + " " + std::string(e);
+        }
+    } leser;
+    const Schaltung s{1000, 1, 1, 10, true, true, false};
+    leseTabelle({s, leistungsansicht(), {W, H}}, leser);
+    EXPECT_EQ(leser.zeilen["Wirkleistung P"], "0,197 mW");
+    EXPECT_EQ(leser.zeilen["Blindleistung Q"], "-3,129 mvar");
+    EXPECT_EQ(leser.zeilen["Scheinleistung S"], "3,135 mVA");
+    EXPECT_NE(zeichne(s, leistungsansicht()).text("P in mW"), nullptr);
+}
+
 // Turning, the marker runs over p(t) and wraps before the power axis.
 TEST(Leistung, MarkerLaeuftUeberP) {
     Ansichten v = leistungsansicht();

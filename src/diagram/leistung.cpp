@@ -14,6 +14,24 @@
 
 namespace {
 constexpr int zeilenAbstand = 150;  // from a row's label to its number
+
+// Outside 0,01 W to 1000 W the power axis takes a unit that keeps its numbers short (the
+// room right of it holds six characters), and the rows P, Q and S take the same.
+struct Einheit {
+    double faktor;
+    const char *achse, *P, *Q, *S;
+};
+constexpr Einheit einheiten[] = {
+    {1e-6, "P in µW", "µW", "µvar", "µVA"}, {1e-3, "P in mW", "mW", "mvar", "mVA"},
+    {1, "P in W", "W", "var", "VA"},        {1e3, "P in kW", "kW", "kvar", "kVA"},
+    {1e6, "P in MW", "MW", "Mvar", "MVA"},  {1e9, "P in GW", "GW", "Gvar", "GVA"},
+    {1e12, "P in TW", "TW", "Tvar", "TVA"}};
+const Einheit& einheitFuer(double achse) {
+    int e = 2;
+    while (e > 0 && achse < 0.01 * einheiten[e].faktor) --e;
+    while (e < 6 && achse >= 1000 * einheiten[e].faktor) ++e;
+    return einheiten[e];
+}
 }  // namespace
 
 // u and i show their form and their phase at heights of their own (the table gives their
@@ -21,11 +39,16 @@ constexpr int zeilenAbstand = 150;  // from a row's label to its number
 // with twice the frequency has one every 100.
 void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI) {
     int y = legendeEnde();
+    const double achse = reihenwert(l.P + l.S);  // p(t) runs from P − S to P + S
+    const Einheit& einheit = einheitFuer(achse);
     if (l.berechnet) {
         const int x = a + legendeX;
-        ansichtszeile(x, zeilenAbstand, y, "Wirkleistung P", "W", leistungsfarbe, l.P);
-        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Blindleistung Q", "var", clBlack, l.Q);
-        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Scheinleistung S", "VA", clBlack, l.S);
+        const double f = einheit.faktor;
+        ansichtszeile(x, zeilenAbstand, y, "Wirkleistung P", einheit.P, leistungsfarbe, l.P / f);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Blindleistung Q", einheit.Q, clBlack,
+                      l.Q / f);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Scheinleistung S", einheit.S, clBlack,
+                      l.S / f);
         ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Leistungsfaktor cos φ", "", clBlack,
                       l.cosPhi);
         y += zeilenabstand;
@@ -36,7 +59,6 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
     if (hoehe < 20) return;
     const int X0 = g(a), X1 = g(ende), Ym = g(cy);
     const bool strom = l.berechnet && l.I > 0;
-    const double achse = reihenwert(l.P + l.S);  // p(t) runs from P − S to P + S
     const double proWatt = hoehe * skala / achse;
     const double hoeheU = 0.85 * hoehe * skala, hoeheI = 0.55 * hoehe * skala;
     const double sinU = std::sin(phaseU), cosU = std::cos(phaseU);
@@ -91,17 +113,7 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
     c.Pen.Color = leistungsfarbe;
     c.Font.Color = leistungsfarbe;
     linie(ende, cy - hoehe, ende, cy + hoehe);
-    // Outside 0,01 W to 1000 W in a unit that keeps the numbers short: the room right of
-    // the axis holds six characters.
-    static const struct {
-        double faktor;
-        const char* name;
-    } einheiten[] = {{1e-6, "P in µW"}, {1e-3, "P in mW"}, {1, "P in W"},    {1e3, "P in kW"},
-                     {1e6, "P in MW"},  {1e9, "P in GW"},  {1e12, "P in TW"}};
-    int e = 2;
-    while (e > 0 && achse < 0.01 * einheiten[e].faktor) --e;
-    while (e < 6 && achse >= 1000 * einheiten[e].faktor) ++e;
-    const double faktor = einheiten[e].faktor, schritt = achse / faktor / teileFuer(achse);
+    const double faktor = einheit.faktor, schritt = achse / faktor / teileFuer(achse);
     const int teile = teileFuer(achse);
     for (int j = -teile; j <= teile; ++j) {
         const int Y = rundeGesaettigt(hoeheP(achse * j / teile));
@@ -109,7 +121,7 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
         c.LineTo(g(ende + 4), Y);
         c.TextOut(g(ende + 6), Y - g(7), zahltext(1, stellenFuer(schritt), schritt * j));
     }
-    c.TextOut(g(ende - 20), g(cy - raum), einheiten[e].name);
+    c.TextOut(g(ende - 20), g(cy - raum), einheit.achse);
 
     // The mean power, dashed: with the resistor alone p(t) touches 0 and reaches 2·P.
     if (strom) {
