@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "aufzeichnung.h"
 
@@ -401,5 +402,38 @@ TEST(Diagramm, KurveAufGeraetepixelnBeiDoppelterDichte) {
     EXPECT_EQ(a.text("Spannung Ug")->groesse, 18);
     EXPECT_EQ(a.spitzen().at(clRed),
               (std::vector<Punkt>{{2 * 137 + 232, 672}}));  // 2·(137 + 115.895)
+}
+}  // namespace
+
+namespace {
+// At f = 0 (a lesson's range may reach it) a capacitor in the row blocks: no current, the
+// whole 10 V across it, an impedance without a bound, and the source's phasor drawn
+// along it; no power, and no number that is not one.
+TEST(Diagramm, BeiFNullSperrtDerKondensator) {
+    struct Zeilen : Tabellenleser {
+        std::map<std::string, std::string> z;
+        void zeile(std::string_view t, std::string_view zahl, std::string_view e) override {
+            z[std::string(t)] = std::string(zahl) + " " + std::string(e);
+        }
+    };
+    for (const Schaltung& s :
+         {Schaltung{100, 50, 60, 0, true, true, true}, Schaltung{100, 50, 60, 0, false, true, true},
+          Schaltung{100, 50, 60, 0, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << s.widerstand << s.kondensator << s.spule);
+        Ansichten leistung;
+        leistung.leistung = true;
+        Zeilen t;
+        leseTabelle({s, leistung}, t);
+        EXPECT_EQ(t.z["Stromstärke I"], "0 A");
+        EXPECT_EQ(t.z["Spannung UC"], "10 V");
+        EXPECT_EQ(t.z["Scheinwiderst."], "unendlich V/A");
+        EXPECT_EQ(t.z["Wirkleistung P"], "0 W");
+        EXPECT_EQ(t.z["Blindleistung Q"], "0 var");
+        for (const auto& [text, wert] : t.z) EXPECT_EQ(wert.find("nan"), std::string::npos) << text;
+        const Aufzeichnung a = zeichne(s);
+        // Ug straight down from the centre (137, 336) to the circle (r = 127)
+        EXPECT_EQ(a.spitzen().at(clBlue), (std::vector<Punkt>{{137, 336 + 127}}));
+        EXPECT_EQ(messreihe({s}).find("nan"), std::string::npos);
+    }
 }
 }  // namespace

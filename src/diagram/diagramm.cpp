@@ -501,7 +501,10 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     const double aC = r * k.UC / Ug;
     const double aL = r * k.UL / Ug;
     // Height of the total voltage's tip above the axis.
-    const double aG = !s.spule ? -aC : !s.kondensator ? aL : r * k.I * k.Xb / Ug;
+    const double aG = !s.spule         ? -aC
+                      : !s.kondensator ? aL
+                      : k.I == 0       ? aL - aC  // a blocking capacitor: not 0 · ∞
+                                       : r * k.I * k.Xb / Ug;
     if (s.widerstand) b.zeigerDazu(clRed, aR, 0, aR, b.kurveDazu("uR in V", s.R * k.I, 0));
     if (s.kondensator) b.zeigerDazu(clGreen, 0, -aC, aC, b.kurveDazu("uC in V", k.UC, -pi / 2));
     if (s.spule) b.zeigerDazu(clFuchsia, 0, aL, aL, b.kurveDazu("uL in V", k.UL, pi / 2));

@@ -94,6 +94,17 @@ Kreisgroessen berechneKreis(const Schaltung& s) { return berechneKreisBei(s, s.f
 Kreisgroessen berechneKreisBei(const Schaltung& s, double f) {
     Kreisgroessen k;
     k.einzeln = int(s.widerstand) + int(s.kondensator) + int(s.spule) == 1;
+    // At f = 0 a capacitor blocks: no current, a reactance without a bound, the whole
+    // voltage across it, 90° behind the current's place.
+    if (s.kondensator && f == 0 && s.C > 0) {
+        k.berechnet = true;
+        k.XC = k.Z = k.Zs = INFINITY;
+        k.Xb = -INFINITY;
+        k.UC = Ug;
+        k.phi = -pi / 2;
+        k.winkelGrad = -90;
+        return k;
+    }
     if (k.einzeln)
         einzelnBerechnen(k, s.R, s.C, s.L, f, s.widerstand, s.kondensator);
     else
@@ -149,7 +160,7 @@ Leistung leistungBei(const Schaltung& s, double f) {
         const double Z = k.einzeln ? (s.widerstand ? R : std::abs(X)) : k.Z;
         l.phi = std::atan2(X, R);
         l.P = k.I * k.I * R / 2;
-        l.Q = k.I * k.I * X / 2;
+        l.Q = k.I == 0 ? 0 : k.I * k.I * X / 2;  // a blocking capacitor: 0, not 0 · ∞
         l.cosPhi = R / Z;
     }
     l.berechnet = true;
