@@ -117,14 +117,11 @@ TEST(Kreis, NullteilerBleibenEndlich) {
     } faelle[] = {
         {"nur R mit R = 0", 0, 50, 60, 50, true, false, false},
         {"nur C mit C = 0 und f = 0 (erster Ladezustand)", 100, 0, 0, 0, false, true, false},
-        {"nur C mit f = 0", 100, 50, 60, 0, false, true, false},
         {"nur L mit L = 0", 100, 50, 0, 50, false, false, true},
         {"nur L mit f = 0", 100, 50, 60, 0, false, false, true},
-        {"R und C mit f = 0", 100, 50, 60, 0, true, true, false},
         {"alle mit C = 0", 100, 0, 60, 50, true, true, true},
         {"R und L mit R = 0 und L = 0", 0, 50, 0, 50, true, false, true},
         {"C und L mit C = 0 und f = 0 (erster Ladezustand)", 100, 0, 0, 0, false, true, true},
-        {"C und L mit L = 0 und f = 0", 100, 50, 0, 0, false, true, true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -134,6 +131,32 @@ TEST(Kreis, NullteilerBleibenEndlich) {
             EXPECT_TRUE(std::isfinite(v));
         EXPECT_FALSE(k.berechnet);
         EXPECT_EQ(k.I, 0);
+    }
+}
+
+// At f = 0 a capacitor blocks, alone or in a row with the others: the circuit is computed
+// (no current, the whole voltage across the capacitor, 90° behind), with a reactance and
+// an impedance that have no bound.
+TEST(Kreis, BeiFNullSperrtDerKondensator) {
+    const Schaltung faelle[] = {{100, 50, 60, 0, false, true, false},
+                                {100, 50, 60, 0, true, true, false},
+                                {100, 50, 0, 0, false, true, true},
+                                {100, 50, 60, 0, true, true, true}};
+    for (const Schaltung& s : faelle) {
+        SCOPED_TRACE(testing::Message()
+                     << s.widerstand << s.kondensator << s.spule << " L " << s.L);
+        const Kreisgroessen k = berechneKreis(s);
+        EXPECT_TRUE(k.berechnet);
+        EXPECT_EQ(k.I, 0);
+        EXPECT_EQ(k.UC, 10);
+        EXPECT_EQ(k.UR, 0);
+        EXPECT_EQ(k.UL, 0);
+        EXPECT_EQ(k.winkelGrad, -90);
+        EXPECT_TRUE(std::isinf(k.XC) && std::isinf(k.Z) && std::isinf(k.Zs));
+        const Leistung l = leistungBei(s, 0);
+        EXPECT_EQ(l.P, 0);
+        EXPECT_EQ(l.Q, 0);
+        EXPECT_EQ(l.S, 0);
     }
 }
 }  // namespace
@@ -189,10 +212,10 @@ TEST(Parallel, StimmtMitKomplexerAdmittanzUeberein) {
             for (int C : {1, 50, 1000})
                 for (int L : {1, 60, 1000})
                     for (int f : {10, 50, 1000}) {
-                        const Schaltung s{R, C, L, f, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4),
-                                          true};
-                        SCOPED_TRACE(testing::Message() << wahl << " " << R << " " << C << " " << L
-                                                        << " " << f);
+                        const Schaltung s{
+                            R, C, L, f, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4), true};
+                        SCOPED_TRACE(testing::Message()
+                                     << wahl << " " << R << " " << C << " " << L << " " << f);
                         const Zweigstroeme z = berechneParallel(s, f);
                         const Admittanz a = ausAdmittanz(s, f);
                         ASSERT_TRUE(z.berechnet);
