@@ -113,12 +113,18 @@ struct Kurven {
     std::map<int, int> u, i, p;  // column → y
     double wattProPixel = 0;
 };
-Kurven lesen(const Aufzeichnung& z) {
+// i in the current's colour, as on the time curves: one component's alone, else black.
+Farbe stromfarbe(const Schaltung& s) {
+    if (int(s.widerstand) + int(s.kondensator) + int(s.spule) != 1) return clBlack;
+    return s.kondensator ? clGreen : s.spule ? clFuchsia : clRed;
+}
+
+Kurven lesen(const Aufzeichnung& z, Farbe strom = clBlack) {
     Kurven k;
     for (const auto& s : z.striche)
         if (s.nach.x == s.von.x + 1) {
             if (s.farbe == clBlue) k.u[s.nach.x] = s.nach.y;
-            if (s.farbe == clBlack) k.i[s.nach.x] = s.nach.y;
+            if (s.farbe == strom) k.i[s.nach.x] = s.nach.y;
             if (s.farbe == leistungsfarbe) k.p[s.nach.x] = s.nach.y;
         }
     // The axis' numbers stand right of it, 7 pixels above their tick.
@@ -150,8 +156,10 @@ TEST(Leistung, GezeichnetIstPDasProduktUndImMittelP) {
                      << s.kondensator << s.spule << " R=" << s.R << " f=" << s.f);
         const Leistung l = leistungBei(s, s.f);
         const Aufzeichnung z = zeichne(s, leistungsansicht());
-        const Kurven k = lesen(z);
+        const Kurven k = lesen(z, stromfarbe(s));
         ASSERT_GT(k.wattProPixel, 0);
+        ASSERT_NE(z.text("i"), nullptr);
+        EXPECT_EQ(z.text("i")->farbe, stromfarbe(s));  // the key says which curve is i
         // One period of p(t) is 100 columns: its mean is P within half a pixel.
         double summe = 0;
         for (int x = a + 1; x <= a + 100; ++x) summe += (cy - k.p.at(x)) * k.wattProPixel;

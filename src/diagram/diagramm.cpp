@@ -243,7 +243,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
                     {s.spule, parallelBild ? "IL" : "UL", clFuchsia, legendeL}});
     } else if (ansichten.leistung) {  // u, i and p, and the energy's way
         schluessel({{true, "u", clBlue, legendeU},
-                    {true, "i", clBlack, legendeI},
+                    {true, "i", bild.kurve("i in A").farbe, legendeI},
                     {true, "p", leistungsfarbe, legendeC}});
         c.Font.Color = clBlack;
         c.Brush.setColor(zumKreis);
@@ -270,7 +270,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke();
     if (ansichten.resonanz) resonanzkurve(s);
     if (ansichten.leistung && !ansichten.resonanz)
-        leistungsansicht(leistungBei(s, s.f), bild.phase("u in V"), bild.phase("i in A"));
+        leistungsansicht(leistungBei(s, s.f), bild.kurve("u in V"), bild.kurve("i in A"));
     // The time axis' name last, on a white ground of its own size: no curve runs through it.
     if (!ansichten.resonanz) {
         c.Font.Color = clBlack;
@@ -411,8 +411,8 @@ void Diagramm::zeichne(Zeigerbild& b) {
     for (int i = 0; i < b.zeiger_n; ++i) {
         const Zeigerbild::Zeiger& z = b.zeiger[i];
         const double x = z.fest ? z.x : z.x * gross / klein, y = z.fest ? z.y : z.y * gross / klein;
-        zeiger(z.farbe, cx + x, cy - y, z.fest ? z.betrag : z.betrag * gross / klein,
-               b.kurven[z.kurve].phase);
+        zeiger(b.kurven[z.kurve].farbe, cx + x, cy - y,
+               z.fest ? z.betrag : z.betrag * gross / klein, b.kurven[z.kurve].phase);
     }
     massstab(b.massstabName, gross, klein);
     if (mitUnten) drucke(b.unten, cy + r + eingabenAbstand);
@@ -435,7 +435,7 @@ void Diagramm::eingaben(Block& b, const Schaltung& s, std::string_view quelle) {
 // same holds with R = 0: the total voltage lies on the cross.
 Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const {
     Zeigerbild b;
-    const int u = b.kurveDazu("u in V", Ug, k.einzeln ? 0 : k.phi);
+    const int u = b.kurveDazu("u in V", clBlue, Ug, k.einzeln ? 0 : k.phi);
     if (k.einzeln) {
         const Farbe farbe = stromfarbe(s);
         b.schluesselDazu("U", clBlue, legendeU);
@@ -463,16 +463,19 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
             t("Blindwiderst.", "V/A", clBlack, k.Xb);
         }
         t("Frequenz f", "Hz", clBlack, s.f);
-        b.zeigerDazu(clBlue, r, 0, r, u, true);
+        b.zeigerDazu(r, 0, r, u, true);
         b.vergroessern = true;
         b.massstabName = "I im Maßstab ";
         if (!k.berechnet) return b;
         const double strom = ampereSkala * k.I;
         // The current leads the capacitor's voltage and lags the coil's.
-        const int i = b.kurveDazu("i in A", k.I, s.kondensator ? pi / 2 : s.spule ? -pi / 2 : 0);
-        if (s.widerstand) b.zeigerDazu(farbe, strom, 0, strom, i);
-        if (s.kondensator) b.zeigerDazu(farbe, 0, strom, strom, i);
-        if (s.spule) b.zeigerDazu(farbe, 0, -strom, strom, i);
+        const int i = b.kurveDazu("i in A", farbe, k.I,
+                                  s.kondensator ? pi / 2
+                                  : s.spule     ? -pi / 2
+                                                : 0);
+        if (s.widerstand) b.zeigerDazu(strom, 0, strom, i);
+        if (s.kondensator) b.zeigerDazu(0, strom, strom, i);
+        if (s.spule) b.zeigerDazu(0, -strom, strom, i);
         return b;
     }
     b.schluesselDazu("Ug", clBlue, legendeU);
@@ -505,11 +508,11 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
                       : !s.kondensator ? aL
                       : k.I == 0       ? aL - aC  // a blocking capacitor: not 0 · ∞
                                        : r * k.I * k.Xb / Ug;
-    if (s.widerstand) b.zeigerDazu(clRed, aR, 0, aR, b.kurveDazu("uR in V", s.R * k.I, 0));
-    if (s.kondensator) b.zeigerDazu(clGreen, 0, -aC, aC, b.kurveDazu("uC in V", k.UC, -pi / 2));
-    if (s.spule) b.zeigerDazu(clFuchsia, 0, aL, aL, b.kurveDazu("uL in V", k.UL, pi / 2));
-    b.zeigerDazu(clBlue, aR, aG, r, u);  // Ug at r: r / Ug pixels per volt
-    b.kurveDazu("i in A", k.I, 0);       // the reference, drawn as a phasor by none
+    if (s.widerstand) b.zeigerDazu(aR, 0, aR, b.kurveDazu("uR in V", clRed, s.R * k.I, 0));
+    if (s.kondensator) b.zeigerDazu(0, -aC, aC, b.kurveDazu("uC in V", clGreen, k.UC, -pi / 2));
+    if (s.spule) b.zeigerDazu(0, aL, aL, b.kurveDazu("uL in V", clFuchsia, k.UL, pi / 2));
+    b.zeigerDazu(aR, aG, r, u);              // Ug at r: r / Ug pixels per volt
+    b.kurveDazu("i in A", clBlack, k.I, 0);  // the reference, drawn as a phasor by none
     return b;
 }
 
@@ -526,7 +529,7 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     if (s.kondensator) b.schluesselDazu("IC", clGreen, legendeC);
     if (s.spule) b.schluesselDazu("IL", clFuchsia, legendeL);
     eingaben(b.unten, s, "Spannung U");
-    b.zeigerDazu(clBlue, r, 0, r, b.kurveDazu("u in V", Ug, 0), true);
+    b.zeigerDazu(r, 0, r, b.kurveDazu("u in V", clBlue, Ug, 0), true);
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no branch: no current
     Block& ergebnisse = b.oben;
     if (!z.berechnet) {  // a branch shorts the source
@@ -553,10 +556,10 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     b.vergroessern = true;
     b.massstabName = "I im Maßstab ";
     const double iR = ampereSkala * z.IR, iC = ampereSkala * z.IC, iL = ampereSkala * z.IL;
-    if (s.widerstand) b.zeigerDazu(clRed, iR, 0, iR, b.kurveDazu("iR in A", z.IR, 0));
-    if (s.kondensator) b.zeigerDazu(clGreen, 0, iC, iC, b.kurveDazu("iC in A", z.IC, pi / 2));
-    if (s.spule) b.zeigerDazu(clFuchsia, 0, -iL, iL, b.kurveDazu("iL in A", z.IL, -pi / 2));
-    b.zeigerDazu(clBlack, iR, iC - iL, ampereSkala * z.I, b.kurveDazu("i in A", z.I, -z.phi));
+    if (s.widerstand) b.zeigerDazu(iR, 0, iR, b.kurveDazu("iR in A", clRed, z.IR, 0));
+    if (s.kondensator) b.zeigerDazu(0, iC, iC, b.kurveDazu("iC in A", clGreen, z.IC, pi / 2));
+    if (s.spule) b.zeigerDazu(0, -iL, iL, b.kurveDazu("iL in A", clFuchsia, z.IL, -pi / 2));
+    b.zeigerDazu(iR, iC - iL, ampereSkala * z.I, b.kurveDazu("i in A", clBlack, z.I, -z.phi));
     return b;
 }
 

@@ -93,14 +93,14 @@ class Diagramm {
         // u, then the components' voltages or currents, then i: value·sin(ωt + phase).
         struct Kurve {
             const char* name;  // with its unit, as a column's header: "uR in V"
+            Farbe farbe;       // the curve's, its phasor's and its key's
             double wert;       // amplitude in that unit
             double phase;      // [rad]
         };
         struct Zeiger {
-            Farbe farbe;
             double x, y;    // the tip from the centre [px at 1 : 1], y upwards
             double betrag;  // its curve's amplitude [px at 1 : 1]
-            int kurve;      // which, for the phase
+            int kurve;      // which: colour and phase
             bool fest;      // drawn at its length whatever the scale
         };
         Schluessel schluessel[5];
@@ -112,19 +112,18 @@ class Diagramm {
         void schluesselDazu(const char* text, Farbe farbe, int y, int dx = 0) {
             schluessel[schluessel_n++] = {text, farbe, y, dx};
         }
-        int kurveDazu(const char* name, double wert, double phase) {
-            kurven[kurven_n] = {name, wert, phase};
+        int kurveDazu(const char* name, Farbe farbe, double wert, double phase) {
+            kurven[kurven_n] = {name, farbe, wert, phase};
             return kurven_n++;
         }
-        void zeigerDazu(Farbe farbe, double x, double y, double betrag, int kurve,
-                        bool fest = false) {
-            zeiger[zeiger_n++] = {farbe, x, y, betrag, kurve, fest};
+        void zeigerDazu(double x, double y, double betrag, int kurve, bool fest = false) {
+            zeiger[zeiger_n++] = {x, y, betrag, kurve, fest};
         }
-        // The phase of the named curve; 0 where there is none.
-        double phase(const char* name) const {
+        // The named curve; one in black with phase 0 where there is none.
+        Kurve kurve(const char* name) const {
             for (int i = 0; i < kurven_n; ++i)
-                if (std::string_view(kurven[i].name) == name) return kurven[i].phase;
-            return 0;
+                if (std::string_view(kurven[i].name) == name) return kurven[i];
+            return {name, clBlack, 0, 0};
         }
         Block oben, unten;
         // The scale's steps of 1, 2, 5: smaller until everything fits, and, for a
@@ -163,7 +162,9 @@ class Diagramm {
     // Where the marker's whole periods must end: the time axis' head, or in the power view
     // the power axis, which has its numbers right of it.
     int kurvenEnde() const { return ansichten.leistung ? W - 60 : W - 20; }
-    void leistungsansicht(const Leistung& l, double phaseU, double phaseI);
+    // u and i as the circuit's picture has them: their phases, i's colour.
+    void leistungsansicht(const Leistung& l, const Zeigerbild::Kurve& kurveU,
+                          const Zeigerbild::Kurve& kurveI);
     // A row of a view's own quantities: the label at x, the number and unit `abstand` right.
     void ansichtszeile(int x, int abstand, int y, std::string_view text, std::string_view einheit,
                        Farbe farbe, double wert);

@@ -37,7 +37,9 @@ const Einheit& einheitFuer(double achse) {
 // u and i show their form and their phase at heights of their own (the table gives their
 // values), p its watts. One period of u is 200 columns, as on the time curves, so p(t)
 // with twice the frequency has one every 100.
-void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI) {
+void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild::Kurve& kurveU,
+                                const Zeigerbild::Kurve& kurveI) {
+    const double phaseU = kurveU.phase, phaseI = kurveI.phase;
     int y = legendeEnde();
     const double achse = reihenwert(l.P + l.S);  // p(t) runs from P − S to P + S
     const Einheit& einheit = einheitFuer(achse);
@@ -133,7 +135,7 @@ void Diagramm::leistungsansicht(const Leistung& l, double phaseU, double phaseI)
         double Wert::*wert;
         double hoehe;
     } const kurven[] = {{clBlue, &Wert::u, hoeheU},
-                        {clBlack, &Wert::i, hoeheI},
+                        {kurveI.farbe, &Wert::i, hoeheI},
                         {leistungsfarbe, &Wert::p, proWatt}};
     for (const Kurve& k : kurven) {
         if (k.farbe != clBlue && !strom) continue;
