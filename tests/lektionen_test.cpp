@@ -8,16 +8,18 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTimer>
-#include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <random>
 
@@ -228,7 +230,8 @@ TEST(Lektionen, AufgabeWaehltDieVariante) {
     EXPECT_FALSE(f->CB1->Checked());
     EXPECT_EQ(f->P14->Caption(), "Spule allein");
     // The next lesson brings its own entries: one variant, nothing to choose.
-    ASSERT_TRUE(f->lektionOeffnen(QStringLiteral(PHASEN_QUELLE "/lektionen/rc-glied.lektion"), fehler));
+    ASSERT_TRUE(
+        f->lektionOeffnen(QStringLiteral(PHASEN_QUELLE "/lektionen/rc-glied.lektion"), fehler));
     EXPECT_EQ(f->aufgabeMenue->actions().size(), 1);
     EXPECT_EQ(f->aufgabeMenue->findChildren<QActionGroup*>().size(), 1);
     EXPECT_FALSE(f->aufgabeMenue->menuAction()->isVisible());
@@ -309,6 +312,35 @@ void imDialog(const QString& titel, const QString& name, QStringList& arten) {
     });
 }
 
+// A lesson opened without the dialog (dropped, from the command line) is where the dialog
+// opens next; a long description opens at its beginning and can be scrolled.
+TEST(Lektionen, OrdnerDerLetztenLektionUndBeschreibungVonAnfangAn) {
+    QTemporaryDir ordner;
+    QFile quelle(beispiel);
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    QByteArray lang;
+    for (int i = 1; i <= 60; ++i) lang += "Zeile " + QByteArray::number(i) + "\n";
+    const QString datei = schreibe(
+        ordner, "lang.lektion",
+        quelle.readAll().replace("Der Kondensator allein", lang + "Der Kondensator allein"));
+    auto f = neuesFenster();
+    QString fehler;
+    ASSERT_TRUE(f->lektionOeffnen(datei, fehler)) << fehler.toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(f->M2->Lines().value(0), "Zeile 1");
+    EXPECT_GT(f->M2->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(f->M2->verticalScrollBar()->value(), 0);
+    QString offen;
+    QTimer::singleShot(100, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        offen = d->directory().absolutePath();
+        d->reject();
+    });
+    f->lektionOeffnenDialog();
+    EXPECT_EQ(offen, QDir(ordner.path()).absolutePath());
+}
+
 TEST(Lektionen, DialogeZumOeffnenUndSpeichern) {
     auto f = neuesFenster();
     QStringList arten;
@@ -323,7 +355,8 @@ TEST(Lektionen, DialogeZumOeffnenUndSpeichern) {
     f->lektionSpeichernDialog();
     auto g = neuesFenster();
     QString fehler;
-    ASSERT_TRUE(g->lektionOeffnen(ordner.filePath("meine.lektion"), fehler)) << fehler.toStdString();
+    ASSERT_TRUE(g->lektionOeffnen(ordner.filePath("meine.lektion"), fehler))
+        << fehler.toStdString();
     EXPECT_EQ(g->TB1->Position(), 400);
     EXPECT_EQ(stand(*g), stand(*f));
 }
@@ -337,12 +370,13 @@ TEST(Lektionen, AufgabeMitSchaltungUndAnsichtWieImFenster) {
     const QString datei = ordner.filePath("zwei.lektion");
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[\nIn Reihe\nSeite an Seite\n"
-            "[1\n1110010111110\n#1\n1000\n5\n100\n100\nR =\n#2\n1000\n1\n100\n50\nC =\n"
-            "#3\n1000\n1\n100\n60\nL =\n#4\n1\n1000\n10\n100\n50\nf =\n[\nEins\n"
-            "[2\n1110010111110\n#1\n1000\n5\n100\n157\nR =\n#2\n1000\n1\n100\n61\nC =\n"
-            "#3\n1000\n1\n100\n866\nL =\n#4\n1\n1000\n10\n100\n440\nf =\n#C1\n"
-            "#Parallel\n#Leistung\n[\nZwei\n[#]\n");
+    f.write(
+        "[\nIn Reihe\nSeite an Seite\n"
+        "[1\n1110010111110\n#1\n1000\n5\n100\n100\nR =\n#2\n1000\n1\n100\n50\nC =\n"
+        "#3\n1000\n1\n100\n60\nL =\n#4\n1\n1000\n10\n100\n50\nf =\n[\nEins\n"
+        "[2\n1110010111110\n#1\n1000\n5\n100\n157\nR =\n#2\n1000\n1\n100\n61\nC =\n"
+        "#3\n1000\n1\n100\n866\nL =\n#4\n1\n1000\n10\n100\n440\nf =\n#C1\n"
+        "#Parallel\n#Leistung\n[\nZwei\n[#]\n");
     f.close();
     QString fehler;
     auto fenster = neuesFenster();
@@ -367,7 +401,8 @@ TEST(Lektionen, AufgabeMitSchaltungUndAnsichtWieImFenster) {
 
     for (const char* n : {"0", "3"}) {
         SCOPED_TRACE(n);
-        const Befehlszeile b = leseBefehlszeile({"--export", "x.png", "--lesson", name, "--task", n});
+        const Befehlszeile b =
+            leseBefehlszeile({"--export", "x.png", "--lesson", name, "--task", n});
         ASSERT_EQ(b.auftrag, Befehlszeile::ausgabe) << b.meldung;
         EXPECT_FALSE(exportansicht(b, a, fehler));
         EXPECT_EQ(fehler, QStringLiteral("--task %1: die Lektion hat 2 Aufgaben (1 „In Reihe“, "

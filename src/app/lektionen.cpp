@@ -72,10 +72,17 @@ QStringList beispiellektionen() {
     return {};
 }
 
+namespace {
+// Where the last lesson was opened or saved, for the rest of the run: the lesson dialogs
+// open there.
+QString lektionsordner;
+}  // namespace
+
 bool TFInter::lektionOeffnen(const QString& datei, QString& fehler) {
     Lektion l;
     if (!lektionsdateiLesen(datei, l, fehler)) return false;
     lektionAnwenden(l.zeilen, l.varianten);
+    lektionsordner = QFileInfo(datei).absolutePath();
     return true;
 }
 
@@ -133,8 +140,6 @@ bool TFInter::lektionSpeichernUnter(const QString& datei, QString& fehler) {
 }
 
 namespace {
-QString lektionsordner;  // where the last lesson was opened or saved, for the rest of the run
-
 QString startordner() {
     if (!lektionsordner.isEmpty() && QDir(lektionsordner).exists()) return lektionsordner;
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

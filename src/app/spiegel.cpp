@@ -79,6 +79,7 @@ void TFInter::spiegeln() {
     if (M2->Lines() != beschreibung) {
         M2->Clear();
         for (const QString& z : beschreibung) M2->Add(z);
+        M2->moveCursor(QTextCursor::Start);  // a long description opens at its beginning
     }
     if (Rx1->Value() != s.intervall) Rx1->setValue(s.intervall);
     if (rx2->Value() != s.schritt) rx2->setValue(s.schritt);
