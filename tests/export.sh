@@ -16,6 +16,12 @@ pruefe() {
 exportiere() { (cd "$arbeit" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
                  timeout 30 "$programm" "$@" >aus 2>fehl); echo $?; }
 
+# A lesson whose frequency reaches the largest number a lesson may hold: every view is
+# drawn within the calls' own time limit.
+{ printf '[\nWeit\n[1\n1110010111110\n'
+  printf '#1\n1000\n5\n100\n100\nR =\n#2\n1000\n1\n100\n50\nC =\n#3\n1000\n1\n100\n60\nL =\n'
+  printf '#4\n1\n2147483647\n0\n100\n1000\nf =\n[\nWeit\n[#]\n'; } >"$arbeit/weit.lektion"
+
 # name | arguments | file | exit code | stderr pattern
 while IFS='|' read -r name argumente datei code muster; do
   rm -f "$arbeit/$datei"
@@ -54,6 +60,9 @@ the power view's numbers|--export leistung.csv --view leistung|leistung.csv|0|
 the resonance curve's numbers for programs|--export resonanz.csv --view resonanz --circuit parallel --csv international|resonanz.csv|0|
 an unknown CSV form|--export x.csv --csv englisch|x.csv|2|--csv nimmt deutsch oder international
 the time curves' numbers|--export zeit.csv|zeit.csv|0|
+f up to 2147483647: resonance|--export weit.svg --lesson weit.lektion --view resonanz|weit.svg|0|
+f up to 2147483647: its numbers|--export weit.csv --lesson weit.lektion --view resonanz|weit.csv|0|
+f up to 2147483647: power|--export weitp.png --lesson weit.lektion --view leistung|weitp.png|0|
 unknown view|--export x.png --view strom|x.png|2|--view nimmt zeit, drehen, resonanz oder leistung
 a time that is not seconds|--export x.png --view drehen --time -1|x.png|2|--time erwartet Sekunden ab 0
 a time without the turning view|--export x.png --time 2|x.png|2|--time gilt nur mit --view drehen

@@ -237,12 +237,23 @@ TEST(Lektionen, AufgabeWaehltDieVariante) {
     EXPECT_FALSE(f->aufgabeMenue->menuAction()->isVisible());
 }
 
-// Every example lesson opens from its menu entry without an error, its title in the header.
+// Every task of every example lesson has its menu entry; each opens the lesson at that
+// task without an error, its title in the header.
 TEST(Lektionen, BeispiellektionenOeffnenSich) {
     auto f = neuesFenster();
     ASSERT_GE(beispiellektionen().size(), 3);
-    const QList<QAction*> eintraege = f->beispielMenue->actions();
-    ASSERT_EQ(eintraege.size(), beispiellektionen().size());
+    std::size_t aufgaben = 0;
+    for (const QString& datei : beispiellektionen()) {
+        Lektion l;
+        QString fehler;
+        ASSERT_TRUE(lektionsdateiLesen(datei, l, fehler)) << fehler.toStdString();
+        aufgaben += l.varianten.size();
+    }
+    QList<QAction*> eintraege;
+    for (QAction* a : f->beispielMenue->actions())
+        if (!a->isSeparator()) eintraege << a;
+    ASSERT_EQ(std::size_t(eintraege.size()), aufgaben);
+    ASSERT_GT(aufgaben, beispiellektionen().size());  // one example has two tasks
     fehlerboxen().clear();
     for (QAction* a : eintraege) {
         a->trigger();

@@ -118,13 +118,19 @@ void TFInter::lektionsmenues() {
         Lektion l;
         QString fehler;
         if (!lektionsdateiLesen(datei, l, fehler)) continue;  // checked by the tests
-        QAction* a = beispielMenue->addAction(QString::fromStdString(l.varianten.front().titel));
-        connect(a, &QAction::triggered, this, [this, datei] {
-            if (wirdZerstoert()) return;
-            QString fehler;
-            if (!lektionOeffnen(datei, fehler))
-                Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
-        });
+        // Every task of the example, each opening the lesson at that task.
+        if (!beispielMenue->isEmpty()) beispielMenue->addSeparator();
+        for (std::size_t i = 0; i < l.varianten.size(); ++i) {
+            QAction* a = beispielMenue->addAction(QString::fromStdString(l.varianten[i].titel));
+            connect(a, &QAction::triggered, this, [this, datei, i] {
+                if (wirdZerstoert()) return;
+                QString fehler;
+                if (!lektionOeffnen(datei, fehler))
+                    Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
+                else if (i > 0)
+                    varianteWaehlen(i);
+            });
+        }
     }
     beispielMenue->menuAction()->setVisible(!beispielMenue->isEmpty());
     Kontextmenue->addSeparator();
