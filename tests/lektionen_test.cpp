@@ -17,8 +17,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <random>
@@ -283,7 +283,8 @@ TEST(Lektionen, FallengelasseneDateiOeffnetSich) {
     EXPECT_FALSE(f->CB3->Checked());
     fallenLassen(schreibe(ordner, "kaputt.lektion", "[\nA\n"));
     ASSERT_EQ(fehlerboxen().size(), 1u);
-    EXPECT_TRUE(fehlerboxen()[0].second.contains("„kaputt.lektion“, Zeile 2: zum Titel „A“ fehlt"))
+    EXPECT_TRUE(fehlerboxen()[0].second.contains(
+        "„kaputt.lektion“, Zeile 2: hier fehlt der Abschnitt zum Titel „A“"))
         << fehlerboxen()[0].second.toStdString();
     EXPECT_EQ(f->P14->Caption(), "RC-Glied");
 }

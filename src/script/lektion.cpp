@@ -276,6 +276,7 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
     ansicht = Ansichtsart::zeit;
     drehen = false;
     regler = 0;
+    inBeschreibung = false;
     do {
         zeile = an(position);
         ++position;
@@ -300,6 +301,7 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
     for (Teil t : abwahlAmEnde) ziel.setChecked(t, false);
 
     ziel.beschreibungLeeren();
+    inBeschreibung = true;
     bisKlammer([&](const std::string& z) { ziel.beschreibungZeile(z); });
     // The description ends with "[#]" or the next task's section line; any other line
     // that begins with "[" is one of its own, written with a blank before it.

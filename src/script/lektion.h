@@ -140,7 +140,8 @@ class Lektionsleser {
     // The view the variant's tags chose so far.
     Ansichtsart ansicht = Ansichtsart::zeit;
     bool drehen = false;
-    unsigned regler = 0;  // a bit for each of #1 to #4 the variant has given
+    unsigned regler = 0;          // a bit for each of #1 to #4 the variant has given
+    bool inBeschreibung = false;  // past the tags, reading the description
 
     // The lesson's reading primitives, for the tag table.
     std::int32_t zahl();  // the next line as a number; it becomes the current line

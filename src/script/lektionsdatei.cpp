@@ -123,10 +123,18 @@ Lektion lektionLesen(std::string_view bytes) {
                                                          std::to_string(zeile));
             abschnitte.push_back({nummer, int(i) + 1});
         }
-    if (abschnitte.size() < titel.size())
-        throw Lektionsfehler(titel[abschnitte.size()].second,
-                             "zum Titel " + zitat(titel[abschnitte.size()].first) +
-                                 " fehlt sein Abschnitt, eine Zeile wie „[1“");
+    if (abschnitte.size() < titel.size()) {
+        // Missing where the last section's description ends: at the "[" line that ends it
+        // without being a section line, or at the end of the file.
+        std::size_t ende = abschnitte.empty() ? i : std::size_t(abschnitte.back().second);
+        for (int klammern = 0; ende < z.size(); ++ende)
+            if (!z[ende].empty() && z[ende][0] == '[' && ++klammern == 2) break;
+        const std::size_t k = abschnitte.size();
+        throw Lektionsfehler(int(std::min(ende + 1, z.size())),
+                             "hier fehlt der Abschnitt zum Titel " + zitat(titel[k].first) +
+                                 " (Zeile " + std::to_string(titel[k].second) +
+                                 "), eine Zeile wie „[" + std::to_string(k + 1) + "“");
+    }
     if (abschnitte.size() > titel.size())
         throw Lektionsfehler(abschnitte[titel.size()].second,
                              "zum Abschnitt „[" + std::to_string(abschnitte[titel.size()].first) +
@@ -143,9 +151,12 @@ Lektion lektionLesen(std::string_view bytes) {
         } catch (const Fehler& f) {
             if (std::size_t(leser.position) >= z.size())
                 throw Lektionsfehler(
-                    int(z.size()), "die Lektion endet im Abschnitt „[" + std::to_string(v.nummer) +
-                                       "“: erwartet werden noch die Tags bis „[“ und die "
-                                       "Beschreibung bis „[#]“");
+                    int(z.size()),
+                    "die Lektion endet im Abschnitt „[" + std::to_string(v.nummer) + "“: " +
+                        (leser.inBeschreibung
+                             ? "nach der Beschreibung fehlt die Zeile „[#]“"
+                             : "erwartet werden noch die Tags bis „[“ und die Beschreibung "
+                               "bis „[#]“"));
             throw Lektionsfehler(leser.position, f.what());
         }
     }
