@@ -66,6 +66,22 @@ TEST(Speicherdialog, DeutschMitSprechendemNamen) {
               "Zeigerdiagramm Reihenschaltung R100 C50 L60 f50.png");
 }
 
+// A folder typed into the name field with the name is where the next dialog opens.
+TEST(Speicherdialog, GetippterOrdnerBleibt) {
+    QTemporaryDir hier, dort;
+    {
+        Speicherdialog d(nullptr, start);
+        d.setDirectory(hier.path());
+        d.show();
+        d.findChild<QLineEdit*>("fileNameEdit")->setText(dort.filePath("bild.png"));
+        EXPECT_EQ(speichernUndAntwort(d), "");
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.datei(), dort.filePath("bild.png"));
+    }
+    Speicherdialog naechster(nullptr, start);
+    EXPECT_EQ(naechster.directory().absolutePath(), QDir(dort.path()).absolutePath());
+}
+
 TEST(Speicherdialog, EndungVorDerFrageNachDemErsetzen) {
     QTemporaryDir ordner;
     QFile vorhanden(ordner.filePath("a.png"));

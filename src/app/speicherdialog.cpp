@@ -76,5 +76,6 @@ void Speicherdialog::accept() {
         return;
     }
     QFileDialog::accept();
-    if (result() == Accepted) ordner = directory().absolutePath();
+    // The folder the file went to, also where a path typed into the name field led.
+    if (result() == Accepted) ordner = QFileInfo(datei()).absolutePath();
 }
