@@ -237,6 +237,28 @@ TEST(Lektionen, AufgabeWaehltDieVariante) {
     EXPECT_FALSE(f->aufgabeMenue->menuAction()->isVisible());
 }
 
+// A lesson reads the same whatever was open before: its ranges, values, boxes and picture
+// are its own, as when it is opened first (and as the export draws it).
+TEST(Lektionen, GleichGleichWasVorherOffenWar) {
+    const QStringList dateien = beispiellektionen();
+    ASSERT_GE(dateien.size(), 3);
+    for (const QString& b : dateien) {
+        auto frisch = neuesFenster();
+        QString fehler;
+        ASSERT_TRUE(frisch->lektionOeffnen(b, fehler)) << fehler.toStdString();
+        const Stand soll = stand(*frisch);
+        for (const QString& a : dateien) {
+            SCOPED_TRACE((a + " → " + b).toStdString());
+            auto f = neuesFenster();
+            ASSERT_TRUE(f->lektionOeffnen(a, fehler));
+            f->varianteWaehlen(f->sitzung.aufgaben().size() - 1);
+            f->TB1->setPosition(f->TB1->Max());
+            ASSERT_TRUE(f->lektionOeffnen(b, fehler));
+            EXPECT_EQ(stand(*f), soll);
+        }
+    }
+}
+
 // Every task of every example lesson has its menu entry; each opens the lesson at that
 // task without an error, its title in the header.
 TEST(Lektionen, BeispiellektionenOeffnenSich) {
