@@ -19,8 +19,8 @@
 #include "app/befehlszeile.h"
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
-#include "testuhr.h"
 #include "fenster_hilfe.h"
+#include "testuhr.h"
 
 namespace {
 const Zeichenauftrag start{{100, 50, 60, 50, true, true, true}};
@@ -144,8 +144,7 @@ TEST(Ausgabe, PngIstDieZeichenflaecheDesFensters) {
     QTemporaryDir ordner;
     QString fehler;
     ASSERT_TRUE(f->bildSpeichernUnter(ordner.filePath("bild.png"), fehler));
-    EXPECT_EQ(QImage(ordner.filePath("bild.png")).convertToFormat(QImage::Format_RGB32),
-              f->bild());
+    EXPECT_EQ(QImage(ordner.filePath("bild.png")).convertToFormat(QImage::Format_RGB32), f->bild());
     ASSERT_TRUE(f->bildSpeichernUnter(ordner.filePath("bild.SVG"), fehler));
     QFile svg(ordner.filePath("bild.SVG"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
@@ -495,5 +494,35 @@ TEST(Ausgabe, TastenFuerStartwerteMenueUndKopieren) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               f->bild());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Spannung Ug\t10\tV"));
+}
+}  // namespace
+
+namespace {
+// The parallel circuit picture: "R", the capacitor's plates and "C" stand apart, at least
+// two white columns between a letter and a plate, so they do not read as "R = C".
+TEST(Ausgabe, ParallelbildBuchstabenNebenDenPlattenFrei) {
+    const QImage b = alsBild(Zeichenauftrag({100, 50, 60, 50, true, true, true, true}));
+    const int bildX = 826 - 105 - 16, y = 16, zweigC = bildX + 66;
+    auto blau = [&](int x, int yy) {  // any ink of the blue letters, their soft edges too
+        const QRgb p = b.pixel(x, yy);
+        return qBlue(p) > qRed(p) + 20;
+    };
+    auto weiss = [&](int x, int yy) { return b.pixel(x, yy) == 0xFFFFFFFFu; };
+    int plattenLinks = zweigC, plattenRechts = zweigC;
+    while (!weiss(plattenLinks - 1, y + 35)) --plattenLinks;
+    while (!weiss(plattenRechts + 1, y + 35)) ++plattenRechts;
+    int rRechts = -1, cLinks = 10000;  // the letters' inked columns nearest the plates
+    for (int yy = y + 28; yy < y + 48; ++yy)
+        for (int x = bildX + 44; x < bildX + 90; ++x)
+            if (blau(x, yy)) {
+                if (x < zweigC) rRechts = std::max(rRechts, x);
+                if (x > zweigC) cLinks = std::min(cLinks, x);
+            }
+    ASSERT_GT(rRechts, 0);
+    ASSERT_LT(cLinks, 10000);
+    EXPECT_GE(plattenLinks - rRechts, 3)
+        << "R ends at " << rRechts << ", the plates begin at " << plattenLinks;
+    EXPECT_GE(cLinks - plattenRechts, 3)
+        << "the plates end at " << plattenRechts << ", C begins at " << cLinks;
 }
 }  // namespace

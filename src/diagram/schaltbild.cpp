@@ -158,9 +158,11 @@ void Diagramm::parallelLinien(const Schaltung& s, int x, int y) {
             c.Brush.Style = Pinselstil::klar;
             buchstabe(zweige[i] + 8, 30, clBlue, "R");
         } else if (i == 1) {
+            // Plates of 11 pixels: the letters beside them keep a few pixels clear, so
+            // that "R", the plates and "C" do not read as one sign.
             linie(bx, y + anfang, bx, y + 35);
-            linie(bx - 7, y + 35, bx + 8, y + 35);
-            linie(bx - 7, y + 41, bx + 8, y + 41);
+            linie(bx - 5, y + 35, bx + 6, y + 35);
+            linie(bx - 5, y + 41, bx + 6, y + 41);
             linie(bx, y + 41, bx, y + ende);
             buchstabe(zweige[i] + 8, 30, clBlue, "C");
         } else {  // three arches of 8 pixels down the branch, bulging left
