@@ -104,6 +104,13 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
         {"eine Zeile von einem halben Megabyte, kurz zitiert",
          mitZeile(beispiel, 10, std::string(500000, '7') + "x"), 10,
          "nicht „" + std::string(60, '7') + "…“"},
+        // A line missing under a section or a tag: said where it is missing.
+        {"ohne Flaggenzeile", mitZeile(beispiel, 5, "#1\n1000"), 5,
+         "erwartet wird die Flaggenzeile aus 0 und 1 unter dem Abschnitt, nicht das Tag „#1“"},
+        {"ohne die Höhe unter #5", mitZeile(beispiel, 33, "#6"), 33,
+         "erwartet wird eine ganze Zahl, nicht das Tag „#6“: fehlt eine Zeile davor?"},
+        {"ohne die Beschriftung unter #7", mitZeile(beispiel, 37, "#C1a"), 37,
+         "erwartet wird eine Beschriftung, nicht das Tag „#C1a“"},
         {"ohne die Schieberegler",
          "[\nTitel\n[1\n1110010111110\n#1\n1000\n5\n100\n100\nR =\n[\nText\n[#]\n", 11,
          "es fehlt #2, #3, #4"},

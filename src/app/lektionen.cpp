@@ -52,7 +52,8 @@ bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler)
         lektion = lektionLesen(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const Lektionsfehler& e) {
         fehler = name + (e.zeile > 0 ? QStringLiteral(", Zeile %1").arg(e.zeile) : QString()) +
-                 QStringLiteral(": ") + QString::fromStdString(e.was) + QLatin1Char('.');
+                 QStringLiteral(": ") + QString::fromStdString(e.was) +
+                 (e.was.back() == '?' ? QString() : QStringLiteral("."));
         return false;
     }
     return true;

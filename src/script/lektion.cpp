@@ -214,6 +214,9 @@ std::int32_t Lektionsleser::zahl() {
             zeile.find_first_not_of("0123456789", ziffern) == std::string::npos)
             throw Fehler("die Zahl " + zitat(zeile.substr(ziffern)) +
                          " ist zu groß, höchstens 2147483647");
+        if (istTag(zeile))
+            throw Fehler("erwartet wird eine ganze Zahl, nicht das Tag " + zitat(zeile) +
+                         ": fehlt eine Zeile davor?");
         throw Fehler("erwartet wird eine ganze Zahl, nicht " + zitat(zeile));
     }
     return textzahl(zeile);
@@ -263,6 +266,13 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
     if (gefunden == liste.end())
         throw Fehler("Die Abschnittszeile \"" + abschnitt + "\" fehlt im Skript");
     position = std::int32_t(gefunden - liste.begin()) + 1;
+    if (streng && istTag(an(position))) {
+        ++position;
+        throw Fehler(
+            "erwartet wird die Flaggenzeile aus 0 und 1 unter dem Abschnitt, nicht das "
+            "Tag " +
+            zitat(liste[std::size_t(position) - 1]));
+    }
     const std::string flags = text();
     if (key == geladen) return;
 
