@@ -6,6 +6,7 @@
 #include <map>
 
 #include "aufzeichnung.h"
+#include "tabellenzeilen.h"
 
 namespace {
 constexpr int W = 826, H = 672;  // the drawing area at the window's design size
@@ -410,26 +411,19 @@ namespace {
 // whole 10 V across it, an impedance without a bound, and the source's phasor drawn
 // along it; no power, and no number that is not one.
 TEST(Diagramm, BeiFNullSperrtDerKondensator) {
-    struct Zeilen : Tabellenleser {
-        std::map<std::string, std::string> z;
-        void zeile(std::string_view t, std::string_view zahl, std::string_view e) override {
-            z[std::string(t)] = std::string(zahl) + " " + std::string(e);
-        }
-    };
     for (const Schaltung& s :
          {Schaltung{100, 50, 60, 0, true, true, true}, Schaltung{100, 50, 60, 0, false, true, true},
           Schaltung{100, 50, 60, 0, true, true, false}}) {
         SCOPED_TRACE(testing::Message() << s.widerstand << s.kondensator << s.spule);
         Ansichten leistung;
         leistung.leistung = true;
-        Zeilen t;
-        leseTabelle({s, leistung}, t);
-        EXPECT_EQ(t.z["Stromstärke I"], "0 A");
-        EXPECT_EQ(t.z["Spannung UC"], "10 V");
-        EXPECT_EQ(t.z["Scheinwiderst."], "unendlich V/A");
-        EXPECT_EQ(t.z["Wirkleistung P"], "0 W");
-        EXPECT_EQ(t.z["Blindleistung Q"], "0 var");
-        for (const auto& [text, wert] : t.z) EXPECT_EQ(wert.find("nan"), std::string::npos) << text;
+        auto t = tabellenzeilen({s, leistung});
+        EXPECT_EQ(t["Stromstärke I"], "0 A");
+        EXPECT_EQ(t["Spannung UC"], "10 V");
+        EXPECT_EQ(t["Scheinwiderst."], "unendlich V/A");
+        EXPECT_EQ(t["Wirkleistung P"], "0 W");
+        EXPECT_EQ(t["Blindleistung Q"], "0 var");
+        for (const auto& [text, wert] : t) EXPECT_EQ(wert.find("nan"), std::string::npos) << text;
         const Aufzeichnung a = zeichne(s);
         // Ug straight down from the centre (137, 336) to the circle (r = 127)
         EXPECT_EQ(a.spitzen().at(clBlue), (std::vector<Punkt>{{137, 336 + 127}}));

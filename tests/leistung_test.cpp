@@ -14,6 +14,7 @@
 #include "diagram/diagramm.h"
 #include "diagram/kreis.h"
 #include "diagram/kreiszahl.h"
+#include "tabellenzeilen.h"
 
 namespace {
 using komplex = std::complex<double>;
@@ -210,12 +211,7 @@ TEST(Leistung, GezeichnetIstPDasProduktUndImMittelP) {
 
 // The rows under the key, as the table reader gets them, with P, Q, S and cos φ.
 TEST(Leistung, ZeilenUnterDerLegende) {
-    struct Leser : Tabellenleser {
-        std::map<std::string, std::string> zeilen;
-        void zeile(std::string_view t, std::string_view z, std::string_view e) override {
-            zeilen[std::string(t)] = std::string(z) + " " + std::string(e);
-        }
-    } leser;
+    Tabellenzeilen leser;
     leseTabelle({{100, 50, 60, 50, true, true, true}, leistungsansicht(), {W, H}}, leser);
     EXPECT_EQ(leser.zeilen["Wirkleistung P"], "0,416 W");
     EXPECT_EQ(leser.zeilen["Blindleistung Q"], "-0,187 var");
@@ -230,12 +226,7 @@ TEST(Leistung, ZeilenUnterDerLegende) {
 // Small powers take the axis' unit in the rows too: R 1 kΩ and C 1 µF at 10 Hz give
 // I = 10 V / √(R² + XC²) = 0,627 mA, P = I²R/2 = 0,197 mW, Q = −I²XC/2, S = 10 V · I / 2.
 TEST(Leistung, ZeilenInDerEinheitDerAchse) {
-    struct Leser : Tabellenleser {
-        std::map<std::string, std::string> zeilen;
-        void zeile(std::string_view t, std::string_view z, std::string_view e) override {
-            zeilen[std::string(t)] = std::string(z) + " " + std::string(e);
-        }
-    } leser;
+    Tabellenzeilen leser;
     const Schaltung s{1000, 1, 1, 10, true, true, false};
     leseTabelle({s, leistungsansicht(), {W, H}}, leser);
     EXPECT_EQ(leser.zeilen["Wirkleistung P"], "0,197 mW");
@@ -331,12 +322,7 @@ TEST(Guete, BandUndZeilenInDerResonanzansicht) {
     EXPECT_EQ(zeichne({100, 50, 60, 50, false, true, true}, v).text("Güte Q"), nullptr);
     // The rows as the table reader gets them: at the start values Q = √(0,06 / 50·10⁻⁶) / 100
     // = 0,346 and b = 91,888 Hz / 0,346 = 265,258 Hz; side by side Q = 100·√(50·10⁻⁶ / 0,06).
-    struct Leser : Tabellenleser {
-        std::map<std::string, std::string> zeilen;
-        void zeile(std::string_view t, std::string_view z, std::string_view e) override {
-            zeilen[std::string(t)] = std::string(z) + " " + std::string(e);
-        }
-    } reihe, nebeneinander;
+    Tabellenzeilen reihe, nebeneinander;
     leseTabelle({{100, 50, 60, 50, true, true, true}, v, {W, H}}, reihe);
     EXPECT_EQ(reihe.zeilen["Güte Q"], "0,346 ");
     EXPECT_EQ(reihe.zeilen["Bandbreite"], "265,258 Hz");

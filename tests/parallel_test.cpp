@@ -11,6 +11,7 @@
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
 #include "diagram/kreiszahl.h"
+#include "tabellenzeilen.h"
 
 namespace {
 constexpr int W = 826, H = 672, cx = 137, cy = 336, a = 275;
@@ -176,13 +177,6 @@ TEST(Paralleltabelle, ScheinwiderstandEndlichInSeinerEinheit) {
         {{0, 1, 170, 386, false, true, true, true}, "10,702 MV/A"},  // I 0,9 µA
     };
     for (const Fall& f : faelle) {
-        struct : Tabellenleser {
-            std::string z;
-            void zeile(std::string_view t, std::string_view zahl, std::string_view e) override {
-                if (t == "Scheinwiderst.") z = std::string(zahl) + " " + std::string(e);
-            }
-        } leser;
-        leseTabelle({f.s}, leser);
-        EXPECT_EQ(leser.z, f.zeile);
+        EXPECT_EQ(tabellenzeilen({f.s})["Scheinwiderst."], f.zeile);
     }
 }
