@@ -113,6 +113,7 @@ TEST(Leistung, OhneStromKeineZeilen) {
 struct Kurven {
     std::map<int, int> u, i, p;  // column → y
     double wattProPixel = 0;
+    double achse = 0;  // the axis' top number [W]
 };
 // i in the current's colour, as on the time curves: one component's alone, else black.
 Farbe stromfarbe(const Schaltung& s) {
@@ -136,6 +137,7 @@ Kurven lesen(const Aufzeichnung& z, Farbe strom = clBlack) {
             for (char& c : zahl)
                 if (c == ',') c = '.';
             marken.push_back({std::stod(zahl), t.y + 7});
+            k.achse = std::max(k.achse, marken.back().first);
         }
     EXPECT_GE(marken.size(), 9u);
     if (marken.size() >= 2)
@@ -233,6 +235,61 @@ TEST(Leistung, ZeilenInDerEinheitDerAchse) {
     EXPECT_EQ(leser.zeilen["Blindleistung Q"], "-3,129 mvar");
     EXPECT_EQ(leser.zeilen["Scheinleistung S"], "3,135 mVA");
     EXPECT_NE(zeichne(s, leistungsansicht()).text("P in mW"), nullptr);
+}
+
+// Near the parallel resonance of C and L the source gives next to nothing while C and L
+// swap their energy: i and p are drawn against the largest branch, as the phasors are,
+// and the key names only the energy's ways that are drawn. At 109 Hz, 82 µF and 26 mH
+// IC = 10 V·ωC = 0,562 A and IL = 10 V/(ωL) = 0,562 A; with R 100 Ω, I = IR = 0,1 A.
+TEST(Leistung, WasDieQuelleGibtNichtWasDieZweigeTauschen) {
+    struct Fall {
+        Schaltung s;
+        bool hin, zurueck, kaum;  // which lines of the key
+    } const faelle[] = {
+        {{100, 82, 26, 109, false, true, true, true}, false, false, true},
+        {{100, 82, 26, 109, true, true, true, true}, true, false, false},
+        {{100, 82, 26, 120, false, true, true, true}, true, true, false},
+        {{100, 50, 60, 50, true, false, false}, true, false, false},  // R takes, always
+        {{100, 50, 60, 50, false, true, false}, true, true, false},
+        {{100, 50, 60, 50, true, true, true}, true, true, false},
+    };
+    for (const Fall& fall : faelle) {
+        const Schaltung& s = fall.s;
+        SCOPED_TRACE(testing::Message()
+                     << (s.parallel ? "parallel" : "Reihe") << " RCL " << s.widerstand
+                     << s.kondensator << s.spule << " f=" << s.f);
+        const Aufzeichnung z = zeichne(s, leistungsansicht());
+        EXPECT_EQ(z.text("Energie zum Kreis") != nullptr, fall.hin);
+        EXPECT_EQ(z.text("Energie zurück zur Quelle") != nullptr, fall.zurueck);
+        EXPECT_EQ(z.text("i, p ≈ 0: kaum Energie") != nullptr, fall.kaum);
+        int hin = 0, zurueck = 0;
+        for (const auto& v : z.vielecke) {
+            hin += v.fuellung == zumKreis;
+            zurueck += v.fuellung == zurQuelle;
+        }
+        EXPECT_EQ(hin > 0, fall.hin);
+        EXPECT_EQ(zurueck > 0, fall.zurueck);
+
+        // i's height against u's: 0,55 to 0,85 of the room, times I over the largest current.
+        const double w = 2 * pi * s.f, I = 2 * std::abs(scheinleistung(s, s.f)) / 10;
+        double groesster = I;
+        if (s.parallel) {
+            if (s.widerstand) groesster = std::max(groesster, 10.0 / s.R);
+            if (s.kondensator) groesster = std::max(groesster, 10 * w * s.C * 1e-6);
+            if (s.spule) groesster = std::max(groesster, 10 / (w * s.L * 1e-3));
+        }
+        const Kurven k = lesen(z, stromfarbe(s));
+        double uMax = 0, iMax = 0;
+        for (int x = a + 1; x <= a + 200; ++x) {
+            uMax = std::max(uMax, std::abs(double(cy - k.u.at(x))));
+            iMax = std::max(iMax, std::abs(double(cy - k.i.at(x))));
+        }
+        EXPECT_NEAR(iMax, uMax * 0.55 / 0.85 * I / groesster, 1.5);
+        // The power axis reaches P plus the largest branch's ½·U·I, in a 1-2-5 step.
+        const double reicht = leistungBei(s, s.f).P + 5 * groesster;
+        EXPECT_GE(k.achse, reicht);
+        EXPECT_LT(k.achse, 2.5 * reicht);
+    }
 }
 
 // Turning, the marker runs over p(t) and wraps before the power axis.

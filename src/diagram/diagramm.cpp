@@ -245,12 +245,6 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
         schluessel({{true, "u", clBlue, legendeU},
                     {true, "i", bild.kurve("i in A").farbe, legendeI},
                     {true, "p", leistungsfarbe, legendeC}});
-        c.Font.Color = clBlack;
-        c.Brush.setColor(zumKreis);
-        c.TextOut(g(x + 30), g(legendeU), "Energie zum Kreis");
-        c.Brush.setColor(zurQuelle);
-        c.TextOut(g(x + 30), g(legendeI), "Energie zurück zur Quelle");
-        c.Brush.Style = Pinselstil::klar;
     } else {
         for (int i = 0; i < bild.schluessel_n; ++i) {
             c.Font.Color = bild.schluessel[i].farbe;
@@ -270,7 +264,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke();
     if (ansichten.resonanz) resonanzkurve(s);
     if (ansichten.leistung && !ansichten.resonanz)
-        leistungsansicht(leistungBei(s, s.f), bild.kurve("u in V"), bild.kurve("i in A"));
+        leistungsansicht(leistungBei(s, s.f), bild);
     // The time axis' name last, on a white ground of its own size: no curve runs through it.
     if (!ansichten.resonanz) {
         c.Font.Color = clBlack;

@@ -1,6 +1,7 @@
 // The drawing body: circle and phasors, time axis and sine curves, legend, value
 // table and the circuit picture, for one redraw onto one surface.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -125,6 +126,17 @@ class Diagramm {
                 if (std::string_view(kurven[i].name) == name) return kurven[i];
             return {name, clBlack, 0, 0};
         }
+        // The largest amplitude of a current, the total's or a branch's [A].
+        double groessterStrom() const {
+            double groesster = 0;
+            for (int i = 0; i < kurven_n; ++i) {
+                const std::string_view name = kurven[i].name, einheit = " in A";
+                if (name.size() > einheit.size() &&
+                    name.substr(name.size() - einheit.size()) == einheit)
+                    groesster = std::max(groesster, kurven[i].wert);
+            }
+            return groesster;
+        }
         Block oben, unten;
         // The scale's steps of 1, 2, 5: smaller until everything fits, and, for a
         // current's own scale, larger until the longest reaches 40 % of the radius.
@@ -162,9 +174,10 @@ class Diagramm {
     // Where the marker's whole periods must end: the time axis' head, or in the power view
     // the power axis, which has its numbers right of it.
     int kurvenEnde() const { return ansichten.leistung ? W - 60 : W - 20; }
-    // u and i as the circuit's picture has them: their phases, i's colour.
-    void leistungsansicht(const Leistung& l, const Zeigerbild::Kurve& kurveU,
-                          const Zeigerbild::Kurve& kurveI);
+    // u and i as the circuit's picture has them: their phases, i's colour, and i's height
+    // against the largest current the picture draws.
+    void leistungsansicht(const Leistung& l, const Zeigerbild& bild);
+    void energieSchluessel(bool berechnet, bool zumKreisGezeigt, bool zurQuelleGezeigt);
     // A row of a view's own quantities: the label at x, the number and unit `abstand` right.
     void ansichtszeile(int x, int abstand, int y, std::string_view text, std::string_view einheit,
                        Farbe farbe, double wert);

@@ -34,14 +34,35 @@ const Einheit& einheitFuer(double achse) {
 }
 }  // namespace
 
+// The key names the energy's ways that were drawn; with neither, that the source and the
+// circuit exchange next to nothing, rather than a tint nobody can find.
+void Diagramm::energieSchluessel(bool berechnet, bool zumKreisGezeigt, bool zurQuelleGezeigt) {
+    const int x = a + legendeX + 30;
+    c.Font.Color = clBlack;
+    if (zumKreisGezeigt || zurQuelleGezeigt) {
+        c.Brush.setColor(zumKreis);
+        if (zumKreisGezeigt) c.TextOut(g(x), g(legendeU), "Energie zum Kreis");
+        c.Brush.setColor(zurQuelle);
+        if (zurQuelleGezeigt) c.TextOut(g(x), g(legendeI), "Energie zurück zur Quelle");
+    } else if (berechnet) {
+        c.TextOut(g(x), g(legendeU), "i, p ≈ 0: kaum Energie");
+        c.TextOut(g(x), g(legendeI), "zwischen Quelle und Kreis");
+    }
+    c.Brush.Style = Pinselstil::klar;
+}
+
 // u and i show their form and their phase at heights of their own (the table gives their
 // values), p its watts. One period of u is 200 columns, as on the time curves, so p(t)
-// with twice the frequency has one every 100.
-void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild::Kurve& kurveU,
-                                const Zeigerbild::Kurve& kurveI) {
+// with twice the frequency has one every 100. Where a branch carries more than the source
+// (C and L in parallel near resonance), i is drawn against that branch's current and p's
+// axis against that branch's power, as the phasors are: a small exchange with the source
+// then looks small.
+void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
+    const Zeigerbild::Kurve kurveU = bild.kurve("u in V"), kurveI = bild.kurve("i in A");
     const double phaseU = kurveU.phase, phaseI = kurveI.phase;
+    const double groessterStrom = std::max(l.I, bild.groessterStrom());
     int y = legendeEnde();
-    const double achse = reihenwert(l.P + l.S);  // p(t) runs from P − S to P + S
+    const double achse = reihenwert(l.P + Ug / 2 * groessterStrom);  // p(t): P − S to P + S
     const Einheit& einheit = einheitFuer(achse);
     if (l.berechnet) {
         const int x = a + legendeX;
@@ -62,7 +83,8 @@ void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild::Kurve& kurv
     const int X0 = g(a), X1 = g(ende), Ym = g(cy);
     const bool strom = l.berechnet && l.I > 0;
     const double proWatt = hoehe * skala / achse;
-    const double hoeheU = 0.85 * hoehe * skala, hoeheI = 0.55 * hoehe * skala;
+    const double hoeheU = 0.85 * hoehe * skala;
+    const double hoeheI = strom ? 0.55 * hoehe * skala * (l.I / groessterStrom) : 0;
     const double sinU = std::sin(phaseU), cosU = std::cos(phaseU);
     const double sinI = std::sin(phaseI), cosI = std::cos(phaseI);
     // The three values at each device column, u and i as fractions of their amplitudes;
@@ -80,6 +102,7 @@ void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild::Kurve& kurv
 
     // The energy first, each lobe between two zeros one shape, then the curves over it.
     const Stift stift = c.Pen;
+    bool zumKreisGezeigt = false, zurQuelleGezeigt = false;
     if (strom) {
         std::vector<Punkt>& keule = vorrat->keule;
         auto schliessen = [&](int X, bool positiv) {
@@ -90,6 +113,7 @@ void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild::Kurve& kurv
                 c.Brush.setColor(positiv ? zumKreis : zurQuelle);
                 c.Pen.Color = c.Brush.Color;
                 c.Polygon(keule.data(), int(keule.size()));
+                (positiv ? zumKreisGezeigt : zurQuelleGezeigt) = true;
             }
             keule.assign(1, Punkt{X, Ym});
         };
@@ -106,6 +130,7 @@ void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild::Kurve& kurv
         schliessen(X1, positiv);
         c.Brush.Style = Pinselstil::klar;
     }
+    energieSchluessel(l.berechnet, zumKreisGezeigt, zurQuelleGezeigt);
     c.Pen = stift;
     c.Pen.Color = clBlack;  // the axes again, where the energy covered them
     pfeil(a - 5, cy, ende, cy);
