@@ -47,10 +47,10 @@ struct Aufzeichnung : Leinwand {
     // About the advance of Verdana's digits at 9 points, for every character.
     int TextWidth(std::string_view t) override { return 7 * int(t.size()); }
 
-    // Arrow tips by colour: the middle point of each head.
+    // Arrow tips by colour: the middle point of each head, filled or only outlined.
     std::map<Farbe, std::vector<Punkt>> spitzen() const {
         std::map<Farbe, std::vector<Punkt>> s;
-        for (const auto& v : vielecke) s[v.fuellung].push_back(v.punkte[1]);
+        for (const auto& v : vielecke) s[v.rand].push_back(v.punkte[1]);
         return s;
     }
     // The y of each curve of a colour at column x: the end point of the stroke ending there.

@@ -11,6 +11,7 @@
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
 #include "diagram/kreiszahl.h"
+#include "diagram/pixelleinwand.h"
 #include "tabellenzeilen.h"
 
 namespace {
@@ -33,9 +34,14 @@ Punkt gesamtspitze(const Aufzeichnung& z) {
 }
 
 const Schaltung zustaende[] = {
-    {100, 50, 60, 50, true, true, true, true},  {100, 50, 60, 50, true, true, false, true},
-    {100, 50, 60, 50, true, false, true, true}, {100, 50, 60, 50, false, true, true, true},
-    {40, 200, 100, 30, true, true, true, true}, {300, 20, 500, 120, true, true, true, true},
+    {100, 50, 60, 50, true, true, true, true},
+    {100, 50, 60, 50, true, true, false, true},
+    {100, 50, 60, 50, true, false, true, true},
+    {100, 50, 60, 50, false, true, true, true},
+    {40, 200, 100, 30, true, true, true, true},
+    {300, 20, 500, 120, true, true, true, true},
+    // IR and IL a few pixels at most, lengthened to be seen; I takes that along
+    {960, 750, 421, 471, true, true, true, true},
 };
 
 TEST(Parallelbild, GesamtstromIstDieSummeDerZweige) {
@@ -52,7 +58,8 @@ TEST(Parallelbild, GesamtstromIstDieSummeDerZweige) {
         const Punkt i = gesamtspitze(z);
         EXPECT_LE(std::abs(i.x - summe.x), 1);
         EXPECT_LE(std::abs(i.y - summe.y), 1);
-        // and its curve, column by column
+        // and its curve, column by column where it is drawn (dashed over a branch it equals)
+        int luecken = 0;
         for (int x = a + 1; x <= W + 2; ++x) {
             SCOPED_TRACE(x);
             int zweige = 0;
@@ -65,9 +72,55 @@ TEST(Parallelbild, GesamtstromIstDieSummeDerZweige) {
             gesamt.erase(
                 std::remove_if(gesamt.begin(), gesamt.end(), [](int y) { return y < 120; }),
                 gesamt.end());
-            ASSERT_EQ(gesamt.size(), 1u);
+            ASSERT_LE(gesamt.size(), 1u);
+            if (gesamt.empty()) {
+                ++luecken;
+                continue;
+            }
             EXPECT_NEAR(gesamt[0] - cy, zweige, 2);
         }
+        EXPECT_LE(luecken, (W + 2 - a) / 2);
+    }
+}
+
+// Letters without pixels: only the figures are counted.
+struct OhneSchrift : Glyphenquelle {
+    Zeile zeile(const Schrift&) override { return {12, 10}; }
+    void glyphe(const Schrift&, char32_t, Glyphe& g) override { g = {6, 0, {}}; }
+};
+
+// The sum drawn over a part that runs along it (IR at resonance, IC where it dominates,
+// Ug at the series resonance) leaves that part's colour to be seen, on the phasor in the
+// circle and on its curve.
+TEST(Zeigerbild, JederGenannteZeigerIstZuSehen) {
+    const struct {
+        Schaltung s;
+        Farbe unterDerSumme;  // the curve the sum's curve equals
+    } faelle[] = {
+        {{100, 50, 60, 92, true, true, true, true}, clRed},       // f0 ≈ 92 Hz: I = IR
+        {{960, 750, 421, 471, true, true, true, true}, clGreen},  // I ≈ IC
+        {{100, 50, 60, 92, true, true, true}, clRed},             // Ug = UR
+        {{100, 50, 60, 50, true, true, true, true}, clGreen},
+        {{100, 50, 60, 50, true, true, true}, clRed},
+    };
+    for (const auto& [s, unterDerSumme] : faelle) {
+        SCOPED_TRACE(testing::Message() << (s.parallel ? "parallel " : "Reihe ") << s.R << " "
+                                        << s.C << " " << s.L << " " << s.f);
+        std::vector<std::uint32_t> pixel(std::size_t(W) * H);
+        OhneSchrift schrift;
+        Pixelleinwand c(schrift);
+        c.ziel({W, H, W, pixel.data()});
+        zeichneDiagramm(c, {s, {}, {W, H}});
+        auto anzahl = [&](Farbe farbe, int x1, int x2, int y1, int y2) {
+            int n = 0;
+            for (int y = y1; y <= y2; ++y)
+                for (int x = x1; x <= x2; ++x)
+                    n += pixel[std::size_t(y) * W + x] == (0xFF000000 | farbe);
+            return n;
+        };
+        for (Farbe farbe : {clRed, clGreen, clFuchsia, clBlue})
+            EXPECT_GE(anzahl(farbe, cx - 126, cx + 126, cy - 126, cy + 126), 5) << farbe;
+        EXPECT_GE(anzahl(unterDerSumme, a + 2, W - 30, 120, H - 1), 100);
     }
 }
 

@@ -78,14 +78,28 @@ void Diagramm::linie(int x1, int y1, int x2, int y2) {
 }
 
 // The end points are rounded on the device, so a phasor's tip is as exact as its curve.
-void Diagramm::pfeil(double x1, double y1, double x2, double y2) {
+void Diagramm::pfeil(double x1, double y1, double x2, double y2, bool gestrichelt) {
     const int X1 = g(x1), Y1 = g(y1), X2 = g(x2), Y2 = g(y2);
-    c.MoveTo(X1, Y1);
-    c.LineTo(X2, Y2);
+    if (gestrichelt && (X1 != X2 || Y1 != Y2)) {  // dashes of 4 in 7 pixels from the start
+        const double laenge = std::hypot(double(X2 - X1), double(Y2 - Y1));
+        const double dx = (X2 - X1) / laenge, dy = (Y2 - Y1) / laenge;
+        const double strich = 4 * skala, schritt = 7 * skala;
+        for (double t = 0; t < laenge; t += schritt) {
+            const double ende = std::min(t + strich, laenge);
+            c.MoveToF(X1 + dx * t, Y1 + dy * t);
+            c.LineToF(X1 + dx * ende, Y1 + dy * ende);
+        }
+    } else {
+        c.MoveTo(X1, Y1);
+        c.LineTo(X2, Y2);
+    }
     Punkt kopf[3];
     if (!pfeilkopf(X1, Y1, X2, Y2, kopf[0], kopf[2], skala)) return;
     kopf[1] = {X2, Y2};
-    c.Brush.setColor(c.Pen.Color);
+    if (gestrichelt)  // the head only outlined: what it covers shows inside
+        c.Brush.Style = Pinselstil::klar;
+    else
+        c.Brush.setColor(c.Pen.Color);
     c.Polygon(kopf, 3);
     c.Brush.Style = Pinselstil::klar;
 }
@@ -97,7 +111,7 @@ void Diagramm::kreis(int x, int y, int radius) {
 // sin(π·k/100 + phase) = sin(π·k/100)·cos(phase) + cos(π·k/100)·sin(phase): one period of
 // 200 columns from a table, so a curve costs two sines instead of one per column. On a
 // finer device every device column gets its own point, from a table of its own.
-void Diagramm::sinuskurve(double phase, double amplitude) {
+void Diagramm::sinuskurve(double phase, double amplitude, bool gestrichelt) {
     struct Periode {
         double sinus[200], kosinus[200];
         Periode() {
@@ -110,9 +124,17 @@ void Diagramm::sinuskurve(double phase, double amplitude) {
     static const Periode periode;
     const double s = amplitude * std::cos(phase), k = amplitude * std::sin(phase);
     c.MoveToF(g(a), (cy - k) * skala);
+    // Dashed, 4 of every 7 columns are drawn, the others only moved over.
+    const int schritt = std::max(1, g(7)), strich = schritt * 4 / 7;
+    auto weiter = [&](int X, double Y) {
+        if (gestrichelt && (X - g(a)) % schritt >= strich)
+            c.MoveToF(X, Y);
+        else
+            c.LineToF(X, Y);
+    };
     if (skala == 1) {
         for (int x = a + 1, i = 1; x <= W + 2; ++x, i = i == 199 ? 0 : i + 1)
-            c.LineToF(x, cy - (s * periode.sinus[i] + k * periode.kosinus[i]));
+            weiter(x, cy - (s * periode.sinus[i] + k * periode.kosinus[i]));
         return;
     }
     // The sines of the device columns, kept from one redraw to the next.
@@ -129,7 +151,7 @@ void Diagramm::sinuskurve(double phase, double amplitude) {
         }
     }
     for (int j = 1; j <= n; ++j)
-        c.LineToF(g(a) + j, (cy - (s * spalten.sinus[j] + k * spalten.kosinus[j])) * skala);
+        weiter(g(a) + j, (cy - (s * spalten.sinus[j] + k * spalten.kosinus[j])) * skala);
 }
 
 // A quantity without a bound (no current through a parallel circuit) is said in words.
@@ -153,25 +175,17 @@ void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farb
 
 // A phasor and its curve. Turning, the phasor's tip stands as high as its curve at the
 // time marker, and a dotted line joins the two.
-void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double phase) {
+void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double phase,
+                      bool gestrichelt, bool kurveGestrichelt) {
     c.Pen.Color = farbe;
-    // A quantity that is not 0 keeps a phasor of a few pixels, however small it is
-    // against the others: rounded, at least 3 in any direction. Turning, the tip stays
-    // exactly as high as its curve instead.
-    constexpr double kuerzester = 3.6;
-    const double laenge = std::hypot(x - cx, y - cy);
-    if (laenge > 0 && laenge < kuerzester && !ansichten.drehen) {
-        x = cx + (x - cx) * kuerzester / laenge;
-        y = cy + (y - cy) * kuerzester / laenge;
-    }
     if (ansichten.drehen) {
         const double dx = x - cx, dy = y - cy, co = std::cos(drehwinkel), si = std::sin(drehwinkel);
         x = cx + dx * co + dy * si;
         y = cy - dx * si + dy * co;
     }
-    pfeil(cx, cy, x, y);
+    pfeil(cx, cy, x, y, gestrichelt);
     if (ansichten.resonanz || ansichten.leistung) return;
-    sinuskurve(phase, amplitude);
+    sinuskurve(phase, amplitude, kurveGestrichelt);
     if (ansichten.drehen && amplitude != 0) punktiert(g(x), g(y), markerX);
 }
 
@@ -263,8 +277,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     zeichne(bild);
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke();
     if (ansichten.resonanz) resonanzkurve(s);
-    if (ansichten.leistung && !ansichten.resonanz)
-        leistungsansicht(leistungBei(s, s.f), bild);
+    if (ansichten.leistung && !ansichten.resonanz) leistungsansicht(leistungBei(s, s.f), bild);
     // The time axis' name last, on a white ground of its own size: no curve runs through it.
     if (!ansichten.resonanz) {
         c.Font.Color = clBlack;
@@ -402,11 +415,58 @@ void Diagramm::zeichne(Zeigerbild& b) {
                passt(f, naechsterTeiler(gross)))
             gross = naechsterTeiler(gross);
     }
+    // The tips from the centre as drawn [px, y upwards]. A quantity that is not 0 keeps a
+    // phasor of a few pixels however small it is against the others: rounded, at least 3
+    // in any direction (turning, the tip stays exactly as high as its curve instead). The
+    // sum takes the others' lengthening along, so the drawn phasors still add up.
+    struct Spitze {
+        double x, y;       // as scaled
+        double gx, gy;     // as drawn
+        double amplitude;  // its curve's [px]
+    } spitzen[5] = {};
+    auto mindestens = [this](Spitze& p) {
+        constexpr double kuerzester = 3.6;
+        const double laenge = std::hypot(p.gx, p.gy);
+        if (laenge > 0 && laenge < kuerzester && !ansichten.drehen) {
+            p.gx *= kuerzester / laenge;
+            p.gy *= kuerzester / laenge;
+        }
+    };
+    double mehrX = 0, mehrY = 0;
     for (int i = 0; i < b.zeiger_n; ++i) {
         const Zeigerbild::Zeiger& z = b.zeiger[i];
-        const double x = z.fest ? z.x : z.x * gross / klein, y = z.fest ? z.y : z.y * gross / klein;
-        zeiger(b.kurven[z.kurve].farbe, cx + x, cy - y,
-               z.fest ? z.betrag : z.betrag * gross / klein, b.kurven[z.kurve].phase);
+        auto skaliert = [&](double v) { return z.fest ? v : v * gross / klein; };
+        const double x = skaliert(z.x), y = skaliert(z.y);
+        Spitze& p = spitzen[i];
+        p = {x, y, x, y, skaliert(z.betrag)};
+        if (i == b.summe) continue;
+        mindestens(p);
+        if (!z.fest) {
+            mehrX += p.gx - p.x;
+            mehrY += p.gy - p.y;
+        }
+    }
+    // The sum drawn over a phasor that runs along it, or its curve over a curve it equals,
+    // is dashed.
+    bool summeDeckt = false, kurveDeckt = false;
+    if (b.summe >= 0) {
+        Spitze& s = spitzen[b.summe];
+        s.gx += mehrX;
+        s.gy += mehrY;
+        mindestens(s);
+        for (int i = 0; i < b.zeiger_n; ++i) {
+            const Spitze& p = spitzen[i];
+            if (i == b.summe || b.zeiger[i].fest) continue;
+            summeDeckt |= abstandZurStrecke(p.gx, p.gy, s.gx, s.gy) <= 1;
+            kurveDeckt |= std::hypot(p.x - s.x, p.y - s.y) <= 1;
+        }
+    }
+    for (int i = 0; i < b.zeiger_n; ++i) {
+        const Spitze& p = spitzen[i];
+        const Zeigerbild::Kurve& k = b.kurven[b.zeiger[i].kurve];
+        const bool summe = i == b.summe;
+        zeiger(k.farbe, cx + p.gx, cy - p.gy, p.amplitude, k.phase, summe && summeDeckt,
+               summe && kurveDeckt);
     }
     massstab(b.massstabName, gross, klein);
     if (mitUnten) drucke(b.unten, cy + r + eingabenAbstand);
@@ -505,6 +565,7 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     if (s.widerstand) b.zeigerDazu(aR, 0, aR, b.kurveDazu("uR in V", clRed, s.R * k.I, 0));
     if (s.kondensator) b.zeigerDazu(0, -aC, aC, b.kurveDazu("uC in V", clGreen, k.UC, -pi / 2));
     if (s.spule) b.zeigerDazu(0, aL, aL, b.kurveDazu("uL in V", clFuchsia, k.UL, pi / 2));
+    b.summe = b.zeiger_n;
     b.zeigerDazu(aR, aG, r, u);              // Ug at r: r / Ug pixels per volt
     b.kurveDazu("i in A", clBlack, k.I, 0);  // the reference, drawn as a phasor by none
     return b;
@@ -553,6 +614,7 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     if (s.widerstand) b.zeigerDazu(iR, 0, iR, b.kurveDazu("iR in A", clRed, z.IR, 0));
     if (s.kondensator) b.zeigerDazu(0, iC, iC, b.kurveDazu("iC in A", clGreen, z.IC, pi / 2));
     if (s.spule) b.zeigerDazu(0, -iL, iL, b.kurveDazu("iL in A", clFuchsia, z.IL, -pi / 2));
+    b.summe = b.zeiger_n;
     b.zeigerDazu(iR, iC - iL, ampereSkala * z.I, b.kurveDazu("i in A", clBlack, z.I, -z.phi));
     return b;
 }

@@ -55,9 +55,9 @@ class Diagramm {
     void diagramm(const Schaltung& s, const Bild& schaltbild, int bildX);
 
     void linie(int x1, int y1, int x2, int y2);
-    void pfeil(double x1, double y1, double x2, double y2);
+    void pfeil(double x1, double y1, double x2, double y2, bool gestrichelt = false);
     void kreis(int x, int y, int radius);
-    void sinuskurve(double phase, double amplitude);
+    void sinuskurve(double phase, double amplitude, bool gestrichelt = false);
     void zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert);
 
     int zeilenpos = 0;               // y of the next table row
@@ -110,6 +110,7 @@ class Diagramm {
         int kurven_n = 0;
         Zeiger zeiger[5];
         int zeiger_n = 0;
+        int summe = -1;  // the phasor that is the others' sum (Ug, or the total I), if any
         void schluesselDazu(const char* text, Farbe farbe, int y, int dx = 0) {
             schluessel[schluessel_n++] = {text, farbe, y, dx};
         }
@@ -160,7 +161,9 @@ class Diagramm {
     // Below the legend's last line; the resonance view always leaves room for the scale.
     int legendeEnde(bool mitMassstab = true, int letzteZeile = 0) const;
 
-    void zeiger(Farbe farbe, double x, double y, double amplitude, double phase);
+    // Dashed where it would cover another: the other shows between the dashes.
+    void zeiger(Farbe farbe, double x, double y, double amplitude, double phase, bool gestrichelt,
+                bool kurveGestrichelt);
     void drehungVorbereiten();
     void zeitmarke();
     void resonanzkurve(const Schaltung& s);

@@ -49,3 +49,9 @@ bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter, do
     }
     return false;
 }
+
+double abstandZurStrecke(double px, double py, double qx, double qy) {
+    const double laenge2 = qx * qx + qy * qy;
+    const double t = laenge2 > 0 ? std::clamp((px * qx + py * qy) / laenge2, 0.0, 1.0) : 0;
+    return std::hypot(px - t * qx, py - t * qy);
+}

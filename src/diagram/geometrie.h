@@ -29,3 +29,6 @@ inline int rundeGesaettigt(double wert) {
 // False for an arrow too short for any head.
 // On a device with `skala` pixels per logical pixel the legs grow with it.
 bool pfeilkopf(int x1, int y1, int x2, int y2, Punkt& erster, Punkt& dritter, double skala = 1);
+
+// How far the point (px, py) lies from the segment between (0, 0) and (qx, qy).
+double abstandZurStrecke(double px, double py, double qx, double qy);
