@@ -292,16 +292,22 @@ TEST(Leistung, WasDieQuelleGibtNichtWasDieZweigeTauschen) {
     }
 }
 
-// Turning, the marker runs over p(t) and wraps before the power axis.
+// Turning, the marker runs over p(t), below the rows, and wraps before the power axis.
 TEST(Leistung, MarkerLaeuftUeberP) {
     Ansichten v = leistungsansicht();
     v.drehen = true;
     for (double t : {0.0, 1.0, 5.0, 7.9}) {
         v.zeit = t;
         const Aufzeichnung z = zeichne({100, 50, 60, 50, true, true, true}, v);
-        int marker = -1;
+        int marker = -1, oben = H;
         for (const auto& s : z.striche)
-            if (s.farbe == clGray && s.von.x == s.nach.x) marker = s.von.x;
+            if (s.farbe == clGray && s.von.x == s.nach.x) {
+                marker = s.von.x;
+                oben = std::min(s.von.y, s.nach.y);
+            }
+        // below the rows of P, Q, S and cos φ, not through them
+        ASSERT_NE(z.text("Leistungsfaktor cos φ"), nullptr);
+        EXPECT_GT(oben, z.text("Leistungsfaktor cos φ")->y + 16);
         EXPECT_EQ(marker, a + int(std::lround(std::fmod(t / 4, 2) * 200)) % 400) << t;
         EXPECT_LT(marker, W - 60);
     }

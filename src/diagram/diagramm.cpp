@@ -200,8 +200,8 @@ void Diagramm::drehungVorbereiten() {
     drehwinkel = pi * double(spalte) / (100 * skala);
 }
 
-void Diagramm::zeitmarke() {
-    const int hoehe = std::min(cy - legendeEnde() - luft, H - 1 - cy);
+void Diagramm::zeitmarke(int oben) {
+    const int hoehe = std::min(cy - oben - luft, H - 1 - cy);
     c.Pen.Color = clGray;
     c.MoveTo(markerX, g(cy - hoehe));
     c.LineTo(markerX, g(cy + hoehe));
@@ -275,9 +275,11 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     }
 
     zeichne(bild);
-    if (ansichten.drehen && !ansichten.resonanz) zeitmarke();
+    int kurvenOben = legendeEnde();
+    if (ansichten.leistung && !ansichten.resonanz)
+        kurvenOben = leistungsansicht(leistungBei(s, s.f), bild);
+    if (ansichten.drehen && !ansichten.resonanz) zeitmarke(kurvenOben);
     if (ansichten.resonanz) resonanzkurve(s);
-    if (ansichten.leistung && !ansichten.resonanz) leistungsansicht(leistungBei(s, s.f), bild);
     // The time axis' name last, on a white ground of its own size: no curve runs through it.
     if (!ansichten.resonanz) {
         c.Font.Color = clBlack;

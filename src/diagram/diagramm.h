@@ -165,7 +165,7 @@ class Diagramm {
     void zeiger(Farbe farbe, double x, double y, double amplitude, double phase, bool gestrichelt,
                 bool kurveGestrichelt);
     void drehungVorbereiten();
-    void zeitmarke();
+    void zeitmarke(int oben);  // from below `oben` down, as far as the curves' room goes
     void resonanzkurve(const Schaltung& s);
     // The resonance plot's frame, logical pixels: room for numbers around it.
     int resonanzLinks() const { return a + 50; }
@@ -179,7 +179,8 @@ class Diagramm {
     int kurvenEnde() const { return ansichten.leistung ? W - 60 : W - 20; }
     // u and i as the circuit's picture has them: their phases, i's colour, and i's height
     // against the largest current the picture draws.
-    void leistungsansicht(const Leistung& l, const Zeigerbild& bild);
+    // Returns the top of its curves' room, below its rows.
+    int leistungsansicht(const Leistung& l, const Zeigerbild& bild);
     void energieSchluessel(bool berechnet, bool zumKreisGezeigt, bool zurQuelleGezeigt);
     // A row of a view's own quantities: the label at x, the number and unit `abstand` right.
     void ansichtszeile(int x, int abstand, int y, std::string_view text, std::string_view einheit,

@@ -57,7 +57,7 @@ void Diagramm::energieSchluessel(bool berechnet, bool zumKreisGezeigt, bool zurQ
 // (C and L in parallel near resonance), i is drawn against that branch's current and p's
 // axis against that branch's power, as the phasors are: a small exchange with the source
 // then looks small.
-void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
+int Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
     const Zeigerbild::Kurve kurveU = bild.kurve("u in V"), kurveI = bild.kurve("i in A");
     const double phaseU = kurveU.phase, phaseI = kurveI.phase;
     const double groessterStrom = std::max(l.I, bild.groessterStrom());
@@ -79,7 +79,7 @@ void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
     // Room above and below the time axis; the axis' name takes the top line of it.
     const int raum = std::min(cy - y - luft, H - 1 - cy), hoehe = raum - 24;
     const int ende = kurvenEnde();
-    if (hoehe < 20) return;
+    if (hoehe < 20) return y;
     const int X0 = g(a), X1 = g(ende), Ym = g(cy);
     const bool strom = l.berechnet && l.I > 0;
     const double proWatt = hoehe * skala / achse;
@@ -168,4 +168,5 @@ void Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
         c.MoveToF(X0, Ym - bei(X0).*k.wert * k.hoehe);
         for (int X = X0 + 1; X <= X1; ++X) c.LineToF(X, Ym - bei(X).*k.wert * k.hoehe);
     }
+    return y;
 }
