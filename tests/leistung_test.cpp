@@ -446,7 +446,8 @@ TEST(Messreihe, Resonanz) {
     v.resonanz = true;
     const Schaltung s{20, 50, 60, 50, true, true, true};
     const auto r = zellen(messreihe({s, v, {W, H}}, Csvform::international));
-    ASSERT_EQ(r.size(), std::size_t(1 + (W - 60) - (a + 50) + 1));
+    // a row per column, and one each at f0, the maxima of UC and UL, and f = 50 Hz
+    ASSERT_EQ(r.size(), std::size_t(1 + (W - 60) - (a + 50) + 1 + 4));
     EXPECT_EQ(r[0],
               (std::vector<std::string>{"f in Hz", "I in A", "UR in V", "UC in V", "UL in V"}));
     EXPECT_EQ(r[1][0], "0");
@@ -457,6 +458,27 @@ TEST(Messreihe, Resonanz) {
         EXPECT_NEAR(std::stod(r[j][1]), k.I, 1e-12);
         EXPECT_NEAR(std::stod(r[j][3]), k.I * k.XC, 1e-9);
     }
+    // The peaks as the picture shows them, in rows of their own, all in order of f: at
+    // R 5 Ω, C 10 µF, L 300 mH the current's 10 V / R = 2 A, and UC's and UL's textbook
+    // maximum 10 V · 2L / (R·√(4LC − R²C²)) = 346,446 V; the present f = 92 Hz.
+    const auto spitze =
+        zellen(messreihe({{5, 10, 300, 92, true, true, true}, v, {W, H}}, Csvform::international));
+    double hoechstI = 0, hoechstUC = 0, hoechstUL = 0, vorher = -1;
+    bool jetzt = false;
+    for (std::size_t j = 1; j < spitze.size(); ++j) {
+        const double f = std::stod(spitze[j][0]);
+        EXPECT_GT(f, vorher) << j;
+        vorher = f;
+        jetzt |= f == 92;
+        hoechstI = std::max(hoechstI, std::stod(spitze[j][1]));
+        hoechstUC = std::max(hoechstUC, std::stod(spitze[j][3]));
+        hoechstUL = std::max(hoechstUL, std::stod(spitze[j][4]));
+    }
+    const double L = 0.3, C = 10e-6, UCmax = 10 * 2 * L / (5 * std::sqrt(4 * L * C - 25 * C * C));
+    EXPECT_NEAR(hoechstI, 2, 1e-12);
+    EXPECT_NEAR(hoechstUC, UCmax, 1e-9);
+    EXPECT_NEAR(hoechstUL, UCmax, 1e-9);
+    EXPECT_TRUE(jetzt);
     // Capacitor and coil alone at f0 have no bound: an empty cell, not "inf".
     const auto ohneR =
         messreihe({{5, 1, 1, 50, false, true, true}, v, {W, H}}, Csvform::international);

@@ -210,9 +210,18 @@ void zeichneDiagramm(Leinwand& c, const Zeichenauftrag& auftrag, Zeichenvorrat& 
 // The same for a picture drawn once: its room is made and let go.
 void zeichneDiagramm(Leinwand& c, const Zeichenauftrag& auftrag, Tabellenleser* leser = nullptr);
 
+// Where each resonance curve has its peak, when it has one: the current and UR at f0, UC
+// below and UL above it while R < √(2L/C), the series circuit's textbook maxima. The
+// resonance view samples them exactly, and the present f.
+struct Resonanzgipfel {
+    double I = -1, UC = -1, UL = -1;  // [Hz]; -1: none
+};
+Resonanzgipfel resonanzgipfel(const Schaltung& s);
+
 // The numbers behind the view, as CSV (a header row, a row per column of the drawing):
 // against t in ms the curves of the time or the power view, against f in Hz the resonance
-// curves. A value without a bound is an empty cell.
+// curves, with rows of their own, in order, at the frequencies the picture samples
+// exactly (the peaks, the present f). A value without a bound is an empty cell.
 std::string messreihe(const Zeichenauftrag& auftrag, Csvform form = Csvform::deutsch);
 
 // The value table's rows alone, as the picture prints them, and after them the rows of a

@@ -1,5 +1,7 @@
 // The numbers behind a view, for a spreadsheet: one row per column of the drawing.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "diagram/diagramm.h"
@@ -50,16 +52,27 @@ std::string messreihe(const Zeichenauftrag& auftrag, Csvform form) {
         for (const Spalte& sp : spalten)
             if (sp.da && !leer) csv += std::string(",") + sp.name;
         csv += '\n';
-        const int n = d.resonanzRechts() - d.resonanzLinks();
-        const double fMax = std::max(1, ansichten.fMax);
-        for (int j = 0; j <= n; ++j) {
+        auto zeileBei = [&](double f) {
             std::string zeile;
-            const double f = fMax * j / n;
             zahl(zeile, f);
             const Resonanzwerte w = resonanzwerteBei(s, f);
             for (const Spalte& sp : spalten)
                 if (sp.da && !leer) zahl(zeile, w.*sp.wert);
             csv += zeile.substr(1) + '\n';
+        };
+        const int n = d.resonanzRechts() - d.resonanzLinks();
+        const double fMax = std::max(1, ansichten.fMax);
+        const Resonanzgipfel gipfel = resonanzgipfel(s);
+        double genau[] = {gipfel.I, gipfel.UC, gipfel.UL, std::clamp(double(s.f), 0.0, fMax)};
+        std::sort(std::begin(genau), std::end(genau));
+        const double* naechste = std::begin(genau);
+        for (int j = 0; j <= n; ++j) {
+            const double f = fMax * j / n;
+            for (; naechste != std::end(genau) && *naechste <= f; ++naechste)
+                if (*naechste >= 0 && *naechste < f &&
+                    (naechste == std::begin(genau) || naechste[-1] != *naechste))
+                    zeileBei(*naechste);
+            zeileBei(f);
         }
         return fertig(std::move(csv));
     }

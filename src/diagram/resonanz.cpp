@@ -10,18 +10,12 @@
 #include "diagram/kreiszahl.h"
 #include "diagram/zahltext.h"
 
-namespace {
-// Where each curve has its peak, when it has one inside the range: the current and UR at
-// f0, UC below and UL above it while R < √(2L/C), the series circuit's textbook maxima.
-struct Gipfel {
-    double I = -1, UC = -1, UL = -1;  // [Hz]; -1: none
-};
-Gipfel gipfelVon(const Schaltung& s) {
-    Gipfel g;
+// f0 in the form the resonance pictures are sampled with; resonanzfrequenz() may differ
+// in the last bit, and a sample one bit off can move a pixel.
+Resonanzgipfel resonanzgipfel(const Schaltung& s) {
+    Resonanzgipfel g;
     if (!s.kondensator || !s.spule || s.C <= 0 || s.L <= 0) return g;
     const double L = henry(s.L), C = farad(s.C);
-    // f0 in the form the resonance pictures are sampled with; resonanzfrequenz() may
-    // differ in the last bit, and a sample one bit off can move a pixel.
     g.I = 1 / (2 * pi * std::sqrt(L * C));
     const double R = s.widerstand ? double(s.R) : 0, d = R * R * C / (2 * L);
     if (s.widerstand && d < 1 && !s.parallel) {
@@ -30,7 +24,6 @@ Gipfel gipfelVon(const Schaltung& s) {
     }
     return g;
 }
-}  // namespace
 
 void Diagramm::resonanzkurve(const Schaltung& s) {
     // The plot's frame in logical pixels: room for the numbers left, right and below,
@@ -59,7 +52,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     }
     // A curve is sampled at every column's frequency, and where it has its peak and at
     // the present f exactly, so the drawing reaches the true peak and meets the dots.
-    const Gipfel gipfel = gipfelVon(s);
+    const Resonanzgipfel gipfel = resonanzgipfel(s);
     const double jetztF = std::clamp(double(s.f), 0.0, double(fMax));
     double hoechstI = 0, hoechstU = 0;
     auto beachte = [&](const Resonanzwerte& w) {
