@@ -179,6 +179,35 @@ TEST(Lader, UebergrosseUndNegativeHoehen) {
     EXPECT_EQ(f->sitzung.wertF, 50);
 }
 
+// The room a teacher's file may give the groups shown is what the panel has at the design
+// size: at that limit the connection's group and the description's heading with three
+// lines still show below them.
+TEST(Lader, GruppenBisZuIhremRaum) {
+    // R, C, L 48 each, f 57, the sweep 80, its choice 39: 320, and the boxes the rest
+    auto f = geladen(skriptMit({"#5", "Widerstand", QString::number(gruppenraum - 320)}));
+    EXPECT_TRUE(fehlerboxen().empty());
+    f->resize(f->minimumSize().expandedTo(f->sizeHint()));
+    ASSERT_EQ(f->P17->height(), 672);
+    EXPECT_LE(f->Schaltart->geometry().bottom() + 1, f->P30->geometry().top());
+    EXPECT_GE(f->P30->height(), 72);
+    EXPECT_FALSE(f->Schaltart->isHidden());
+}
+
+// A long caption of a track bar ends in "…" before its value, whole in its tooltip and
+// in the track bar's name.
+TEST(Lader, LangeBeschriftungLaeuftNichtUnterDenWert) {
+    const QString lang = QStringLiteral("Widerstand des Bauteils R in Ohm =");
+    auto f = geladen(skriptMit({"#1", "1000", "5", "100", "100", lang}));
+    EXPECT_LE(f->L2->geometry().right(), f->L7->geometry().left() - 2);
+    EXPECT_TRUE(f->L2->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(f->L2->toolTip(), lang);
+    EXPECT_EQ(f->L2->Caption(), lang);
+    EXPECT_EQ(f->TB1->accessibleName(), QStringLiteral("Widerstand des Bauteils R in Ohm"));
+    auto kurz = geladen(skriptMit({"#1", "1000", "5", "100", "100", "R ="}));
+    EXPECT_EQ(kurz->L2->text(), "R =");
+    EXPECT_TRUE(kurz->L2->toolTip().isEmpty());
+}
+
 TEST(Lader, FlagsZeile) {
     struct Fall {
         const char* flags;

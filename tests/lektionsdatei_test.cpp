@@ -111,6 +111,15 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
          "erwartet wird eine ganze Zahl, nicht das Tag „#6“: fehlt eine Zeile davor?"},
         {"ohne die Beschriftung unter #7", mitZeile(beispiel, 37, "#C1a"), 37,
          "erwartet wird eine Beschriftung, nicht das Tag „#C1a“"},
+        // Group heights: C, f, the sweep, its choice and the boxes shown (48 + 48 + 80 +
+        // 74 + 59 = 309 of 550 pixels): #5 may take 59 + 241, #4 six rows of 48, not seven.
+        {"Gruppe zu hoch", mitZeile(beispiel, 33, "301"), 33,
+         "die Höhe 301 ist zu groß: die gezeigten Gruppen wären zusammen 551 Pixel hoch, neben "
+         "dem Diagramm ist Platz für 550; höchstens 300 Pixel"},
+        {"Frequenzgruppe zu hoch", mitZeile(beispiel, 25, "7"), 25,
+         "die Höhe von 7 Zeilen ist zu groß: die gezeigten Gruppen wären zusammen 597 Pixel "
+         "hoch, neben dem Diagramm ist Platz für 550; höchstens 6 Zeilen"},
+        {"Höhe unter 0", mitZeile(beispiel, 41, "-5"), 41, "die Höhe -5 ist kleiner als 0"},
         {"ohne die Schieberegler",
          "[\nTitel\n[1\n1110010111110\n#1\n1000\n5\n100\n100\nR =\n[\nText\n[#]\n", 11,
          "es fehlt #2, #3, #4"},

@@ -23,6 +23,7 @@ void parameterGruppe(Panel* p, TrackBar*& tb, Label*& caption, Label*& wert, Spi
     tb = new TrackBar(p);
     tb->setGeometry(12, 16, 128, 30);
     caption = new Label(p, QPoint(16, 2));
+    caption->begrenzen(112 - 16 - 4);  // clear of the value
     wert = new Label(p, QPoint(112, 2));
     spin = new SpinButton(p, QPoint(140, 18), uhr);
     // Screen readers name both after the caption the lesson gives, "R (Ohm)" and so on.
@@ -59,13 +60,13 @@ void TFInter::aufbauen() {
     S14->hide();
 
     P22 = gruppe(P17, 8);
-    P23 = gruppe(P17, 48);
+    P23 = gruppe(P17, int(gruppenhoehen[0]));
     parameterGruppe(P23, TB1, L2, L7, s13, uhr);
-    P24 = gruppe(P17, 48);
+    P24 = gruppe(P17, int(gruppenhoehen[1]));
     parameterGruppe(P24, TB2, L3, L8, s15, uhr);
-    P21 = gruppe(P17, 48);
+    P21 = gruppe(P17, int(gruppenhoehen[2]));
     parameterGruppe(P21, TB3, L9, L10, Rx3, uhr);
-    P20 = gruppe(P17, 57);
+    P20 = gruppe(P17, int(gruppenhoehen[3]));
     parameterGruppe(P20, TB4, L11, L12, Rx4, uhr);
     L14 = new Label(P20, QPoint(16, 50));
     L15 = new Label(P20, QPoint(112, 50));
@@ -75,7 +76,7 @@ void TFInter::aufbauen() {
     tb8y = new Label(P20, QPoint(112, 146));
     for (Panel* p : {P23, P24, P21, P20}) p->setFont(schrift(12));
 
-    P28 = gruppe(P17, 80);
+    P28 = gruppe(P17, int(gruppenhoehen[4]));
     P28->setFont(schrift(12));
     Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), 1, 50, sitzung.intervall);
     rx2 = new SpinEdit(P28, QRect(104, 8, 40, 19), 0, 20, sitzung.schritt);
@@ -86,14 +87,14 @@ void TFInter::aufbauen() {
     Rx1->setAccessibleName(QStringLiteral("Verzögerung"));
     rx2->setAccessibleName(QStringLiteral("Schrittweite"));
 
-    P13 = gruppe(P17, 39);
+    P13 = gruppe(P17, int(gruppenhoehen[5]));
     P13->setFont(schrift(12));
     RadioButton** radios[] = {&r1, &R2, &R3, &R4, &R5, &R6, &r7};
     for (int i = 0; i < 7; ++i)
         *radios[i] = new RadioButton(P13, QRect(12, 8 + 16 * i, i < 6 ? 150 : 130, 17));
     P13->setVisible(false);
 
-    P19 = gruppe(P17, 63);
+    P19 = gruppe(P17, int(gruppenhoehen[6]));
     P19->setFont(schrift(12));
     CheckBox** boxen[] = {&CB1, &CB2, &CB3, &CB4, &CB5, &CB6};
     for (int i = 0; i < 6; ++i)

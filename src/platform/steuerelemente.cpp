@@ -20,7 +20,10 @@ Label::Label(QWidget* eltern, QPoint ort) : QLabel(eltern) {
 }
 
 void Label::setCaption(const QString& text) {
-    setText(text);
+    caption = text;
+    const QString gekuerzt = fontMetrics().elidedText(text, Qt::ElideRight, hoechstens);
+    setText(gekuerzt);
+    setToolTip(gekuerzt == text ? QString() : text);
     adjustSize();
     setHidden(text.isEmpty());
     QString name = text.trimmed();
@@ -31,7 +34,17 @@ void Label::setCaption(const QString& text) {
 
 void Label::benennt(QWidget* steuerelement, const QString& zusatz) {
     benannte.emplace_back(steuerelement, zusatz);
-    setCaption(text());
+    setCaption(caption);
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange && hoechstens < QWIDGETSIZE_MAX) setCaption(caption);
+}
+
+void Label::begrenzen(int breite) {
+    hoechstens = breite;
+    setCaption(caption);
 }
 
 CheckBox::CheckBox(QWidget* eltern, QRect ort) : QCheckBox(eltern) {

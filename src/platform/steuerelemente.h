@@ -25,10 +25,18 @@ class Label : public QLabel {
   public:
     Label(QWidget* eltern, QPoint ort);
     void setCaption(const QString& text);
-    QString Caption() const { return text(); }
+    QString Caption() const { return caption; }
     void benennt(QWidget* steuerelement, const QString& zusatz = {});
+    // At most this wide from now on: a longer caption ends in "…" and is whole in its
+    // tooltip and in the names it gives, instead of running under what stands right of it.
+    void begrenzen(int breite);
+
+  protected:
+    void changeEvent(QEvent* e) override;  // a new font shortens anew
 
   private:
+    QString caption;
+    int hoechstens = QWIDGETSIZE_MAX;
     std::vector<std::pair<QWidget*, QString>> benannte;
 };
 

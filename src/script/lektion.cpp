@@ -63,7 +63,7 @@ void regler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
     z.setCaption(caption, l.text());
 }
 void frequenzregler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
-    z.setHeight(Teil::P20, std::int64_t(l.zahl()) * zeilenhoeheFrequenz);
+    l.hoeheSetzen(z, Teil::P20, std::int64_t(l.zahl()) * zeilenhoeheFrequenz, zeilenhoeheFrequenz);
     regler(l, z, tb, caption);
 }
 void auswahlBeschriften(Lektionsleser& l, Lektionsziel& z) {
@@ -71,7 +71,7 @@ void auswahlBeschriften(Lektionsleser& l, Lektionsziel& z) {
 }
 void auswahl(Lektionsleser& l, Lektionsziel& z, Teil gruppe, Teil) {
     z.beschaeftigt();
-    z.setHeight(gruppe, l.zahl());
+    l.hoeheSetzen(z, gruppe, l.zahl(), 1);
     auswahlBeschriften(l, z);
 }
 void auswahlFest(Lektionsleser& l, Lektionsziel& z, Teil gruppe, Teil) {
@@ -84,7 +84,7 @@ void beschriften(Lektionsleser& l, Lektionsziel& z, Teil teil, Teil) {
 }
 void beschriftenUndHoehe(Lektionsleser& l, Lektionsziel& z, Teil teil, Teil gruppe) {
     z.setCaption(teil, l.text());
-    z.setHeight(gruppe, l.zahl());
+    l.hoeheSetzen(z, gruppe, l.zahl(), 1);
 }
 void ueberspringen(Lektionsleser& l, Lektionsziel&, Teil, Teil) { l.zahl(); }
 void nichts(Lektionsleser&, Lektionsziel&, Teil, Teil) {}
@@ -258,6 +258,44 @@ bool Lektionsleser::tagTesten(Lektionsziel& ziel) {
     return bekannt;
 }
 
+void Lektionsleser::hoeheSetzen(Lektionsziel& ziel, Teil gruppe, std::int64_t hoehe,
+                                std::int64_t einheit) {
+    const std::size_t g = std::size_t(int(gruppe) - int(Teil::P23));
+    hoehen[g] = hoehe;
+    einheiten[g] = einheit;
+    hoeheZeile[g] = position;  // the operand's line, from 1
+    if (streng && hoehe < 0) throw Fehler(hoeheText(g) + " ist kleiner als 0");
+    ziel.setHeight(gruppe, hoehe);
+}
+
+std::string Lektionsleser::hoeheText(std::size_t g) const {
+    return einheiten[g] == 1
+               ? "die Höhe " + std::to_string(hoehen[g])
+               : "die Höhe von " + std::to_string(hoehen[g] / einheiten[g]) + " Zeilen";
+}
+
+// Once the tags are read: the groups shown fit their room, or the message names the
+// height that grew most beyond the window's own, at its line.
+void Lektionsleser::hoehenPruefen() {
+    std::int64_t zusammen = 0;
+    std::size_t groesste = 7;
+    for (std::size_t g = 0; g < 7; ++g) {
+        if (!sichtbar[g]) continue;
+        zusammen += hoehen[g];
+        if (hoeheZeile[g] > 0 && (groesste == 7 || hoehen[g] - gruppenhoehen[g] >
+                                                       hoehen[groesste] - gruppenhoehen[groesste]))
+            groesste = g;
+    }
+    if (zusammen <= gruppenraum || groesste == 7) return;
+    const std::int64_t einheit = einheiten[groesste];
+    const std::int64_t hoechstens = (hoehen[groesste] - (zusammen - gruppenraum)) / einheit;
+    position = hoeheZeile[groesste];
+    throw Fehler(hoeheText(groesste) + " ist zu groß: die gezeigten Gruppen wären zusammen " +
+                 std::to_string(zusammen) + " Pixel hoch, neben dem Diagramm ist Platz für " +
+                 std::to_string(gruppenraum) + "; höchstens " + std::to_string(hoechstens) +
+                 (einheit == 1 ? " Pixel" : " Zeilen"));
+}
+
 void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
     const std::string abschnitt = "[" + key;
     const auto gefunden = std::find_if(liste.begin(), liste.end(), [&](const std::string& z) {
@@ -277,9 +315,13 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
     if (key == geladen) return;
 
     // A flag beyond the line's end is not '1'.
-    for (std::size_t g = 0; g < 7; ++g)
-        ziel.setVisible(flaggenGruppen[g],
-                        flags.size() >= flaggenStellen[g] && flags[flaggenStellen[g] - 1] == '1');
+    for (std::size_t g = 0; g < 7; ++g) {
+        sichtbar[g] = flags.size() >= flaggenStellen[g] && flags[flaggenStellen[g] - 1] == '1';
+        hoehen[g] = gruppenhoehen[g];
+        einheiten[g] = 1;
+        hoeheZeile[g] = 0;
+        ziel.setVisible(flaggenGruppen[g], sichtbar[g]);
+    }
     geladen = key;
 
     abwahlAmEnde.clear();
@@ -300,6 +342,7 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
             zeile.rfind("# ", 0) != 0)  // "# …": a note between the tags
             throw Fehler(unbekanntesTag(zeile));
     } while (zeile != "[");
+    if (streng) hoehenPruefen();
     if (streng && regler != 0xF) {
         std::string fehlen;
         for (int r = 0; r < 4; ++r)

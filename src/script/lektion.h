@@ -52,6 +52,13 @@ inline constexpr std::size_t flaggenLaenge = 13;  // as a saved lesson writes it
 inline constexpr Teil flaggenGruppen[7] = {Teil::P23, Teil::P24, Teil::P21, Teil::P20,
                                            Teil::P28, Teil::P13, Teil::P19};
 
+// The groups' heights as the window is built [px], in the order of flaggenGruppen; and
+// the room the groups shown may take together: the panel's 672 pixels at the design
+// size, less the gap above them (8), the connection's group (42) and the description's
+// heading with three of its lines (72).
+inline constexpr std::int64_t gruppenhoehen[7] = {48, 48, 48, 57, 80, 39, 63};
+inline constexpr std::int64_t gruppenraum = 672 - 8 - 42 - 72;
+
 // The tags a saved lesson is written with, spelt once for the reader's table and the writer.
 namespace tag {
 inline constexpr const char* regler[4] = {"#1", "#2", "#3", "#4"};  // R, C, L, f
@@ -143,6 +150,11 @@ class Lektionsleser {
     unsigned regler = 0;          // a bit for each of #1 to #4 the variant has given
     bool inBeschreibung = false;  // past the tags, reading the description
 
+    // A group's height, from a tag; `einheit` pixels are one of what the tag counts (the
+    // frequency group counts rows). In a teacher's file it is not below 0, and the groups
+    // shown take at most gruppenraum together.
+    void hoeheSetzen(Lektionsziel& ziel, Teil gruppe, std::int64_t hoehe, std::int64_t einheit);
+
     // The lesson's reading primitives, for the tag table.
     std::int32_t zahl();  // the next line as a number; it becomes the current line
     std::string text();   // the next line as it stands
@@ -154,4 +166,10 @@ class Lektionsleser {
     bool tagTesten(Lektionsziel& ziel);  // whether a tag of that name was among them
 
     std::vector<std::string> liste;
+    // The variant's groups so far: shown by its flags, how high, and where a tag set that.
+    bool sichtbar[7] = {};
+    std::int64_t hoehen[7] = {}, einheiten[7] = {};
+    std::int32_t hoeheZeile[7] = {};  // 0: as the window is built
+    std::string hoeheText(std::size_t gruppe) const;
+    void hoehenPruefen();
 };

@@ -83,13 +83,15 @@ class Sitzung : private Lektionsziel {
     void laufen();
 
     // --- The panel as a lesson sets it up.
-    std::array<std::string, 4> beschriftung;  // the track bars' captions
-    std::array<std::string, 6> kaesten;       // the boxes' captions
-    std::array<std::string, 7> knoepfe;       // the radio buttons' captions
+    std::array<std::string, 4> beschriftung;   // the track bars' captions
+    std::array<std::string, 6> kaesten;        // the boxes' captions
+    std::array<std::string, 7> knoepfe;        // the radio buttons' captions
     std::string frequenzText1, frequenzText2;  // the frequency group's extra rows
     // The groups R, C, L, f, the sweep, its choice and the boxes: shown, and how high.
     std::array<bool, 7> sichtbar{true, true, true, true, true, false, true};
-    std::array<std::int64_t, 7> hoehe{48, 48, 48, 57, 80, 39, 63};
+    std::array<std::int64_t, 7> hoehe{gruppenhoehen[0], gruppenhoehen[1], gruppenhoehen[2],
+                                      gruppenhoehen[3], gruppenhoehen[4], gruppenhoehen[5],
+                                      gruppenhoehen[6]};
     std::int32_t hilfe = 101;  // the window's help-context number
     std::vector<std::string> beschreibung;
     std::string ueberschrift;  // the header: the title the lesson shows
@@ -101,7 +103,7 @@ class Sitzung : private Lektionsziel {
     const Lektionsleser& leser() const { return skript; }  // with the variant applied last
     const std::vector<Variante>& aufgaben() const { return varianten; }
     const std::vector<std::string>& titel() const { return titelliste; }  // sorted
-    std::int32_t variante = 0;  // the variant to load
+    std::int32_t variante = 0;                                            // the variant to load
     std::size_t aufgabe = 0;  // the chosen task, an index into aufgaben()
     // Applies the variant (only once: a second time it is looked up): the sweep stops,
     // the header shows its title. Raises Fehler where the lesson is broken.
