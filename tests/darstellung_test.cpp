@@ -5,6 +5,7 @@
 #include <clocale>
 #include <string>
 
+#include "app/ausgabe.h"
 #include "app/bilder.h"
 #include "fenster_hilfe.h"
 
@@ -90,6 +91,35 @@ TEST(Darstellung, KondensatorAbgewaehlt) {
     EXPECT_EQ(neu.n, 1);
     EXPECT_EQ(anzahl(f->bild(), kreis, gruen), 0);
     EXPECT_EQ(anzahl(f->bild(), QRect(0, 0, 826, 672), gruen), 0);  // nor its curve or row
+}
+
+// The time axis' "t" stands a pixel clear of every curve: no coloured pixel left, right,
+// above or below one of its own (at R 999 Ω, C 2 µF, 11 Hz a curve once touched its
+// crossbar). Its pixels are the grey ones in its box at (801, 346).
+TEST(Darstellung, KurvenBleibenEinenPixelVomT) {
+    const Schaltung faelle[] = {{999, 2, 60, 11, true, true, false},
+                                {100, 2, 999, 50, false, true, true},
+                                {100, 50, 60, 50, true, true, true}};
+    for (const Schaltung& s : faelle) {
+        SCOPED_TRACE(testing::Message() << s.R << " " << s.C << " " << s.L << " " << s.f);
+        const QImage b = alsBild({s, {}, {826, 672}});
+        auto grau = [&](int x, int y) {
+            const QRgb p = b.pixel(x, y);
+            return p != weiss && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+        };
+        int glyphe = 0;
+        for (int y = 346; y < 362; ++y)
+            for (int x = 800; x < 808; ++x) {
+                if (!grau(x, y)) continue;
+                ++glyphe;
+                for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                    const QRgb n = b.pixel(x + dx, y + dy);
+                    EXPECT_TRUE(n == weiss || grau(x + dx, y + dy))
+                        << x + dx << "," << y + dy << " " << std::hex << n;
+                }
+            }
+        EXPECT_GT(glyphe, 8);
+    }
 }
 
 // The circuit picture shows the circuit that is computed: an absent component is a wire.

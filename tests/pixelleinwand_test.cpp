@@ -1,10 +1,11 @@
 // The pixel surface in the core, on a plain buffer, with glyphs from a source of the
 // test's own: what a face without Qt's fonts relies on.
+#include "diagram/pixelleinwand.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
-
-#include "diagram/pixelleinwand.h"
 
 namespace {
 constexpr std::uint32_t weiss = 0xFFFFFFFF, schwarz = 0xFF000000;
@@ -66,6 +67,22 @@ TEST_F(Puffer, GrundUnterDemText) {
     EXPECT_EQ(at(31, 10), weiss);
     EXPECT_EQ(at(20, 16), weiss);
     EXPECT_EQ(at(20, 13), schwarz);
+}
+
+// Clearing beside a text: every pixel up to `rand` left, right, above or below an inked
+// one takes the brush's colour; what lies only diagonally beside it stays.
+TEST_F(Puffer, FreistellenNebenDenGlyphen) {
+    std::fill(pixel.begin(), pixel.end(), 0xFFFF0000u);  // red everywhere
+    c.Brush.setColor(clWhite);
+    c.Freistellen(10, 3, "A", 1);  // the bar: column 10, rows 5 to 7
+    for (auto [x, y] : {std::pair{9, 5}, {11, 6}, {9, 7}, {10, 4}, {10, 8}})
+        EXPECT_EQ(at(x, y), weiss) << x << "," << y;
+    for (auto [x, y] : {std::pair{9, 4}, {11, 8}, {8, 6}, {10, 2}})
+        EXPECT_EQ(at(x, y), 0xFFFF0000u) << x << "," << y;  // diagonals, 2 away
+    c.Freistellen(20, 3, "A", 2);
+    EXPECT_EQ(at(18, 6), weiss);
+    EXPECT_EQ(at(20, 9), weiss);
+    EXPECT_EQ(at(17, 6), 0xFFFF0000u);
 }
 
 // Glyphs are asked once per font and code point; a text partly outside the buffer draws

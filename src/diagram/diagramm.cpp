@@ -280,11 +280,14 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
         kurvenOben = leistungsansicht(leistungBei(s, s.f), bild);
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke(kurvenOben);
     if (ansichten.resonanz) resonanzkurve(s);
-    // The time axis' name last, on a white ground of its own size: no curve runs through it.
+    // The time axis' name last, on a white ground of its own size, and a pixel clear of
+    // its strokes: no curve runs through it or touches it.
     if (!ansichten.resonanz) {
+        const int X = g(ansichten.leistung ? kurvenEnde() - 14 : W - 25), Y = g(cy + 10);
         c.Font.Color = clBlack;
         c.Brush.setColor(clWhite);
-        c.TextOut(g(ansichten.leistung ? kurvenEnde() - 14 : W - 25), g(cy + 10), "t");
+        c.Freistellen(X, Y, "t", g(1));
+        c.TextOut(X, Y, "t");
         c.Brush.Style = Pinselstil::klar;
     }
 

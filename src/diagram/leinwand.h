@@ -81,6 +81,10 @@ class Leinwand {
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     // How wide a text is in the current font.
     virtual int TextWidth(std::string_view text) = 0;
+    // Paints, in the brush's colour, every pixel up to `rand` pixels left, right, above or
+    // below a pixel the text would cover at (x, y): what is drawn there keeps clear of the
+    // letters drawn next. A surface of shapes has no pixels to clear.
+    virtual void Freistellen(int, int, std::string_view, int) {}
     // Opaque copy of a picture with its top-left corner at (x, y).
     virtual void Draw(int x, int y, const Bild& bild) = 0;
 

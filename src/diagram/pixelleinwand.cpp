@@ -328,6 +328,26 @@ void Pixelleinwand::TextOut(int x, int y, std::string_view text) {
     }
 }
 
+void Pixelleinwand::Freistellen(int x, int y, std::string_view text, int rand) {
+    Glyphen& s = glyphen();
+    double stift = x;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto& g = s.zu(naechstes(text, i), quelle);
+        const int gx = int(std::lround(stift)) - luecke;
+        for (int gy = g.oben; gy < g.unten; ++gy)
+            for (int k = g.von[gy]; k < g.bis[gy]; ++k) {
+                if (g.deckung[gy * g.breite + k] == 0) continue;
+                for (int d = 1; d <= rand; ++d) {
+                    punkt(gx + k - d, y + gy, Brush.Color);
+                    punkt(gx + k + d, y + gy, Brush.Color);
+                    punkt(gx + k, y + gy - d, Brush.Color);
+                    punkt(gx + k, y + gy + d, Brush.Color);
+                }
+            }
+        stift += g.vorschub;
+    }
+}
+
 void Pixelleinwand::Draw(int x, int y, const Bild& bild) {
     const int xa = std::max(0, -x), xb = std::min(bild.breite, breite - x);
     for (int by = std::max(0, -y); by < std::min(bild.hoehe, hoehe - y); ++by) {

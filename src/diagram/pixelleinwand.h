@@ -53,6 +53,7 @@ class Pixelleinwand : public Leinwand {
     void Polygon(const Punkt* punkte, int anzahl) override;
     void TextOut(int x, int y, std::string_view text) override;
     int TextWidth(std::string_view text) override;
+    void Freistellen(int x, int y, std::string_view text, int rand) override;
     void Draw(int x, int y, const Bild& bild) override;
 
   private:
