@@ -8,6 +8,8 @@
 #include "diagram/diagramm.h"
 #include "diagram/kreis.h"
 #include "diagram/kreiszahl.h"
+#include "diagram/tabellentext.h"
+#include "tabellenzeilen.h"
 
 namespace {
 constexpr int W = 826, H = 672, a = 275, cx = 137, cy = 336;
@@ -289,7 +291,8 @@ TEST(Resonanz, FrequenzachseInSchrittenAusDemBereich) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.fMax);
-        const Aufzeichnung z = zeichne({100, 50, 60, 50, true, true, true}, {false, 0, true, fall.fMax});
+        const Aufzeichnung z =
+            zeichne({100, 50, 60, 50, true, true, true}, {false, 0, true, fall.fMax});
         const int zeile = H - 50 + 6;  // under the frame
         std::vector<const Aufzeichnung::Text*> achse;
         for (const auto& t : z.texte)
@@ -304,5 +307,43 @@ TEST(Resonanz, FrequenzachseInSchrittenAusDemBereich) {
         for (auto* t : achse) zahlen.push_back(t->text);
         EXPECT_EQ(zahlen, fall.zahlen);
     }
+}
+
+// Effective values: every voltage and current of the table divided by √2, the rest as it
+// was; at the start values Ug 10 V / √2 = 7,071 V and I = 10 V / |Z| / √2 = 0,065 A, with
+// |Z| = √(100² + (63,662 − 18,850)²) Ω, while P = ½·Û·Î·cos φ stays 0,416 W. The key says
+// which values the table has, the power view how P follows from them.
+TEST(Effektivwerte, SpannungenUndStroemeDurchWurzelZwei) {
+    const Schaltung start{100, 50, 60, 50, true, true, true};
+    Ansichten v;
+    v.effektiv = true;
+    v.leistung = true;
+    const auto zeilen = tabellenzeilen({start, v, {W, H}});
+    for (auto [zeile, soll] : {std::pair{"Spannung Ug", "7,071 V"},
+                               {"Spannung UC", "4,108 V"},  // 0,09126 A · 63,662 Ω / √2
+                               {"Stromstärke I", "0,065 A"},
+                               {"Widerstand XC", "63,662 V/A"},
+                               {"Phasenwinkel", "-24,138 °"},
+                               {"Wirkleistung P", "0,416 W"},
+                               {"Scheinleistung S", "0,456 VA"}})
+        EXPECT_EQ(zeilen.at(zeile), soll) << zeile;
+    const std::string text = tabellentext({start, v, {W, H}});
+    EXPECT_EQ(text.substr(0, text.find('\t')), "Effektivwerte: Ueff = Û/√2\nSpannung Ug");
+    EXPECT_EQ(tabellentext({start, {}, {W, H}}).substr(0, 14), "Scheitelwerte\n");
+
+    for (bool drehen : {false, true}) {
+        v.drehen = drehen;
+        const Aufzeichnung an = zeichne(start, v);
+        ASSERT_NE(an.text("Effektivwerte: Ueff = Û/√2"), nullptr);
+        ASSERT_NE(an.text("P = Ueff · Ieff · cos φ"), nullptr);
+        EXPECT_EQ(an.text("Effektivwerte: Ueff = Û/√2")->y, drehen ? 117 : 101);  // under Zeitlupe
+        EXPECT_GT(an.text("P = Ueff · Ieff · cos φ")->y, an.text("Leistungsfaktor cos φ")->y);
+    }
+    Ansichten aus = v;
+    aus.effektiv = false;
+    const Aufzeichnung z = zeichne(start, aus);
+    EXPECT_EQ(z.text("Effektivwerte: Ueff = Û/√2"), nullptr);
+    EXPECT_EQ(z.text("P = Ueff · Ieff · cos φ"), nullptr);
+    EXPECT_EQ(tabellenzeilen({start, aus, {W, H}}).at("Spannung Ug"), "10 V");
 }
 }  // namespace

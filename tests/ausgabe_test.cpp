@@ -149,10 +149,12 @@ TEST(Ausgabe, PngIstDieZeichenflaecheDesFensters) {
     QFile svg(ordner.filePath("bild.SVG"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_EQ(svg.readAll(), alsSvg(start));
-    // Label, number and unit in cells of their own, the number with the table's comma.
-    EXPECT_EQ(alsTabelle(f->auftrag()).section('\n', 0, 0), "Spannung Ug\t10\tV");
-    EXPECT_EQ(alsTabelle(f->auftrag()).section('\n', 5, 5), "Widerstand XC\t63,662\tV/A");
-    EXPECT_EQ(alsTabelle(f->auftrag()).count('\n'), 14);
+    // Label, number and unit in cells of their own, the number with the table's comma,
+    // under a line that says what the numbers are.
+    EXPECT_EQ(alsTabelle(f->auftrag()).section('\n', 0, 0), "Scheitelwerte");
+    EXPECT_EQ(alsTabelle(f->auftrag()).section('\n', 1, 1), "Spannung Ug\t10\tV");
+    EXPECT_EQ(alsTabelle(f->auftrag()).section('\n', 6, 6), "Widerstand XC\t63,662\tV/A");
+    EXPECT_EQ(alsTabelle(f->auftrag()).count('\n'), 15);
 }
 
 // A file that cannot be written leaves nothing behind and says why, in German.
@@ -179,9 +181,9 @@ TEST(Ausgabe, KontextmenueAufDeutschMitTasten) {
     EXPECT_EQ(eintraege,
               (QStringList{"Kopieren\tStrg+C", "Bild speichern …\tStrg+S", "Startwerte\tStrg+R",
                            "Vollbild\tF11", "Zeiger drehen\tStrg+T", "Resonanzkurve\tStrg+K",
-                           "Leistung\tStrg+L", "Parallelschaltung", "Lektion öffnen …\tStrg+O",
-                           "Als Lektion speichern …\tStrg+Umschalt+S", "", "Aufgabe",
-                           "Beispiellektionen"}));
+                           "Leistung\tStrg+L", "Effektivwerte\tStrg+E", "Parallelschaltung",
+                           "Lektion öffnen …\tStrg+O", "Als Lektion speichern …\tStrg+Umschalt+S",
+                           "", "Aufgabe", "Beispiellektionen"}));
     EXPECT_EQ(f->PaintBox1->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(f->PaintBox1->toolTip().contains("rechte Maustaste"));
     for (QAction* a : f->Kontextmenue->actions())
@@ -493,7 +495,8 @@ TEST(Ausgabe, TastenFuerStartwerteMenueUndKopieren) {
     QTest::keyClick(f->Rx1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               f->bild());
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Spannung Ug\t10\tV"));
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->text().startsWith("Scheitelwerte\nSpannung Ug\t10\tV"));
 }
 }  // namespace
 

@@ -60,7 +60,8 @@ pruefe(f"no unnamed label is shown ({len(stumm)})", not stumm)
 bild = namen.get("Zeigerdiagramm")
 pruefe("the diagram is there", bild is not None)
 zeilen = bild.description.split("\n") if bild else []
-pruefe("its text starts with the table's first row", zeilen[:1] == ["Spannung Ug: 10 V"])
+pruefe("its text says what the numbers are, then the table's first row",
+       zeilen[:2] == ["Scheitelwerte", "Spannung Ug: 10 V"])
 pruefe("and holds the phase angle", "Phasenwinkel: -24,138 °" in zeilen)
 
 # Uncheck the capacitor as a screen reader user would: by its action.

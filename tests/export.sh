@@ -59,6 +59,8 @@ resonance view|--export resonanz.png --view resonanz --R 20|resonanz.png|0|
 the power view's numbers|--export leistung.csv --view leistung|leistung.csv|0|
 the resonance curve's numbers for programs|--export resonanz.csv --view resonanz --circuit parallel --csv international|resonanz.csv|0|
 an unknown CSV form|--export x.csv --csv englisch|x.csv|2|--csv nimmt deutsch oder international
+effective values in the table|--export eff.svg --values eff --view leistung|eff.svg|0|
+an unknown kind of values|--export x.png --values rms|x.png|2|--values nimmt eff oder peak
 the time curves' numbers|--export zeit.csv|zeit.csv|0|
 f up to 2147483647: resonance|--export weit.svg --lesson weit.lektion --view resonanz|weit.svg|0|
 f up to 2147483647: its numbers|--export weit.csv --lesson weit.lektion --view resonanz|weit.csv|0|
@@ -98,6 +100,8 @@ pruefe "the start values' PNG is the window's start picture" \
   "[ \"\$(compare -metric AE \"$arbeit/start.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
 pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit/klein.png\")\" = 700x560 ]"
 pruefe "the SVG names the table" "grep -q '>Spannung Ug</text>' \"$arbeit/start.svg\" && grep -q '>10 V</text>' \"$arbeit/start.svg\""
+pruefe "--values eff: 10 V / √2 in the table, the key and P's formula say so" \
+  "grep -q '>7,071 V</text>' \"$arbeit/eff.svg\" && grep -q '>Effektivwerte: Ueff = Û/√2</text>' \"$arbeit/eff.svg\" && grep -q '>P = Ueff · Ieff · cos φ</text>' \"$arbeit/eff.svg\" && grep -q '>0,416 W</text>' \"$arbeit/eff.svg\""
 # The power view's numbers as a German spreadsheet reads them (UTF-8 with its byte order
 # mark, semicolons, decimal commas): a header, a row per column of the drawing, and p's
 # mean over two periods of u is the table's P, 0,416 W.
@@ -125,8 +129,8 @@ xclip -selection clipboard -t image/png -o >"$arbeit/ablage.png" 2>/dev/null
 xclip -selection clipboard -t UTF8_STRING -o >"$arbeit/ablage.txt" 2>/dev/null
 pruefe "Ctrl+C puts the drawing's pixels on the clipboard" \
   "[ \"\$(compare -metric AE \"$arbeit/ablage.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
-pruefe "and the table as text, a row a line" \
-  "[ \"\$(head -1 \"$arbeit/ablage.txt\")\" = \"\$(printf 'Spannung Ug\t10\tV')\" ] && [ \$(wc -l <\"$arbeit/ablage.txt\") -eq 14 ] && grep -q \"\$(printf 'Phasenwinkel\t-24,138\t°')\" \"$arbeit/ablage.txt\""
+pruefe "and the table as text, a row a line under what the numbers are" \
+  "[ \"\$(head -1 \"$arbeit/ablage.txt\")\" = Scheitelwerte ] && [ \"\$(sed -n 2p \"$arbeit/ablage.txt\")\" = \"\$(printf 'Spannung Ug\t10\tV')\" ] && [ \$(wc -l <\"$arbeit/ablage.txt\") -eq 15 ] && grep -q \"\$(printf 'Phasenwinkel\t-24,138\t°')\" \"$arbeit/ablage.txt\""
 
 echo "$bestanden passed, $gescheitert failed"
 [ "$gescheitert" -eq 0 ]

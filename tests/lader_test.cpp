@@ -246,7 +246,7 @@ TEST(Lader, TagblockOhneSchluss) {
     EXPECT_EQ(f->TB1->Max(), 1000);
     EXPECT_EQ(f->sitzung.leser().geladen, "11");
     EXPECT_EQ(f->bild().size(), QSize(826, 672));  // the epilogue redrew
-    f->show();                                      // and the controls work
+    f->show();                                     // and the controls work
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     f->TB1->setPosition(200);
     EXPECT_EQ(f->sitzung.wertR, 200);

@@ -96,8 +96,8 @@ TEST(Layout, TabReihenfolge) {
     }
     // CB4 to CB6 lie below the panel's edge: Tab passes them by, reaches the connection's
     // checked button, the diagram (for a screen reader, its table) and comes round again.
-    const std::vector<QWidget*> erwartet{f->TB1, f->TB2, f->TB3,   f->TB4,       f->Rx1,
-                                         f->rx2, f->D2,  f->r1,    f->CB1,       f->CB2,
+    const std::vector<QWidget*> erwartet{f->TB1, f->TB2,   f->TB3,       f->TB4, f->Rx1,
+                                         f->rx2, f->D2,    f->r1,        f->CB1, f->CB2,
                                          f->CB3, f->Reihe, f->PaintBox1, f->TB1};
     EXPECT_EQ(besucht, erwartet);
 }
@@ -240,8 +240,9 @@ TEST(Bildschirmleser, NamenUndTabellentext) {
 
     QAccessibleInterface* bild = QAccessible::queryAccessibleInterface(f->PaintBox1);
     const QStringList zeilen = bild->text(QAccessible::Description).split('\n');
-    ASSERT_EQ(zeilen.size(), 14);
-    EXPECT_EQ(zeilen.front(), QStringLiteral("Spannung Ug: 10 V"));
+    ASSERT_EQ(zeilen.size(), 15);
+    EXPECT_EQ(zeilen[0], QStringLiteral("Scheitelwerte"));
+    EXPECT_EQ(zeilen[1], QStringLiteral("Spannung Ug: 10 V"));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Phasenwinkel: -24,138 °")));
     f->TB1->setPosition(200);
     EXPECT_TRUE(bild->text(QAccessible::Description)

@@ -39,6 +39,7 @@ struct Aufnahme : Lektionsziel {
     void setChecked(Teil t, bool an) override { auf(n(t) + ".Checked " + std::to_string(an)); }
     void setHelpContext(std::int32_t h) override { auf("HelpContext " + std::to_string(h)); }
     void setSchaltart(bool p) override { auf("Parallel " + std::to_string(p)); }
+    void setEffektivwerte(bool e) override { auf("Effektivwerte " + std::to_string(e)); }
     void setAnsicht(Ansichtsart a, bool d) override {
         auf("Ansicht " + std::to_string(int(a)) + " " + std::to_string(d));
     }

@@ -64,8 +64,8 @@ void ueberAlles(Pruefung pruefe, bool parallel = false) {
     for (QSize g : groessen)
         for (const Ecke& e : ecken())
             for (int wahl = 0; wahl < 8; ++wahl) {
-                const Schaltung s{e.R,           e.C,           e.L,           e.f,
-                                  bool(wahl & 1), bool(wahl & 2), bool(wahl & 4), parallel};
+                const Schaltung s{
+                    e.R, e.C, e.L, e.f, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4), parallel};
                 SCOPED_TRACE(testing::Message()
                              << (parallel ? "parallel " : "") << g.width() << "x" << g.height()
                              << " R=" << e.R << " C=" << e.C << " L=" << e.L << " f=" << e.f
@@ -79,24 +79,26 @@ void ueberAlles(Pruefung pruefe, bool parallel = false) {
 TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
     QImage bild;
     for (const bool parallel : {false, true})
-    for (const char* ansicht : {"Zeitverlauf", "Resonanzkurve", "Leistung"})
-        ueberAlles([&](const Schaltung& s, int W, int H) {
-            SCOPED_TRACE(ansicht);
-            const bool resonanz = ansicht[0] == 'R', leistung = ansicht[0] == 'L';
-            if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
-            OhneText c;
-            c.ziel(bild);
-            zeichneDiagramm(c, {s, {false, 0, resonanz, 1000, leistung}, {W, H}});
-            ASSERT_FALSE(c.kaesten.empty());
-            for (const auto& [k, text, grund] : c.kaesten) {
-                ASSERT_TRUE(QRect(0, 0, W, H).contains(k)) << text;
-                for (int y = k.top(); y <= k.bottom(); ++y)
-                    for (int x = k.left(); x <= k.right(); ++x)
-                        ASSERT_EQ(bild.pixel(x, y), grund)
-                            << "(" << x << ", " << y << ") in the text box of \"" << text
-                            << "\" at " << k.x() << ", " << k.y();
-            }
-        }, parallel);
+        for (const char* ansicht : {"Zeitverlauf", "Resonanzkurve", "Leistung"})
+            ueberAlles(
+                [&](const Schaltung& s, int W, int H) {
+                    SCOPED_TRACE(ansicht);
+                    const bool resonanz = ansicht[0] == 'R', leistung = ansicht[0] == 'L';
+                    if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
+                    OhneText c;
+                    c.ziel(bild);
+                    zeichneDiagramm(c, {s, {false, 0, resonanz, 1000, leistung}, {W, H}});
+                    ASSERT_FALSE(c.kaesten.empty());
+                    for (const auto& [k, text, grund] : c.kaesten) {
+                        ASSERT_TRUE(QRect(0, 0, W, H).contains(k)) << text;
+                        for (int y = k.top(); y <= k.bottom(); ++y)
+                            for (int x = k.left(); x <= k.right(); ++x)
+                                ASSERT_EQ(bild.pixel(x, y), grund)
+                                    << "(" << x << ", " << y << ") in the text box of \"" << text
+                                    << "\" at " << k.x() << ", " << k.y();
+                    }
+                },
+                parallel);
 }
 
 // The resonance view and the power view stay in their place: left of the value axis the

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "fenster_hilfe.h"
-#include "testuhr.h"
 #include "platform/anwendung.h"
 #include "script/fehler.h"
+#include "testuhr.h"
 
 namespace {
 TEST(Rahmen, ZustandNachDemStart) {

@@ -32,7 +32,8 @@ TEST_F(Modell, TausendSchritteJeSekundeBeiJederBildrate) {
         s.waehlen(0);
         s.simulation();
         const std::int64_t anfang = zeit;
-        for (int bild = 1; anfang + std::int64_t(bild * bildMs * ms) <= anfang + 1000 * ms; ++bild) {
+        for (int bild = 1; anfang + std::int64_t(bild * bildMs * ms) <= anfang + 1000 * ms;
+             ++bild) {
             zeit = anfang + std::int64_t(bild * bildMs * ms);
             s.laufen();
         }
@@ -116,10 +117,13 @@ TEST_F(Modell, AnsichtenSchliessenEinanderAus) {
         void (*tun)(Sitzung&);
         bool resonanz, leistung, drehen;
     } const schritte[] = {
-        {"Resonanz", [](Sitzung& x) { x.ansichtUmschalten(Ansichtsart::resonanz); }, true, false, false},
-        {"Leistung", [](Sitzung& x) { x.ansichtUmschalten(Ansichtsart::leistung); }, false, true, false},
+        {"Resonanz", [](Sitzung& x) { x.ansichtUmschalten(Ansichtsart::resonanz); }, true, false,
+         false},
+        {"Leistung", [](Sitzung& x) { x.ansichtUmschalten(Ansichtsart::leistung); }, false, true,
+         false},
         {"Drehen", [](Sitzung& x) { x.drehenUmschalten(); }, false, true, true},
-        {"Leistung aus", [](Sitzung& x) { x.ansichtUmschalten(Ansichtsart::leistung); }, false, false, true},
+        {"Leistung aus", [](Sitzung& x) { x.ansichtUmschalten(Ansichtsart::leistung); }, false,
+         false, true},
         {"Drehen aus", [](Sitzung& x) { x.drehenUmschalten(); }, false, false, false},
     };
     for (const Schritt& schritt : schritte) {
@@ -179,11 +183,12 @@ TEST(Sitzung, LektionWaehltSchaltungUndAnsicht) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.tags);
-        const std::string text = std::string("[\nTitel\n[1\n1110010111110\n"
-                                             "#1\n1000\n5\n100\n100\nR =\n"
-                                             "#2\n1000\n1\n100\n50\nC =\n"
-                                             "#3\n1000\n1\n100\n60\nL =\n"
-                                             "#4\n1\n1000\n10\n100\n50\nf =\n") +
+        const std::string text = std::string(
+                                     "[\nTitel\n[1\n1110010111110\n"
+                                     "#1\n1000\n5\n100\n100\nR =\n"
+                                     "#2\n1000\n1\n100\n50\nC =\n"
+                                     "#3\n1000\n1\n100\n60\nL =\n"
+                                     "#4\n1\n1000\n10\n100\n50\nf =\n") +
                                  fall.tags + "[\nText\n[#]\n";
         const Lektion l = lektionLesen(text);
         Sitzung s;
@@ -206,7 +211,7 @@ TEST(Sitzung, LektionWaehltSchaltungUndAnsicht) {
 
 // The range rules the track bars keep, once.
 TEST(Regler, Bereichsregeln) {
-    Regler r;  // 0 … 10 at 0, as the layout builds one
+    Regler r;                    // 0 … 10 at 0, as the layout builds one
     EXPECT_FALSE(r.setMin(20));  // above the maximum: ignored
     EXPECT_EQ(r.min, 0);
     EXPECT_TRUE(r.setPosition(7));

@@ -120,15 +120,24 @@ namespace {
 // diagram's sizes, halves and powers of ten), in the C locale and a comma locale.
 TEST(Zahlzeichen, ErsatzGleichToChars) {
     std::mt19937_64 zufall(20261214);
-    std::vector<double> werte{0.0, -0.0, 1e22, 1e21, 1e-7, 5e-324, 1.7976931348623157e308,
-                              0.1, 0.3, 2.5, 123456789012345678.0};
+    std::vector<double> werte{0.0,
+                              -0.0,
+                              1e22,
+                              1e21,
+                              1e-7,
+                              5e-324,
+                              1.7976931348623157e308,
+                              0.1,
+                              0.3,
+                              2.5,
+                              123456789012345678.0};
     for (int i = 0; i < 500'000; ++i) {
         double w;
         const std::uint64_t bits = zufall();
         std::memcpy(&w, &bits, sizeof w);
         if (std::isfinite(w)) werte.push_back(w);
-        const double klein = std::ldexp(double(zufall() % 2'000'000) - 1'000'000.0,
-                                        int(zufall() % 40) - 30);
+        const double klein =
+            std::ldexp(double(zufall() % 2'000'000) - 1'000'000.0, int(zufall() % 40) - 30);
         werte.push_back(klein);
     }
     for (const char* schema : {"C", "de_DE.UTF-8"}) {

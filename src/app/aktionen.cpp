@@ -30,6 +30,7 @@ void TFInter::aktionenEinrichten() {
         {"Zeiger drehen\tStrg+T", QKeySequence(Qt::CTRL | Qt::Key_T), &TFInter::drehenUmschalten},
         {"Resonanzkurve\tStrg+K", QKeySequence(Qt::CTRL | Qt::Key_K), &TFInter::resonanzUmschalten},
         {"Leistung\tStrg+L", QKeySequence(Qt::CTRL | Qt::Key_L), &TFInter::leistungUmschalten},
+        {"Effektivwerte\tStrg+E", QKeySequence(Qt::CTRL | Qt::Key_E), &TFInter::effektivUmschalten},
         {"Parallelschaltung", QKeySequence(), &TFInter::parallelUmschalten},
         {"Lektion öffnen …\tStrg+O", QKeySequence(Qt::CTRL | Qt::Key_O),
          &TFInter::lektionOeffnenDialog},
@@ -50,8 +51,10 @@ void TFInter::aktionenEinrichten() {
         if (e.tun == &TFInter::resonanzUmschalten) resonanzAktion = a;
         if (e.tun == &TFInter::leistungUmschalten) leistungAktion = a;
         if (e.tun == &TFInter::parallelUmschalten) parallelAktion = a;
+        if (e.tun == &TFInter::effektivUmschalten) effektivAktion = a;
     }
-    for (QAction* a : {drehenAktion, resonanzAktion, leistungAktion, parallelAktion})
+    for (QAction* a :
+         {drehenAktion, resonanzAktion, leistungAktion, parallelAktion, effektivAktion})
         a->setCheckable(true);
     lektionsmenues();
     setAcceptDrops(true);
@@ -62,7 +65,7 @@ void TFInter::aktionenEinrichten() {
             feld->installEventFilter(this);
     PaintBox1->setToolTip(QStringLiteral(
         "Zeigerdiagramm – die rechte Maustaste bietet Kopieren, Bild speichern, Startwerte, "
-        "Vollbild, drehende Zeiger, die Resonanzkurve und die Leistung."));
+        "Vollbild, drehende Zeiger, die Resonanzkurve, die Leistung und Effektivwerte."));
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { Kontextmenue->popup(PaintBox1->mapToGlobal(p)); });
@@ -88,6 +91,7 @@ Zeichenauftrag TFInter::auftrag() const { return sitzung.auftrag(groesse(P12->si
 
 void TFInter::drehenUmschalten() { sitzung.drehenUmschalten(); }
 void TFInter::parallelUmschalten() { sitzung.setParallel(!sitzung.parallel); }
+void TFInter::effektivUmschalten() { sitzung.effektivUmschalten(); }
 // The resonance curve and the power view take the same place: one goes off for the other.
 void TFInter::resonanzUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::resonanz); }
 void TFInter::leistungUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::leistung); }

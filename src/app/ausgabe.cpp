@@ -128,11 +128,14 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
     if (b.bauteile)
         for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
     if (b.parallel) s.setParallel(*b.parallel);
+    if (b.effektiv) s.effektiv = *b.effektiv;
     a = s.auftrag({b.breite, b.hoehe});
-    if (b.ansichten) {
+    if (b.ansichten) {  // the view; the axis' end and the switches stay
         const int fMax = a.ansichten.fMax;
+        const bool effektiv = a.ansichten.effektiv;
         a.ansichten = *b.ansichten;
         a.ansichten.fMax = fMax;
+        a.ansichten.effektiv = effektiv;
     }
     return true;
 }

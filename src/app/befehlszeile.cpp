@@ -12,7 +12,7 @@ const char* const hilfetext =
     "                   [--f HERTZ] [--components RCL] [--circuit series|parallel]\n"
     "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
     "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
-    "                   [--csv deutsch|international]\n"
+    "                   [--csv deutsch|international] [--values eff|peak]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
     "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
@@ -40,6 +40,8 @@ const char* const hilfetext =
     "  --csv         deutsch (Semikolon, Dezimalkomma, UTF-8 mit BOM: für eine deutsche\n"
     "                Tabellenkalkulation, Vorgabe) oder international (Komma,\n"
     "                Dezimalpunkt: für Programme)\n"
+    "  --values      peak (Scheitelwerte, Vorgabe) oder eff (Effektivwerte Û/√2) in\n"
+    "                der Tabelle\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
@@ -95,7 +97,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
                              name == "--L" || name == "--f" || name == "--components" ||
                              name == "--circuit" || name == "--size" || name == "--view" ||
                              name == "--time" || name == "--lesson" || name == "--task" ||
-                             name == "--csv";
+                             name == "--csv" || name == "--values";
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
@@ -119,6 +121,10 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (wert != "deutsch" && wert != "international")
                 return falsch("--csv nimmt deutsch oder international, nicht \"" + wert + "\"");
             b.csv = wert == "deutsch" ? Csvform::deutsch : Csvform::international;
+        } else if (name == "--values") {
+            if (wert != "eff" && wert != "peak")
+                return falsch("--values nimmt eff oder peak, nicht \"" + wert + "\"");
+            b.effektiv = wert == "eff";
         } else if (name == "--lesson") {
             if (wert.empty()) return falsch("--lesson braucht einen Dateinamen, er ist leer");
             b.lektion = wert;

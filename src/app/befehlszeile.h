@@ -23,6 +23,7 @@ struct Befehlszeile {
     std::optional<std::int64_t> aufgabe;  // --task N: the lesson's N-th task, from 1
     int breite = entwurfsBreite, hoehe = entwurfsHoehe;
     Csvform csv = Csvform::deutsch;  // --csv: for a German spreadsheet, or international
+    std::optional<bool> effektiv;    // --values eff|peak; else the lesson's
 };
 
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente);

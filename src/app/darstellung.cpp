@@ -88,7 +88,7 @@ void TFInter::Darstellungx(Leinwand& canvas) {
                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         schaltbildGeraet.setDevicePixelRatio(skala);
     }
-    Vorlesetext vorlesen(PaintBox1->vorlesetext);
+    Vorlesetext vorlesen(PaintBox1->vorlesetext, a.ansichten.effektiv);
     a.schaltbild = bildVon(schaltbildGeraet);
     zeichneDiagramm(canvas, a, vorrat, &vorlesen);
     PaintBox1->vorgelesen();

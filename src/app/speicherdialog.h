@@ -4,8 +4,8 @@
 // a name that says what the picture shows, and settles the extension before it asks
 // whether to replace a file.
 #pragma once
-#include <QFileIconProvider>
 #include <QFileDialog>
+#include <QFileIconProvider>
 
 #include "diagram/dateiformate.h"
 

@@ -73,6 +73,7 @@ void TFInter::spiegeln() {
     if (s.auswahl >= 0 && !knoepfe[s.auswahl]->Checked()) knoepfe[s.auswahl]->setChecked(true);
     (s.parallel ? Parallel : Reihe)->setChecked(true);
     if (parallelAktion) parallelAktion->setChecked(s.parallel);
+    if (effektivAktion) effektivAktion->setChecked(s.effektiv);
     HelpContext = s.hilfe;
     QStringList beschreibung;
     for (const std::string& z : s.beschreibung) beschreibung << alsText(z);

@@ -5,13 +5,14 @@
 #include "diagram/kreis.h"
 #include "diagram/leinwand.h"
 
-// The diagram's two moving views, both off by default.
+// The diagram's views and switches, all off by default.
 struct Ansichten {
     bool drehen = false;    // "Zeiger drehen": the phasors turn, one turn per umlaufzeit
     double zeit = 0;        // seconds since they began to turn
     bool resonanz = false;  // "Resonanzkurve": I, UC, UL, UR against f instead of the time curves
     int fMax = 1000;        // where the frequency axis ends: the frequency track bar's maximum
     bool leistung = false;  // "Leistung": u, i and p = u·i against t instead of the time curves
+    bool effektiv = false;  // "Effektivwerte": the table's voltages and currents as Û/√2
 };
 
 // How the numbers behind a view are written: for a German spreadsheet (semicolons,

@@ -273,6 +273,10 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
         c.Font.Color = clBlack;
         c.TextOut(g(x), g(massstabY + zeilenabstand), zeitlupe);
     }
+    if (ansichten.effektiv) {  // under the slow motion's line, if there is one
+        c.Font.Color = clBlack;
+        c.TextOut(g(x), g(massstabY + (1 + int(ansichten.drehen)) * zeilenabstand), wertart(true));
+    }
 
     zeichne(bild);
     int kurvenOben = legendeEnde();
@@ -318,7 +322,7 @@ void Diagramm::Block::operator()(std::string_view text, std::string_view einheit
 void Diagramm::messen(Block& b) {
     for (int i = 0; i < b.anzahl; ++i) {
         const Tabellenzeile& z = b.zeilen[i];
-        const std::string zahl = wertText(z.wert);
+        const std::string zahl = wertText(angezeigt(z));
         const int breite = c.TextWidth(zahl) + c.TextWidth(" ") + c.TextWidth(z.einheit);
         b.rand[i] = std::max(spalteText + int(std::ceil(c.TextWidth(z.text) / skala)),
                              spalteZahl + int(std::ceil(breite / skala)));
@@ -329,8 +333,13 @@ void Diagramm::drucke(const Block& b, int y) {
     zeilenpos = y;
     for (int i = 0; i < b.anzahl; ++i) {
         const Tabellenzeile& z = b.zeilen[i];
-        zeile(z.text, z.einheit, z.farbe, z.wert);
+        zeile(z.text, z.einheit, z.farbe, angezeigt(z));
     }
+}
+// A voltage or a current as an amplitude, or as its effective value where those are asked.
+double Diagramm::angezeigt(const Tabellenzeile& z) const {
+    const bool spannungOderStrom = z.einheit == "V" || z.einheit == "A";
+    return ansichten.effektiv && spannungOderStrom ? z.wert / std::sqrt(2.0) : z.wert;
 }
 
 // A phasor along the cross runs up to the first row of a block that reaches its column,
@@ -359,7 +368,8 @@ Diagramm::Freiraum Diagramm::freiraum(const Block& oben, const Block* unten, int
 
 // The legend's last line: with a scale, its line; turning, the slow-motion line below it.
 int Diagramm::legendeEnde(bool mitMassstab, int letzteZeile) const {
-    if (ansichten.drehen) return massstabY + 2 * zeilenabstand;
+    const int zusatz = int(ansichten.drehen) + int(ansichten.effektiv);
+    if (zusatz > 0) return massstabY + (1 + zusatz) * zeilenabstand;
     return (mitMassstab ? massstabY : letzteZeile) + zeilenabstand;
 }
 

@@ -79,6 +79,7 @@ class Diagramm {
     };
     void messen(Block& b);
     void drucke(const Block& b, int y);
+    double angezeigt(const Tabellenzeile& z) const;
 
     // What a circuit shows, as data its model makes: the key, the curves against t, the
     // phasors in the order they are drawn (each with its curve), the table's rows above
@@ -217,6 +218,12 @@ struct Resonanzgipfel {
     double I = -1, UC = -1, UL = -1;  // [Hz]; -1: none
 };
 Resonanzgipfel resonanzgipfel(const Schaltung& s);
+
+// What the table's voltages and currents are, as the key (when effective) and the
+// table's texts say it.
+inline const char* wertart(bool effektiv) {
+    return effektiv ? "Effektivwerte: Ueff = Û/√2" : "Scheitelwerte";
+}
 
 // The numbers behind the view, as CSV (a header row, a row per column of the drawing):
 // against t in ms the curves of the time or the power view, against f in Hz the resonance

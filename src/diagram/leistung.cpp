@@ -75,6 +75,11 @@ int Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
         ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Leistungsfaktor cos φ", "", clBlack,
                       l.cosPhi);
         y += zeilenabstand;
+        if (ansichten.effektiv) {  // the same P from the effective values the table shows
+            c.Font.Color = clBlack;
+            c.TextOut(g(x), g(y), "P = Ueff · Ieff · cos φ");
+            y += zeilenabstand;
+        }
     }
     // Room above and below the time axis; the axis' name takes the top line of it.
     const int raum = std::min(cy - y - luft, H - 1 - cy), hoehe = raum - 24;

@@ -7,12 +7,17 @@ std::string tabellentext(const Zeichenauftrag& auftrag) {
             text.append(t).append("\t").append(zahl).append("\t").append(einheit) += '\n';
         }
     } zellen;
+    zellen.text.append(wertart(auftrag.ansichten.effektiv)) += '\n';
     leseTabelle(auftrag, zellen);
     return zellen.text;
 }
 
+Vorlesetext::Vorlesetext(std::string& t, bool effektiv) : text(t) {
+    text.assign(wertart(effektiv));
+}
+
 void Vorlesetext::zeile(std::string_view t, std::string_view zahl, std::string_view einheit) {
-    if (!text.empty()) text += '\n';
+    text += '\n';
     text.append(t).append(": ").append(zahl);
     if (!einheit.empty()) text.append(" ").append(einheit);  // cos φ has none
 }

@@ -95,6 +95,7 @@ void amEndeAbwaehlen(Lektionsleser& l, Lektionsziel&, Teil teil, Teil) {
     l.abwahlAmEnde.push_back(teil);
 }
 void nebeneinander(Lektionsleser&, Lektionsziel& z, Teil, Teil) { z.setSchaltart(true); }
+void effektivwerte(Lektionsleser&, Lektionsziel& z, Teil, Teil) { z.setEffektivwerte(true); }
 // The view a task starts in; each tag adds to what the ones before it chose.
 void resonanzkurve(Lektionsleser& l, Lektionsziel& z, Teil, Teil) {
     l.ansicht = Ansichtsart::resonanz;
@@ -166,6 +167,7 @@ const Tag tags[] = {
     {tag::resonanzkurve, resonanzkurve, {}, {}},
     {tag::leistung, leistungsansicht, {}, {}},
     {tag::drehen, drehend, {}, {}},
+    {tag::effektivwerte, effektivwerte, {}, {}},
     {"#U", nichts, {}, {}},  // in the built-in lesson and lessons made from it: known, no effect
     {"#Sb", nichts, {}, {}},
 };

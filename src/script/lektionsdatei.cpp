@@ -210,6 +210,7 @@ std::string lektionSchreiben(const Lektionsstand& s) {
     if (s.ansicht == Ansichtsart::resonanz) tagzeile(tag::resonanzkurve);
     if (s.ansicht == Ansichtsart::leistung) tagzeile(tag::leistung);
     if (s.drehen) tagzeile(tag::drehen);
+    if (s.effektiv) tagzeile(tag::effektivwerte);
     tagzeile(tag::hilfe);
     zahl(s.hilfe);
     t += "[\n";

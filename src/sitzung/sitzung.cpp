@@ -58,9 +58,15 @@ void Sitzung::drehenUmschalten() {
     melden(Aenderung::alles);
 }
 
+void Sitzung::effektivUmschalten() {
+    effektiv = !effektiv;
+    melden(Aenderung::alles);
+}
+
 Ansichten Sitzung::ansichten() const {
     Ansichten a;
     a.drehen = drehen;
+    a.effektiv = effektiv;
     a.zeit = drehen ? double(uhr() - drehbeginn) / 1e9 : 0;
     a.resonanz = ansicht == Ansichtsart::resonanz;
     a.fMax = regler[F].max;  // the frequency axis ends where the track bar does
@@ -111,7 +117,8 @@ void Sitzung::lektionNehmen(std::vector<std::string> zeilen, std::vector<Variant
     for (const std::string& t : skript.titel()) {
         const bool bekannt = std::any_of(titelliste.begin(), titelliste.end(),
                                          [&](const std::string& da) { return gleich(da, t); });
-        if (!bekannt) titelliste.insert(std::upper_bound(titelliste.begin(), titelliste.end(), t, davor), t);
+        if (!bekannt)
+            titelliste.insert(std::upper_bound(titelliste.begin(), titelliste.end(), t, davor), t);
     }
     titelnr = 0;
     aufgabe = 0;
@@ -135,8 +142,9 @@ void Sitzung::aufgabeWaehlen(std::size_t i) {
     if (i >= varianten.size()) return;
     aufgabe = i;
     variante = varianten[i].nummer;
-    const auto t = std::find_if(titelliste.begin(), titelliste.end(),
-                                [&](const std::string& da) { return gleich(da, varianten[i].titel); });
+    const auto t = std::find_if(titelliste.begin(), titelliste.end(), [&](const std::string& da) {
+        return gleich(da, varianten[i].titel);
+    });
     titelnr = t == titelliste.end() ? 0 : std::size_t(t - titelliste.begin());
     laden();
     aufStartwerte();
@@ -151,6 +159,7 @@ void Sitzung::aufStartwerte() {
     drehen = frisch.drehen;
     if (drehen) drehbeginn = uhr();
     ansicht = frisch.ansicht;
+    effektiv = frisch.effektiv;
     parallel = frisch.parallel;
     for (int p = R; p <= F; ++p) {
         regler[std::size_t(p)].setPosition(frisch.regler[std::size_t(p)].position);
@@ -184,13 +193,18 @@ Lektionsstand Sitzung::lektionsstand() const {
     s.parallel = parallel;
     s.ansicht = ansicht;
     s.drehen = drehen;
+    s.effektiv = effektiv;
     s.beschreibung = beschreibung;
     return s;
 }
 
 // The lesson's calls.
-void Sitzung::setMin(Teil t, std::int32_t w) { regler[std::size_t(index(t, Teil::TB1, 4))].setMin(w); }
-void Sitzung::setMax(Teil t, std::int32_t w) { regler[std::size_t(index(t, Teil::TB1, 4))].setMax(w); }
+void Sitzung::setMin(Teil t, std::int32_t w) {
+    regler[std::size_t(index(t, Teil::TB1, 4))].setMin(w);
+}
+void Sitzung::setMax(Teil t, std::int32_t w) {
+    regler[std::size_t(index(t, Teil::TB1, 4))].setMax(w);
+}
 void Sitzung::setFrequency(Teil t, std::int32_t w) {
     regler[std::size_t(index(t, Teil::TB1, 4))].takt = w;
 }
@@ -209,9 +223,12 @@ void Sitzung::setCaption(Teil t, std::string_view text) {
     if (t == Teil::L18) frequenzText2 = text;
 }
 
-void Sitzung::setVisible(Teil gruppe, bool an) { sichtbar[std::size_t(index(gruppe, Teil::P23, 7))] = an; }
+void Sitzung::setVisible(Teil gruppe, bool an) {
+    sichtbar[std::size_t(index(gruppe, Teil::P23, 7))] = an;
+}
 void Sitzung::setHeight(Teil gruppe, std::int64_t h) {
-    hoehe[std::size_t(index(gruppe, Teil::P23, 7))] = std::clamp<std::int64_t>(h, 0, hoechsteGruppe);
+    hoehe[std::size_t(index(gruppe, Teil::P23, 7))] =
+        std::clamp<std::int64_t>(h, 0, hoechsteGruppe);
 }
 
 void Sitzung::setChecked(Teil t, bool an) {

@@ -60,6 +60,8 @@ class Sitzung : private Lektionsziel {
     // Choosing the view shown goes back to the time curves.
     void ansichtUmschalten(Ansichtsart a);
     void drehenUmschalten();
+    bool effektiv = false;  // "Effektivwerte": the table shows Û/√2
+    void effektivUmschalten();
     Ansichten ansichten() const;  // as the drawing takes them, at the clock's now
     // The picture of this moment for a drawing area of that size and device ratio.
     Zeichenauftrag auftrag(Groesse flaeche, double skala = 1) const {
@@ -134,6 +136,7 @@ class Sitzung : private Lektionsziel {
     void setChecked(Teil t, bool an) override;
     void setHelpContext(std::int32_t n) override { hilfe = n; }
     void setSchaltart(bool nebeneinander) override { parallel = nebeneinander; }
+    void setEffektivwerte(bool an) override { effektiv = an; }
     void setAnsicht(Ansichtsart a, bool drehend) override;
     void beschreibungLeeren() override { beschreibung.clear(); }
     void beschreibungZeile(std::string_view z) override { beschreibung.emplace_back(z); }
