@@ -70,7 +70,7 @@ anfang = time.time()
 bild = next((k for k in alle(app) if k.name == "Zeigerdiagramm"), None)
 antwort = bild.description if bild else ""
 pruefe(f"after /proc/ the window answers within 2 s ({time.time() - anfang:.2f} s)",
-       time.time() - anfang < 2 and antwort.startswith("Spannung Ug"))
+       time.time() - anfang < 2 and antwort.startswith("Scheitelwerte\nSpannung Ug"))
 
 # "a" where a.png exists: asked first, in German.
 feld.queryEditableText().setTextContents(zuhause + "/a")
