@@ -346,4 +346,55 @@ TEST(Effektivwerte, SpannungenUndStroemeDurchWurzelZwei) {
     EXPECT_EQ(z.text("P = Ueff · Ieff · cos φ"), nullptr);
     EXPECT_EQ(tabellenzeilen({start, aus, {W, H}}).at("Spannung Ug"), "10 V");
 }
+
+// "Achsen beschriften": a ruler under the curves whose numbers are the time at their
+// ticks, read against the period (200 columns are 1000 / f ms), steps of 1, 2, 5 at least
+// 50 pixels apart; one period marked with its length; turning, the marker's time on it.
+TEST(Achsen, ZeitInMsUndEinePeriode) {
+    const struct {
+        int f;
+        const char* T;
+    } faelle[] = {
+        {50, "T = 20 ms"}, {1000, "T = 1 ms"}, {7, "T = 142,857 ms"}, {92, "T = 10,87 ms"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.f);
+        Ansichten v;
+        v.achsen = true;
+        const Aufzeichnung z = zeichne({100, 50, 60, fall.f, true, true, true}, v);
+        EXPECT_NE(z.text(fall.T), nullptr);
+        const double msProSpalte = 1000.0 / fall.f / 200;
+        std::vector<int> striche;  // the ruler's ticks, 4 pixels down from it
+        for (const auto& s : z.striche)
+            if (s.von.x == s.nach.x && s.von.y == H - 46 && s.nach.y == H - 42)
+                striche.push_back(s.von.x);
+        ASSERT_GE(striche.size(), 5u);
+        EXPECT_EQ(striche[0], a);
+        const int abstand = striche[1] - striche[0];
+        EXPECT_GE(abstand, 50);
+        const double schritt = abstand * msProSpalte;
+        const double m = schritt / std::pow(10, std::floor(std::log10(schritt) + 1e-9));
+        EXPECT_TRUE(std::abs(m - 1) < 1e-6 || std::abs(m - 2) < 1e-6 || std::abs(m - 5) < 1e-6)
+            << schritt;
+        for (const auto& t : z.texte)  // each number under its tick is the time there
+            if (t.y == H - 40) {
+                std::string zahl = t.text;
+                for (char& c : zahl)
+                    if (c == ',') c = '.';
+                const double mitte = t.x + 3.5 * double(t.text.size());
+                EXPECT_NEAR(std::stod(zahl), (mitte - a) * msProSpalte, 1e-6 + 0.5 * msProSpalte)
+                    << t.text;
+            }
+    }
+    // No period at f = 0, and nothing of it while the switch is off.
+    Ansichten v;
+    v.achsen = true;
+    EXPECT_EQ(zeichne({100, 50, 60, 0, true, true, true}, v).text("ms"), nullptr);
+    EXPECT_EQ(zeichne({100, 50, 60, 50, true, true, true}, {}).text("T = 20 ms"), nullptr);
+    // Turning at 1 s, a quarter turn: the marker stands 50 columns on, at 5 ms of 20.
+    v.drehen = true;
+    v.zeit = 1;
+    const Aufzeichnung z = zeichne({100, 50, 60, 50, true, true, true}, v);
+    EXPECT_EQ(marker(z), a + 50);
+    EXPECT_NE(z.text("5 ms"), nullptr);
+}
 }  // namespace

@@ -31,6 +31,7 @@ void TFInter::aktionenEinrichten() {
         {"Resonanzkurve\tStrg+K", QKeySequence(Qt::CTRL | Qt::Key_K), &TFInter::resonanzUmschalten},
         {"Leistung\tStrg+L", QKeySequence(Qt::CTRL | Qt::Key_L), &TFInter::leistungUmschalten},
         {"Effektivwerte\tStrg+E", QKeySequence(Qt::CTRL | Qt::Key_E), &TFInter::effektivUmschalten},
+        {"Achsen beschriften", QKeySequence(), &TFInter::achsenUmschalten},
         {"Parallelschaltung", QKeySequence(), &TFInter::parallelUmschalten},
         {"Lektion öffnen …\tStrg+O", QKeySequence(Qt::CTRL | Qt::Key_O),
          &TFInter::lektionOeffnenDialog},
@@ -52,9 +53,10 @@ void TFInter::aktionenEinrichten() {
         if (e.tun == &TFInter::leistungUmschalten) leistungAktion = a;
         if (e.tun == &TFInter::parallelUmschalten) parallelAktion = a;
         if (e.tun == &TFInter::effektivUmschalten) effektivAktion = a;
+        if (e.tun == &TFInter::achsenUmschalten) achsenAktion = a;
     }
-    for (QAction* a :
-         {drehenAktion, resonanzAktion, leistungAktion, parallelAktion, effektivAktion})
+    for (QAction* a : {drehenAktion, resonanzAktion, leistungAktion, parallelAktion, effektivAktion,
+                       achsenAktion})
         a->setCheckable(true);
     lektionsmenues();
     setAcceptDrops(true);
@@ -65,7 +67,8 @@ void TFInter::aktionenEinrichten() {
             feld->installEventFilter(this);
     PaintBox1->setToolTip(QStringLiteral(
         "Zeigerdiagramm – die rechte Maustaste bietet Kopieren, Bild speichern, Startwerte, "
-        "Vollbild, drehende Zeiger, die Resonanzkurve, die Leistung und Effektivwerte."));
+        "Vollbild, drehende Zeiger, die Resonanzkurve, die Leistung, Effektivwerte und "
+        "die Zeitachse in ms."));
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { Kontextmenue->popup(PaintBox1->mapToGlobal(p)); });
@@ -92,6 +95,7 @@ Zeichenauftrag TFInter::auftrag() const { return sitzung.auftrag(groesse(P12->si
 void TFInter::drehenUmschalten() { sitzung.drehenUmschalten(); }
 void TFInter::parallelUmschalten() { sitzung.setParallel(!sitzung.parallel); }
 void TFInter::effektivUmschalten() { sitzung.effektivUmschalten(); }
+void TFInter::achsenUmschalten() { sitzung.achsenUmschalten(); }
 // The resonance curve and the power view take the same place: one goes off for the other.
 void TFInter::resonanzUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::resonanz); }
 void TFInter::leistungUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::leistung); }

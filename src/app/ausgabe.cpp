@@ -129,13 +129,15 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
         for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
     if (b.parallel) s.setParallel(*b.parallel);
     if (b.effektiv) s.effektiv = *b.effektiv;
+    if (b.achsen) s.achsen = true;
     a = s.auftrag({b.breite, b.hoehe});
     if (b.ansichten) {  // the view; the axis' end and the switches stay
         const int fMax = a.ansichten.fMax;
-        const bool effektiv = a.ansichten.effektiv;
+        const bool effektiv = a.ansichten.effektiv, achsen = a.ansichten.achsen;
         a.ansichten = *b.ansichten;
         a.ansichten.fMax = fMax;
         a.ansichten.effektiv = effektiv;
+        a.ansichten.achsen = achsen;
     }
     return true;
 }

@@ -13,6 +13,7 @@ const char* const hilfetext =
     "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
     "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
     "                   [--csv deutsch|international] [--values eff|peak]\n"
+    "                   [--axes]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
     "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
@@ -42,6 +43,7 @@ const char* const hilfetext =
     "                Dezimalpunkt: für Programme)\n"
     "  --values      peak (Scheitelwerte, Vorgabe) oder eff (Effektivwerte Û/√2) in\n"
     "                der Tabelle\n"
+    "  --axes        unter den Kurven die Zeit in ms und eine Periode T\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
@@ -93,6 +95,13 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     std::vector<std::string> gesehen;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& name = argumente[i];
+        if (name == "--axes") {  // a switch, without a value
+            if (std::find(gesehen.begin(), gesehen.end(), name) != gesehen.end())
+                return falsch(name + " ist doppelt angegeben");
+            gesehen.push_back(name);
+            b.achsen = true;
+            continue;
+        }
         const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
                              name == "--L" || name == "--f" || name == "--components" ||
                              name == "--circuit" || name == "--size" || name == "--view" ||

@@ -24,6 +24,7 @@ struct Befehlszeile {
     int breite = entwurfsBreite, hoehe = entwurfsHoehe;
     Csvform csv = Csvform::deutsch;  // --csv: for a German spreadsheet, or international
     std::optional<bool> effektiv;    // --values eff|peak; else the lesson's
+    bool achsen = false;             // --axes: the time in ms under the curves
 };
 
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente);

@@ -74,6 +74,7 @@ void TFInter::spiegeln() {
     (s.parallel ? Parallel : Reihe)->setChecked(true);
     if (parallelAktion) parallelAktion->setChecked(s.parallel);
     if (effektivAktion) effektivAktion->setChecked(s.effektiv);
+    if (achsenAktion) achsenAktion->setChecked(s.achsen);
     HelpContext = s.hilfe;
     QStringList beschreibung;
     for (const std::string& z : s.beschreibung) beschreibung << alsText(z);

@@ -96,7 +96,7 @@ class TFInter : public Form {
     QMenu* Kontextmenue = nullptr;
     QAction *drehenAktion = nullptr, *resonanzAktion = nullptr,  // checked while on
                                          *leistungAktion = nullptr;
-    QAction *parallelAktion = nullptr, *effektivAktion = nullptr;
+    QAction *parallelAktion = nullptr, *effektivAktion = nullptr, *achsenAktion = nullptr;
     void kopieren();
     void bildSpeichern();
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
@@ -109,6 +109,7 @@ class TFInter : public Form {
     void leistungUmschalten();
     void parallelUmschalten();
     void effektivUmschalten();
+    void achsenUmschalten();
     // A teacher's lesson: opened from a file (checked completely first; false and the
     // reason in German, the window untouched), a variant chosen, the state saved as one.
     bool lektionOeffnen(const QString& datei, QString& fehler);

@@ -13,6 +13,7 @@ struct Ansichten {
     int fMax = 1000;        // where the frequency axis ends: the frequency track bar's maximum
     bool leistung = false;  // "Leistung": u, i and p = u·i against t instead of the time curves
     bool effektiv = false;  // "Effektivwerte": the table's voltages and currents as Û/√2
+    bool achsen = false;    // "Achsen beschriften": a ruler of ms under the curves, T marked
 };
 
 // How the numbers behind a view are written: for a German spreadsheet (semicolons,

@@ -166,7 +166,9 @@ class Diagramm {
     void zeiger(Farbe farbe, double x, double y, double amplitude, double phase, bool gestrichelt,
                 bool kurveGestrichelt);
     void drehungVorbereiten();
-    void zeitmarke(int oben);  // from below `oben` down, as far as the curves' room goes
+    void zeitmarke(int oben);
+    void zeitskala(double f);  // at the bottom, below the curves' room  // from below `oben` down,
+                               // as far as the curves' room goes
     void resonanzkurve(const Schaltung& s);
     // The resonance plot's frame, logical pixels: room for numbers around it.
     int resonanzLinks() const { return a + 50; }

@@ -96,6 +96,7 @@ void amEndeAbwaehlen(Lektionsleser& l, Lektionsziel&, Teil teil, Teil) {
 }
 void nebeneinander(Lektionsleser&, Lektionsziel& z, Teil, Teil) { z.setSchaltart(true); }
 void effektivwerte(Lektionsleser&, Lektionsziel& z, Teil, Teil) { z.setEffektivwerte(true); }
+void achsen(Lektionsleser&, Lektionsziel& z, Teil, Teil) { z.setAchsen(true); }
 // The view a task starts in; each tag adds to what the ones before it chose.
 void resonanzkurve(Lektionsleser& l, Lektionsziel& z, Teil, Teil) {
     l.ansicht = Ansichtsart::resonanz;
@@ -168,6 +169,7 @@ const Tag tags[] = {
     {tag::leistung, leistungsansicht, {}, {}},
     {tag::drehen, drehend, {}, {}},
     {tag::effektivwerte, effektivwerte, {}, {}},
+    {tag::achsen, achsen, {}, {}},
     {"#U", nichts, {}, {}},  // in the built-in lesson and lessons made from it: known, no effect
     {"#Sb", nichts, {}, {}},
 };

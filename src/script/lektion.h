@@ -72,7 +72,7 @@ inline constexpr const char* wahl[4] = {"#R1", "#R2", "#R3", "#R4"};  // what th
 inline constexpr const char* frequenzText[2] = {"#L5", "#L6"};
 inline constexpr const char *parallel = "#Parallel", *resonanzkurve = "#Resonanzkurve",
                             *leistung = "#Leistung", *drehen = "#Drehen", *hilfe = "#H";
-inline constexpr const char* effektivwerte = "#Effektivwerte";
+inline constexpr const char *effektivwerte = "#Effektivwerte", *achsen = "#Achsen";
 }  // namespace tag
 
 // What takes the place of the time curves right of the value axis.
@@ -95,6 +95,7 @@ class Lektionsziel {
     virtual void setSchaltart(bool parallel) = 0;                   // the components side by side
     virtual void setAnsicht(Ansichtsart ansicht, bool drehen) = 0;  // the view it starts in
     virtual void setEffektivwerte(bool an) = 0;                     // the table in effective values
+    virtual void setAchsen(bool an) = 0;  // the time in ms under the curves
     virtual void beschreibungLeeren() = 0;
     virtual void beschreibungZeile(std::string_view zeile) = 0;
     virtual void beschaeftigt() = 0;  // the controls are being configured: handlers hold still
@@ -118,6 +119,7 @@ struct LeeresLektionsziel : Lektionsziel {
     void setSchaltart(bool) override {}
     void setAnsicht(Ansichtsart, bool) override {}
     void setEffektivwerte(bool) override {}
+    void setAchsen(bool) override {}
     void beschreibungLeeren() override {}
     void beschreibungZeile(std::string_view) override {}
     void beschaeftigt() override {}

@@ -211,6 +211,7 @@ std::string lektionSchreiben(const Lektionsstand& s) {
     if (s.ansicht == Ansichtsart::leistung) tagzeile(tag::leistung);
     if (s.drehen) tagzeile(tag::drehen);
     if (s.effektiv) tagzeile(tag::effektivwerte);
+    if (s.achsen) tagzeile(tag::achsen);
     tagzeile(tag::hilfe);
     zahl(s.hilfe);
     t += "[\n";

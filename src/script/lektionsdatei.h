@@ -66,6 +66,7 @@ struct Lektionsstand {
     Ansichtsart ansicht = Ansichtsart::zeit;
     bool drehen = false;
     bool effektiv = false;  // the table in effective values
+    bool achsen = false;    // the time in ms under the curves
     std::vector<std::string> beschreibung;
 };
 std::string lektionSchreiben(const Lektionsstand& s);

@@ -63,10 +63,16 @@ void Sitzung::effektivUmschalten() {
     melden(Aenderung::alles);
 }
 
+void Sitzung::achsenUmschalten() {
+    achsen = !achsen;
+    melden(Aenderung::alles);
+}
+
 Ansichten Sitzung::ansichten() const {
     Ansichten a;
     a.drehen = drehen;
     a.effektiv = effektiv;
+    a.achsen = achsen;
     a.zeit = drehen ? double(uhr() - drehbeginn) / 1e9 : 0;
     a.resonanz = ansicht == Ansichtsart::resonanz;
     a.fMax = regler[F].max;  // the frequency axis ends where the track bar does
@@ -160,6 +166,7 @@ void Sitzung::aufStartwerte() {
     if (drehen) drehbeginn = uhr();
     ansicht = frisch.ansicht;
     effektiv = frisch.effektiv;
+    achsen = frisch.achsen;
     parallel = frisch.parallel;
     for (int p = R; p <= F; ++p) {
         regler[std::size_t(p)].setPosition(frisch.regler[std::size_t(p)].position);
@@ -194,6 +201,7 @@ Lektionsstand Sitzung::lektionsstand() const {
     s.ansicht = ansicht;
     s.drehen = drehen;
     s.effektiv = effektiv;
+    s.achsen = achsen;
     s.beschreibung = beschreibung;
     return s;
 }

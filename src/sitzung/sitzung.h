@@ -62,6 +62,8 @@ class Sitzung : private Lektionsziel {
     void drehenUmschalten();
     bool effektiv = false;  // "Effektivwerte": the table shows Û/√2
     void effektivUmschalten();
+    bool achsen = false;  // "Achsen beschriften": the time in ms under the curves
+    void achsenUmschalten();
     Ansichten ansichten() const;  // as the drawing takes them, at the clock's now
     // The picture of this moment for a drawing area of that size and device ratio.
     Zeichenauftrag auftrag(Groesse flaeche, double skala = 1) const {
@@ -137,6 +139,7 @@ class Sitzung : private Lektionsziel {
     void setHelpContext(std::int32_t n) override { hilfe = n; }
     void setSchaltart(bool nebeneinander) override { parallel = nebeneinander; }
     void setEffektivwerte(bool an) override { effektiv = an; }
+    void setAchsen(bool an) override { achsen = an; }
     void setAnsicht(Ansichtsart a, bool drehend) override;
     void beschreibungLeeren() override { beschreibung.clear(); }
     void beschreibungZeile(std::string_view z) override { beschreibung.emplace_back(z); }
