@@ -397,4 +397,47 @@ TEST(Achsen, ZeitInMsUndEinePeriode) {
     EXPECT_EQ(marker(z), a + 50);
     EXPECT_NE(z.text("5 ms"), nullptr);
 }
+
+// The resonance view's frequency axis in decades: 1, 10, 100 and 1000 Hz a third of the
+// frame's 441 columns apart from its left edge at 325, f0 = 1 / (2π√(LC)) at its place;
+// and "Ausschnitt um f0": f0 ± 4 bandwidths, so at R 5 Ω, L 300 mH the band b = R/(2πL)
+// takes an eighth of the frame instead of about a column.
+TEST(Frequenzachse, DekadenUndAusschnittUmF0) {
+    constexpr int X0 = a + 50, X1 = W - 60, unten = H - 50;
+    Ansichten v;
+    v.resonanz = true;
+    v.fLog = true;
+    const Schaltung s{20, 50, 60, 50, true, true, true};
+    const Aufzeichnung z = zeichne(s, v);
+    for (int k = 0; k <= 3; ++k) {
+        const std::string zahl = std::to_string(int(std::pow(10, k)));
+        const auto* t = z.text(zahl);
+        ASSERT_NE(t, nullptr) << zahl;
+        EXPECT_NEAR(t->x + 3.5 * double(zahl.size()), X0 + (X1 - X0) * k / 3.0, 1) << zahl;
+        EXPECT_EQ(t->y, unten + 6);
+    }
+    const double f0 = 1 / (2 * pi * std::sqrt(0.06 * 50e-6));
+    bool f0Linie = false;
+    for (const auto& st : z.striche)
+        f0Linie |= st.farbe == clBlue && st.von.x == st.nach.x &&
+                   std::abs(st.von.x - (X0 + (X1 - X0) * std::log10(f0) / 3)) <= 1;
+    EXPECT_TRUE(f0Linie);
+    const std::string csv = messreihe({s, v, {W, H}}, Csvform::international);
+    const std::size_t zweite = csv.find('\n') + 1, letzte = csv.rfind('\n', csv.size() - 2) + 1;
+    EXPECT_EQ(csv.substr(zweite, csv.find(',', zweite) - zweite), "1");  // the rows from 1 Hz
+    EXPECT_EQ(csv.substr(letzte, csv.find(',', letzte) - letzte), "1000");
+
+    // The band's rectangle from f1 to f2 at the frame's height, its width in columns.
+    auto band = [&](const Ansichten& ansicht) {
+        const Aufzeichnung b = zeichne({5, 10, 300, 92, true, true, true}, ansicht);
+        for (const auto& r : b.rechtecke)
+            if (r[3] == unten && r[0] > X0 && r[2] <= X1 + 1) return r[2] - r[0];
+        return -1;
+    };
+    Ansichten eng;
+    eng.resonanz = true;
+    EXPECT_LE(band(eng), 3);  // 2,65 Hz of 1000
+    eng.umF0 = true;
+    EXPECT_NEAR(band(eng), (X1 - X0) / 8.0, 2);
+}
 }  // namespace

@@ -182,9 +182,9 @@ TEST(Ausgabe, KontextmenueAufDeutschMitTasten) {
               (QStringList{"Kopieren\tStrg+C", "Bild speichern …\tStrg+S", "Startwerte\tStrg+R",
                            "Vollbild\tF11", "Zeiger drehen\tStrg+T", "Resonanzkurve\tStrg+K",
                            "Leistung\tStrg+L", "Effektivwerte\tStrg+E", "Achsen beschriften",
-                           "Parallelschaltung", "Lektion öffnen …\tStrg+O",
-                           "Als Lektion speichern …\tStrg+Umschalt+S", "", "Aufgabe",
-                           "Beispiellektionen"}));
+                           "Frequenzachse logarithmisch", "Ausschnitt um f0", "Parallelschaltung",
+                           "Lektion öffnen …\tStrg+O", "Als Lektion speichern …\tStrg+Umschalt+S",
+                           "", "Aufgabe", "Beispiellektionen"}));
     EXPECT_EQ(f->PaintBox1->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(f->PaintBox1->toolTip().contains("rechte Maustaste"));
     for (QAction* a : f->Kontextmenue->actions())

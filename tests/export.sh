@@ -61,6 +61,9 @@ the resonance curve's numbers for programs|--export resonanz.csv --view resonanz
 an unknown CSV form|--export x.csv --csv englisch|x.csv|2|--csv nimmt deutsch oder international
 effective values in the table|--export eff.svg --values eff --view leistung|eff.svg|0|
 an unknown kind of values|--export x.png --values rms|x.png|2|--values nimmt eff oder peak
+the resonance axis in decades|--export dekaden.png --view resonanz --f-axis log --R 5 --C 10 --L 300|dekaden.png|0|
+the resonance axis over a range|--export bereich.csv --view resonanz --f-range 80..105 --R 5 --C 10 --L 300 --csv international|bereich.csv|0|
+a range the wrong way round|--export x.png --view resonanz --f-range 150..50|x.png|2|--f-range erwartet VON..BIS
 the time curves' numbers|--export zeit.csv|zeit.csv|0|
 f up to 2147483647: resonance|--export weit.svg --lesson weit.lektion --view resonanz|weit.svg|0|
 f up to 2147483647: its numbers|--export weit.csv --lesson weit.lektion --view resonanz|weit.csv|0|
@@ -100,6 +103,8 @@ pruefe "the start values' PNG is the window's start picture" \
   "[ \"\$(compare -metric AE \"$arbeit/start.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
 pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit/klein.png\")\" = 700x560 ]"
 pruefe "the SVG names the table" "grep -q '>Spannung Ug</text>' \"$arbeit/start.svg\" && grep -q '>10 V</text>' \"$arbeit/start.svg\""
+pruefe "--f-range 80..105: the numbers from 80 to 105 Hz" \
+  "[ \"\$(sed -n 2p \"$arbeit/bereich.csv\" | cut -d, -f1)\" = 80 ] && [ \"\$(tail -1 \"$arbeit/bereich.csv\" | cut -d, -f1)\" = 105 ]"
 pruefe "--values eff: 10 V / √2 in the table, the key and P's formula say so" \
   "grep -q '>7,071 V</text>' \"$arbeit/eff.svg\" && grep -q '>Effektivwerte: Ueff = Û/√2</text>' \"$arbeit/eff.svg\" && grep -q '>P = Ueff · Ieff · cos φ</text>' \"$arbeit/eff.svg\" && grep -q '>0,416 W</text>' \"$arbeit/eff.svg\""
 # The power view's numbers as a German spreadsheet reads them (UTF-8 with its byte order

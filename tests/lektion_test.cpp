@@ -39,8 +39,9 @@ struct Aufnahme : Lektionsziel {
     void setChecked(Teil t, bool an) override { auf(n(t) + ".Checked " + std::to_string(an)); }
     void setHelpContext(std::int32_t h) override { auf("HelpContext " + std::to_string(h)); }
     void setSchaltart(bool p) override { auf("Parallel " + std::to_string(p)); }
-    void setEffektivwerte(bool e) override { auf("Effektivwerte " + std::to_string(e)); }
-    void setAchsen(bool e) override { auf("Achsen " + std::to_string(e)); }
+    void setSchalter(Schalter s, bool e) override {
+        auf("Schalter " + std::to_string(int(s)) + " " + std::to_string(e));
+    }
     void setAnsicht(Ansichtsart a, bool d) override {
         auf("Ansicht " + std::to_string(int(a)) + " " + std::to_string(d));
     }

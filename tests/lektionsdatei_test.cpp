@@ -202,8 +202,7 @@ TEST(Lektionsdatei, GeschriebenUndWiederGelesen) {
     s.parallel = true;
     s.ansicht = Ansichtsart::leistung;
     s.drehen = true;
-    s.effektiv = true;
-    s.achsen = true;
+    s.schalter = {true, true, true, true};
     s.beschreibung = {"Erste Zeile", " ", "[keine Abschnittszeile]"};
     const std::string text = lektionSchreiben(s);
     const Lektion l = lektionLesen(text);
@@ -224,8 +223,7 @@ TEST(Lektionsdatei, GeschriebenUndWiederGelesen) {
     EXPECT_TRUE(w.parallel);
     EXPECT_EQ(w.ansicht, Ansichtsart::leistung);
     EXPECT_TRUE(w.drehen);
-    EXPECT_TRUE(w.effektiv);
-    EXPECT_TRUE(w.achsen);
+    EXPECT_EQ(w.schalter, s.schalter);
     // Written again, the same text: the model keeps all a lesson says.
     EXPECT_EQ(lektionSchreiben(w.lektionsstand()), text);
     // Nothing that is not needed: no spare boxes, tags in the built-in lesson's order.

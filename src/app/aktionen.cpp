@@ -21,7 +21,8 @@ void TFInter::aktionenEinrichten() {
     struct Eintrag {
         const char* text;  // with the shortcut as a German keyboard names it
         QKeySequence taste;
-        void (TFInter::*tun)();
+        void (TFInter::*tun)();  // or, where none, the switch it turns
+        Schalter schalter = {};
     } const eintraege[] = {
         {"Kopieren\tStrg+C", QKeySequence(Qt::CTRL | Qt::Key_C), &TFInter::kopieren},
         {"Bild speichern …\tStrg+S", QKeySequence(Qt::CTRL | Qt::Key_S), &TFInter::bildSpeichern},
@@ -30,8 +31,10 @@ void TFInter::aktionenEinrichten() {
         {"Zeiger drehen\tStrg+T", QKeySequence(Qt::CTRL | Qt::Key_T), &TFInter::drehenUmschalten},
         {"Resonanzkurve\tStrg+K", QKeySequence(Qt::CTRL | Qt::Key_K), &TFInter::resonanzUmschalten},
         {"Leistung\tStrg+L", QKeySequence(Qt::CTRL | Qt::Key_L), &TFInter::leistungUmschalten},
-        {"Effektivwerte\tStrg+E", QKeySequence(Qt::CTRL | Qt::Key_E), &TFInter::effektivUmschalten},
-        {"Achsen beschriften", QKeySequence(), &TFInter::achsenUmschalten},
+        {"Effektivwerte\tStrg+E", QKeySequence(Qt::CTRL | Qt::Key_E), nullptr, Schalter::effektiv},
+        {"Achsen beschriften", QKeySequence(), nullptr, Schalter::achsen},
+        {"Frequenzachse logarithmisch", QKeySequence(), nullptr, Schalter::fLog},
+        {"Ausschnitt um f0", QKeySequence(), nullptr, Schalter::umF0},
         {"Parallelschaltung", QKeySequence(), &TFInter::parallelUmschalten},
         {"Lektion öffnen …\tStrg+O", QKeySequence(Qt::CTRL | Qt::Key_O),
          &TFInter::lektionOeffnenDialog},
@@ -41,22 +44,28 @@ void TFInter::aktionenEinrichten() {
     for (const Eintrag& e : eintraege) {
         auto* a = new QAction(QString::fromUtf8(e.text), this);
         a->setShortcut(e.taste);
-        const Ereignis ereignis = [this, tun = e.tun](QObject*) { (this->*tun)(); };
+        const Ereignis ereignis = [this, tun = e.tun, schalter = e.schalter](QObject*) {
+            if (tun)
+                (this->*tun)();
+            else
+                sitzung.umschalten(schalter);
+        };
         connect(a, &QAction::triggered, this, [this, ereignis] {
             if (!wirdZerstoert()) ausloesen(ereignis, this);  // an error shows in the box
         });
         addAction(a);  // the shortcut works wherever the focus is
         Kontextmenue->addAction(a);
-        // The two views show whether they are on.
+        // The views and the switches show whether they are on.
         if (e.tun == &TFInter::drehenUmschalten) drehenAktion = a;
         if (e.tun == &TFInter::resonanzUmschalten) resonanzAktion = a;
         if (e.tun == &TFInter::leistungUmschalten) leistungAktion = a;
         if (e.tun == &TFInter::parallelUmschalten) parallelAktion = a;
-        if (e.tun == &TFInter::effektivUmschalten) effektivAktion = a;
-        if (e.tun == &TFInter::achsenUmschalten) achsenAktion = a;
+        if (!e.tun) {
+            schalterAktionen[std::size_t(e.schalter)] = a;
+            a->setCheckable(true);
+        }
     }
-    for (QAction* a : {drehenAktion, resonanzAktion, leistungAktion, parallelAktion, effektivAktion,
-                       achsenAktion})
+    for (QAction* a : {drehenAktion, resonanzAktion, leistungAktion, parallelAktion})
         a->setCheckable(true);
     lektionsmenues();
     setAcceptDrops(true);
@@ -94,8 +103,6 @@ Zeichenauftrag TFInter::auftrag() const { return sitzung.auftrag(groesse(P12->si
 
 void TFInter::drehenUmschalten() { sitzung.drehenUmschalten(); }
 void TFInter::parallelUmschalten() { sitzung.setParallel(!sitzung.parallel); }
-void TFInter::effektivUmschalten() { sitzung.effektivUmschalten(); }
-void TFInter::achsenUmschalten() { sitzung.achsenUmschalten(); }
 // The resonance curve and the power view take the same place: one goes off for the other.
 void TFInter::resonanzUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::resonanz); }
 void TFInter::leistungUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::leistung); }

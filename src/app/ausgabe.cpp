@@ -128,17 +128,18 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
     if (b.bauteile)
         for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
     if (b.parallel) s.setParallel(*b.parallel);
-    if (b.effektiv) s.effektiv = *b.effektiv;
-    if (b.achsen) s.achsen = true;
+    if (b.effektiv) s.schalter[std::size_t(Schalter::effektiv)] = *b.effektiv;
+    if (b.achsen) s.schalter[std::size_t(Schalter::achsen)] = true;
+    if (b.fLog) s.schalter[std::size_t(Schalter::fLog)] = true;
     a = s.auftrag({b.breite, b.hoehe});
-    if (b.ansichten) {  // the view; the axis' end and the switches stay
-        const int fMax = a.ansichten.fMax;
-        const bool effektiv = a.ansichten.effektiv, achsen = a.ansichten.achsen;
-        a.ansichten = *b.ansichten;
-        a.ansichten.fMax = fMax;
-        a.ansichten.effektiv = effektiv;
-        a.ansichten.achsen = achsen;
+    if (b.ansichten) {  // the view and its moment; the axis' end and the switches stay
+        a.ansichten.drehen = b.ansichten->drehen;
+        a.ansichten.zeit = b.ansichten->zeit;
+        a.ansichten.resonanz = b.ansichten->resonanz;
+        a.ansichten.leistung = b.ansichten->leistung;
     }
+    a.ansichten.fVon = b.fVon;
+    a.ansichten.fBis = b.fBis;
     return true;
 }
 

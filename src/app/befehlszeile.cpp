@@ -13,7 +13,7 @@ const char* const hilfetext =
     "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
     "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
     "                   [--csv deutsch|international] [--values eff|peak]\n"
-    "                   [--axes]\n"
+    "                   [--axes] [--f-axis log|linear] [--f-range VON..BIS]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
     "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
@@ -44,6 +44,8 @@ const char* const hilfetext =
     "  --values      peak (Scheitelwerte, Vorgabe) oder eff (Effektivwerte Û/√2) in\n"
     "                der Tabelle\n"
     "  --axes        unter den Kurven die Zeit in ms und eine Periode T\n"
+    "  --f-axis      log: die Frequenzachse der Resonanzkurve in Dekaden; linear (Vorgabe)\n"
+    "  --f-range     der Ausschnitt der Frequenzachse in Hertz, etwa 50..150\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
@@ -102,11 +104,11 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             b.achsen = true;
             continue;
         }
-        const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
-                             name == "--L" || name == "--f" || name == "--components" ||
-                             name == "--circuit" || name == "--size" || name == "--view" ||
-                             name == "--time" || name == "--lesson" || name == "--task" ||
-                             name == "--csv" || name == "--values";
+        const bool mitWert =
+            name == "--export" || name == "--R" || name == "--C" || name == "--L" ||
+            name == "--f" || name == "--components" || name == "--circuit" || name == "--size" ||
+            name == "--view" || name == "--time" || name == "--lesson" || name == "--task" ||
+            name == "--csv" || name == "--values" || name == "--f-axis" || name == "--f-range";
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
@@ -130,6 +132,26 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (wert != "deutsch" && wert != "international")
                 return falsch("--csv nimmt deutsch oder international, nicht \"" + wert + "\"");
             b.csv = wert == "deutsch" ? Csvform::deutsch : Csvform::international;
+        } else if (name == "--f-axis") {
+            if (wert != "log" && wert != "linear")
+                return falsch("--f-axis nimmt log oder linear, nicht \"" + wert + "\"");
+            b.fLog = wert == "log";
+        } else if (name == "--f-range") {
+            const auto punkte = wert.find("..");
+            double von = -1, bis = -1;
+            const bool gelesen =
+                punkte != std::string::npos &&
+                std::from_chars(wert.data(), wert.data() + punkte, von).ptr ==
+                    wert.data() + punkte &&
+                std::from_chars(wert.data() + punkte + 2, wert.data() + wert.size(), bis).ptr ==
+                    wert.data() + wert.size();
+            if (!gelesen || !(von >= 0) || !(bis > von) || bis > 1e10)
+                return falsch(
+                    "--f-range erwartet VON..BIS in Hertz, VON ab 0 und kleiner als BIS, "
+                    "etwa 50..150, nicht \"" +
+                    wert + "\"");
+            b.fVon = von;
+            b.fBis = bis;
         } else if (name == "--values") {
             if (wert != "eff" && wert != "peak")
                 return falsch("--values nimmt eff oder peak, nicht \"" + wert + "\"");

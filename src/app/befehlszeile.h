@@ -25,6 +25,8 @@ struct Befehlszeile {
     Csvform csv = Csvform::deutsch;  // --csv: for a German spreadsheet, or international
     std::optional<bool> effektiv;    // --values eff|peak; else the lesson's
     bool achsen = false;             // --axes: the time in ms under the curves
+    bool fLog = false;               // --f-axis log: the resonance view in decades
+    double fVon = -1, fBis = -1;     // --f-range A..B: the resonance view's range [Hz]
 };
 
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente);

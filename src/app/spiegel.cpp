@@ -73,8 +73,8 @@ void TFInter::spiegeln() {
     if (s.auswahl >= 0 && !knoepfe[s.auswahl]->Checked()) knoepfe[s.auswahl]->setChecked(true);
     (s.parallel ? Parallel : Reihe)->setChecked(true);
     if (parallelAktion) parallelAktion->setChecked(s.parallel);
-    if (effektivAktion) effektivAktion->setChecked(s.effektiv);
-    if (achsenAktion) achsenAktion->setChecked(s.achsen);
+    for (std::size_t i = 0; i < schalterAnzahl; ++i)
+        if (schalterAktionen[i]) schalterAktionen[i]->setChecked(s.schalter[i]);
     HelpContext = s.hilfe;
     QStringList beschreibung;
     for (const std::string& z : s.beschreibung) beschreibung << alsText(z);

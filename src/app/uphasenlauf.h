@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,7 +97,8 @@ class TFInter : public Form {
     QMenu* Kontextmenue = nullptr;
     QAction *drehenAktion = nullptr, *resonanzAktion = nullptr,  // checked while on
                                          *leistungAktion = nullptr;
-    QAction *parallelAktion = nullptr, *effektivAktion = nullptr, *achsenAktion = nullptr;
+    QAction* parallelAktion = nullptr;
+    std::array<QAction*, schalterAnzahl> schalterAktionen{};  // by Schalter
     void kopieren();
     void bildSpeichern();
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
@@ -108,8 +110,6 @@ class TFInter : public Form {
     void resonanzUmschalten();
     void leistungUmschalten();
     void parallelUmschalten();
-    void effektivUmschalten();
-    void achsenUmschalten();
     // A teacher's lesson: opened from a file (checked completely first; false and the
     // reason in German, the window untouched), a variant chosen, the state saved as one.
     bool lektionOeffnen(const QString& datei, QString& fehler);

@@ -14,6 +14,9 @@ struct Ansichten {
     bool leistung = false;  // "Leistung": u, i and p = u·i against t instead of the time curves
     bool effektiv = false;  // "Effektivwerte": the table's voltages and currents as Û/√2
     bool achsen = false;    // "Achsen beschriften": a ruler of ms under the curves, T marked
+    bool fLog = false;      // "Frequenzachse logarithmisch": the resonance view in decades
+    bool umF0 = false;      // "Ausschnitt um f0": the resonance view's band, widened
+    double fVon = -1, fBis = -1;  // a range of the resonance view's own [Hz], where given
 };
 
 // How the numbers behind a view are written: for a German spreadsheet (semicolons,

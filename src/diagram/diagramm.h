@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "diagram/auftrag.h"
+#include "diagram/frequenzachse.h"
 #include "diagram/kreis.h"
 #include "diagram/leinwand.h"
 
@@ -174,9 +175,10 @@ class Diagramm {
     int resonanzLinks() const { return a + 50; }
     int resonanzRechts() const { return W - 60; }
     friend std::string messreihe(const Zeichenauftrag& auftrag, Csvform form);
-    // The quality's rows and band; f1 and f2 stand in the given columns, the frame's right
-    // edge is X1.
-    void guete(const Resonanzguete& g, int spalteF1, int spalteF2, int X1, int Y0, int Y1);
+    // The quality's rows, and its band from column `von` to `bis` (none for -1) with the
+    // edges f1 and f2 where the axis shows them.
+    void guete(const Resonanzguete& g, bool f1da, bool f2da, int von, int bis, int Y0, int Y1);
+    void frequenzzahlen(const Frequenzachse& achse, int links, int rechts, int unten);
     // Where the marker's whole periods must end: the time axis' head, or in the power view
     // the power axis, which has its numbers right of it.
     int kurvenEnde() const { return ansichten.leistung ? W - 60 : W - 20; }

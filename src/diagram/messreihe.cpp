@@ -61,15 +61,16 @@ std::string messreihe(const Zeichenauftrag& auftrag, Csvform form) {
             csv += zeile.substr(1) + '\n';
         };
         const int n = d.resonanzRechts() - d.resonanzLinks();
-        const double fMax = std::max(1, ansichten.fMax);
+        const Frequenzachse achse = frequenzachse(s, ansichten);
         const Resonanzgipfel gipfel = resonanzgipfel(s);
-        double genau[] = {gipfel.I, gipfel.UC, gipfel.UL, std::clamp(double(s.f), 0.0, fMax)};
+        double genau[] = {gipfel.I, gipfel.UC, gipfel.UL,
+                          std::clamp(double(s.f), 0.0, double(std::max(1, ansichten.fMax)))};
         std::sort(std::begin(genau), std::end(genau));
         const double* naechste = std::begin(genau);
         for (int j = 0; j <= n; ++j) {
-            const double f = fMax * j / n;
+            const double f = j == n ? achse.bis : achse.frequenz(j, n);  // the end exactly
             for (; naechste != std::end(genau) && *naechste <= f; ++naechste)
-                if (*naechste >= 0 && *naechste < f &&
+                if (achse.zeigt(*naechste) && *naechste < f &&
                     (naechste == std::begin(genau) || naechste[-1] != *naechste))
                     zeileBei(*naechste);
             zeileBei(f);

@@ -7,6 +7,7 @@
 
 #include "diagram/achse.h"
 #include "diagram/diagramm.h"
+#include "diagram/frequenzachse.h"
 #include "diagram/kreiszahl.h"
 #include "diagram/zahltext.h"
 
@@ -33,8 +34,9 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     if (rechts - links < 50 || unten - oben < 50) return;
     const int fMax = std::max(1, ansichten.fMax);
     const int X0 = g(links), X1 = g(rechts), Y0 = g(unten), Y1 = g(oben);
-    auto frequenz = [&](int X) { return double(fMax) * (X - X0) / (X1 - X0); };
-    auto spalte = [&](double f) { return X0 + int(std::lround((X1 - X0) * f / fMax)); };
+    const Frequenzachse fAchse = frequenzachse(s, ansichten);
+    auto frequenz = [&](double X) { return fAchse.frequenz(X - X0, X1 - X0); };
+    auto spalte = [&](double f) { return X0 + int(std::lround(fAchse.spalte(f, X1 - X0))); };
 
     // Without the resistor the peak has no bound: the axes then reach twice the
     // characteristic current 10 V / √(L/C) and twice the source voltage; the coil alone
@@ -54,6 +56,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     // the present f exactly, so the drawing reaches the true peak and meets the dots.
     const Resonanzgipfel gipfel = resonanzgipfel(s);
     const double jetztF = std::clamp(double(s.f), 0.0, double(fMax));
+    const bool jetztDa = fAchse.zeigt(jetztF);
     double hoechstI = 0, hoechstU = 0;
     auto beachte = [&](const Resonanzwerte& w) {
         if (stroeme) {
@@ -70,7 +73,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     };
     for (int X = X0; X <= X1 && !leer; ++X) beachte(resonanzwerteBei(s, frequenz(X)));
     for (double f : {gipfel.I, gipfel.UC, gipfel.UL, jetztF})
-        if (!leer && f >= 0 && f <= fMax) beachte(resonanzwerteBei(s, f));
+        if (!leer && fAchse.zeigt(f)) beachte(resonanzwerteBei(s, f));
     const double achseI = reihenwert(hoechstI), achseU = reihenwert(hoechstU);
 
     // Frame, ticks and numbers, in black.
@@ -79,19 +82,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     linie(links, oben, links, unten);
     linie(links, unten, rechts, unten);
     linie(rechts, oben, rechts, unten);
-    // Numbers in steps of 1, 2, 5 Hz times a power of ten: ten parts of the range at
-    // most, fewer where the numbers would touch.
-    const double zahlbreite = zeichenbreite * double(zahltext(1, 0, fMax).size()) + 4;
-    double schritt = std::max(1.0, reihenwert(fMax / 10.0));
-    while ((rechts - links) * schritt / fMax < zahlbreite) schritt = reihenwert(schritt * 1.01);
-    for (std::int64_t k = 0; double(k) * schritt <= fMax; ++k) {
-        const double f = double(k) * schritt;
-        const int X = spalte(f);
-        c.MoveTo(X, Y0);
-        c.LineTo(X, g(unten + 4));
-        const std::string zahl = zahltext(1, 0, f);
-        c.TextOut(g(X / skala - zeichenbreite * zahl.size() / 2), g(unten + 6), zahl);
-    }
+    frequenzzahlen(fAchse, links, rechts, unten);
     c.TextOut(g(rechts - 40), g(unten + 24), "f in Hz");
     auto achse = [&](double hoechst, int x, bool rechtsDavon, const char* name) {
         const int teile = teileFuer(hoechst);
@@ -109,7 +100,11 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     if (!stroeme) achse(achseU, rechts, true, "U in V");
     if (leer) return;
     const Resonanzguete q = resonanzguete(s);
-    guete(q, spalte(q.f1), spalte(q.f2), X1, Y0, Y1);
+    // The band where it meets the axis' range, its edges where they are on it.
+    const bool bandDa = q.da && q.f1 <= fAchse.bis && q.f2 >= fAchse.von;
+    guete(q, fAchse.zeigt(q.f1), fAchse.zeigt(q.f2),
+          bandDa ? spalte(std::max(q.f1, fAchse.von)) : -1,
+          bandDa ? spalte(std::min(q.f2, fAchse.bis)) : -1, Y0, Y1);
 
     // The curves, a point per device column; above the frame a curve is cut off at its
     // top and an upward head marks where. The current is drawn wide and first, UR dashed
@@ -143,8 +138,12 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
             // The frequencies this column stands for: its own, or the exact ones inside it.
             double fs[2];
             int n = 0;
-            const double von = frequenz(X) - 0.5 * fMax / (X1 - X0),
-                         bis = frequenz(X) + 0.5 * fMax / (X1 - X0);
+            const double von = fAchse.logarithmisch
+                                   ? frequenz(X - 0.5)
+                                   : frequenz(X) - 0.5 * (fAchse.bis - fAchse.von) / (X1 - X0),
+                         bis = fAchse.logarithmisch
+                                   ? frequenz(X + 0.5)
+                                   : frequenz(X) + 0.5 * (fAchse.bis - fAchse.von) / (X1 - X0);
             for (double f : {std::min(k.gipfel, jetztF), std::max(k.gipfel, jetztF)})
                 if (f >= std::max(von, 0.0) && f < bis && (n == 0 || fs[n - 1] != f)) fs[n++] = f;
             if (n == 0) fs[n++] = frequenz(X);
@@ -177,7 +176,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
 
     // The resonance frequency, where capacitor and coil cancel: a dashed line, and its
     // value above the frame, clear of the curves, the marks and the axes' names.
-    if (gipfel.I >= 0 && gipfel.I <= fMax) {
+    if (gipfel.I >= 0 && fAchse.zeigt(gipfel.I)) {
         c.Pen.Color = clBlue;
         gestrichelt(spalte(gipfel.I), Y0, Y1);
         c.Font.Color = clBlue;
@@ -187,6 +186,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
         c.TextOut(x, g(legendeEnde() + 1), text);
     }
     // The present f: a dashed line, and a dot on each curve at the table's value.
+    if (!jetztDa) return;  // outside the part of the range shown
     const int X = spalte(jetztF);
     c.Pen.Color = clGray;
     gestrichelt(X, Y0, Y1);
@@ -203,18 +203,16 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
 
 // The band between f1 and f2, lightly filled under the curves, its edges dashed, and the
 // quality's rows beside the key. An edge beyond the axis is said in its row, not drawn.
-void Diagramm::guete(const Resonanzguete& q, int spalteF1, int spalteF2, int X1, int Y0, int Y1) {
+void Diagramm::guete(const Resonanzguete& q, bool f1da, bool f2da, int von, int bis, int Y0,
+                     int Y1) {
     if (!q.da) return;
-    const int fMax = std::max(1, ansichten.fMax);
-    const bool f1da = q.f1 <= fMax, f2da = q.f2 <= fMax;
-    if (f1da) {
-        const int von = spalteF1, bis = f2da ? spalteF2 : X1;
+    if (von >= 0) {
         c.Brush.setColor(bandfarbe);
         c.Pen.Color = bandfarbe;
         c.Rectangle(von, Y1, bis + 1, Y0);
         c.Brush.Style = Pinselstil::klar;
         c.Pen.Color = clBlue;
-        gestrichelt(von, Y0, Y1);
+        if (f1da) gestrichelt(von, Y0, Y1);
         if (f2da) gestrichelt(bis, Y0, Y1);
     }
     const int x = a + legendeX + 100, abstand = 90;
@@ -223,4 +221,41 @@ void Diagramm::guete(const Resonanzguete& q, int spalteF1, int spalteF2, int X1,
     ansichtszeile(x, abstand, y += zeilenabstand, "Bandbreite", "Hz", clBlack, q.b);
     ansichtszeile(x, abstand, y += zeilenabstand, f1da ? "f1" : "f1 außerhalb", "Hz", clBlue, q.f1);
     ansichtszeile(x, abstand, y += zeilenabstand, f2da ? "f2" : "f2 außerhalb", "Hz", clBlue, q.f2);
+}
+
+// Under the frame: evenly, steps of 1, 2, 5 Hz times a power of ten, ten parts of the range
+// at most, fewer where the numbers would touch; in decades, each decade numbered and the
+// frequencies between marked by shorter ticks.
+void Diagramm::frequenzzahlen(const Frequenzachse& achse, int links, int rechts, int unten) {
+    const int X0 = g(links), X1 = g(rechts);
+    auto strich = [&](double f, int laenge) {
+        const int X = X0 + int(std::lround(achse.spalte(f, X1 - X0)));
+        c.MoveTo(X, g(unten));
+        c.LineTo(X, g(unten + laenge));
+        return X;
+    };
+    auto zahl = [&](int X, double f, int stellen) {
+        const std::string text = zahltext(1, stellen, f);
+        c.TextOut(g(X / skala - zeichenbreite * text.size() / 2), g(unten + 6), text);
+    };
+    if (achse.logarithmisch) {
+        for (double dekade = std::pow(10, std::floor(std::log10(achse.von))); dekade <= achse.bis;
+             dekade *= 10)
+            for (int m = 1; m <= 9; ++m) {
+                const double f = m * dekade;
+                if (!achse.zeigt(f * (1 + 1e-12)) && !achse.zeigt(f)) continue;
+                const int X = strich(f, m == 1 ? 4 : 2);
+                if (m == 1) zahl(X, f, stellenFuer(dekade));
+            }
+        return;
+    }
+    const double breite = achse.bis - achse.von;
+    const double zahlbreite = zeichenbreite * double(zahltext(1, 0, achse.bis).size()) + 4;
+    double schritt = std::max(1.0, reihenwert(breite / 10.0));
+    while ((rechts - links) * schritt / breite < zahlbreite) schritt = reihenwert(schritt * 1.01);
+    for (std::int64_t k = std::int64_t(std::ceil(achse.von / schritt - 1e-9));
+         double(k) * schritt <= achse.bis; ++k) {
+        const double f = double(k) * schritt;
+        zahl(strich(f, 4), f, 0);
+    }
 }

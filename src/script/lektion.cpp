@@ -95,8 +95,10 @@ void amEndeAbwaehlen(Lektionsleser& l, Lektionsziel&, Teil teil, Teil) {
     l.abwahlAmEnde.push_back(teil);
 }
 void nebeneinander(Lektionsleser&, Lektionsziel& z, Teil, Teil) { z.setSchaltart(true); }
-void effektivwerte(Lektionsleser&, Lektionsziel& z, Teil, Teil) { z.setEffektivwerte(true); }
-void achsen(Lektionsleser&, Lektionsziel& z, Teil, Teil) { z.setAchsen(true); }
+template <Schalter schalter>
+void einschalten(Lektionsleser&, Lektionsziel& z, Teil, Teil) {
+    z.setSchalter(schalter, true);
+}
 // The view a task starts in; each tag adds to what the ones before it chose.
 void resonanzkurve(Lektionsleser& l, Lektionsziel& z, Teil, Teil) {
     l.ansicht = Ansichtsart::resonanz;
@@ -168,8 +170,10 @@ const Tag tags[] = {
     {tag::resonanzkurve, resonanzkurve, {}, {}},
     {tag::leistung, leistungsansicht, {}, {}},
     {tag::drehen, drehend, {}, {}},
-    {tag::effektivwerte, effektivwerte, {}, {}},
-    {tag::achsen, achsen, {}, {}},
+    {tag::schalter[0], einschalten<Schalter::effektiv>, {}, {}},
+    {tag::schalter[1], einschalten<Schalter::achsen>, {}, {}},
+    {tag::schalter[2], einschalten<Schalter::fLog>, {}, {}},
+    {tag::schalter[3], einschalten<Schalter::umF0>, {}, {}},
     {"#U", nichts, {}, {}},  // in the built-in lesson and lessons made from it: known, no effect
     {"#Sb", nichts, {}, {}},
 };

@@ -59,6 +59,15 @@ inline constexpr Teil flaggenGruppen[7] = {Teil::P23, Teil::P24, Teil::P21, Teil
 inline constexpr std::int64_t gruppenhoehen[7] = {48, 48, 48, 57, 80, 39, 63};
 inline constexpr std::int64_t gruppenraum = 672 - 8 - 42 - 72;
 
+// The switches of the picture a task may turn on; each is off unless its tag says.
+enum class Schalter {
+    effektiv,  // the table's voltages and currents as effective values
+    achsen,    // the time in ms under the curves
+    fLog,      // the resonance view's frequencies in decades
+    umF0,      // the resonance view around f0
+};
+inline constexpr std::size_t schalterAnzahl = 4;
+
 // The tags a saved lesson is written with, spelt once for the reader's table and the writer.
 namespace tag {
 inline constexpr const char* regler[4] = {"#1", "#2", "#3", "#4"};  // R, C, L, f
@@ -72,7 +81,9 @@ inline constexpr const char* wahl[4] = {"#R1", "#R2", "#R3", "#R4"};  // what th
 inline constexpr const char* frequenzText[2] = {"#L5", "#L6"};
 inline constexpr const char *parallel = "#Parallel", *resonanzkurve = "#Resonanzkurve",
                             *leistung = "#Leistung", *drehen = "#Drehen", *hilfe = "#H";
-inline constexpr const char *effektivwerte = "#Effektivwerte", *achsen = "#Achsen";
+// The picture's switches, in the order of Schalter.
+inline constexpr const char* schalter[schalterAnzahl] = {"#Effektivwerte", "#Achsen",
+                                                         "#Logarithmisch", "#AusschnittF0"};
 }  // namespace tag
 
 // What takes the place of the time curves right of the value axis.
@@ -94,8 +105,7 @@ class Lektionsziel {
     virtual void setHelpContext(std::int32_t nummer) = 0;
     virtual void setSchaltart(bool parallel) = 0;                   // the components side by side
     virtual void setAnsicht(Ansichtsart ansicht, bool drehen) = 0;  // the view it starts in
-    virtual void setEffektivwerte(bool an) = 0;                     // the table in effective values
-    virtual void setAchsen(bool an) = 0;  // the time in ms under the curves
+    virtual void setSchalter(Schalter schalter, bool an) = 0;
     virtual void beschreibungLeeren() = 0;
     virtual void beschreibungZeile(std::string_view zeile) = 0;
     virtual void beschaeftigt() = 0;  // the controls are being configured: handlers hold still
@@ -118,8 +128,7 @@ struct LeeresLektionsziel : Lektionsziel {
     void setHelpContext(std::int32_t) override {}
     void setSchaltart(bool) override {}
     void setAnsicht(Ansichtsart, bool) override {}
-    void setEffektivwerte(bool) override {}
-    void setAchsen(bool) override {}
+    void setSchalter(Schalter, bool) override {}
     void beschreibungLeeren() override {}
     void beschreibungZeile(std::string_view) override {}
     void beschaeftigt() override {}

@@ -210,8 +210,8 @@ std::string lektionSchreiben(const Lektionsstand& s) {
     if (s.ansicht == Ansichtsart::resonanz) tagzeile(tag::resonanzkurve);
     if (s.ansicht == Ansichtsart::leistung) tagzeile(tag::leistung);
     if (s.drehen) tagzeile(tag::drehen);
-    if (s.effektiv) tagzeile(tag::effektivwerte);
-    if (s.achsen) tagzeile(tag::achsen);
+    for (std::size_t i = 0; i < schalterAnzahl; ++i)
+        if (s.schalter[i]) tagzeile(tag::schalter[i]);
     tagzeile(tag::hilfe);
     zahl(s.hilfe);
     t += "[\n";

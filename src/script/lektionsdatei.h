@@ -65,8 +65,7 @@ struct Lektionsstand {
     bool parallel = false;  // the connection and the view the task starts in
     Ansichtsart ansicht = Ansichtsart::zeit;
     bool drehen = false;
-    bool effektiv = false;  // the table in effective values
-    bool achsen = false;    // the time in ms under the curves
+    std::array<bool, schalterAnzahl> schalter{};  // the picture's switches, by Schalter
     std::vector<std::string> beschreibung;
 };
 std::string lektionSchreiben(const Lektionsstand& s);

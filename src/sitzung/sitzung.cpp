@@ -58,21 +58,18 @@ void Sitzung::drehenUmschalten() {
     melden(Aenderung::alles);
 }
 
-void Sitzung::effektivUmschalten() {
-    effektiv = !effektiv;
-    melden(Aenderung::alles);
-}
-
-void Sitzung::achsenUmschalten() {
-    achsen = !achsen;
+void Sitzung::umschalten(Schalter s) {
+    schalter[std::size_t(s)] = !an(s);
     melden(Aenderung::alles);
 }
 
 Ansichten Sitzung::ansichten() const {
     Ansichten a;
     a.drehen = drehen;
-    a.effektiv = effektiv;
-    a.achsen = achsen;
+    a.effektiv = an(Schalter::effektiv);
+    a.achsen = an(Schalter::achsen);
+    a.fLog = an(Schalter::fLog);
+    a.umF0 = an(Schalter::umF0);
     a.zeit = drehen ? double(uhr() - drehbeginn) / 1e9 : 0;
     a.resonanz = ansicht == Ansichtsart::resonanz;
     a.fMax = regler[F].max;  // the frequency axis ends where the track bar does
@@ -165,8 +162,7 @@ void Sitzung::aufStartwerte() {
     drehen = frisch.drehen;
     if (drehen) drehbeginn = uhr();
     ansicht = frisch.ansicht;
-    effektiv = frisch.effektiv;
-    achsen = frisch.achsen;
+    schalter = frisch.schalter;
     parallel = frisch.parallel;
     for (int p = R; p <= F; ++p) {
         regler[std::size_t(p)].setPosition(frisch.regler[std::size_t(p)].position);
@@ -200,8 +196,7 @@ Lektionsstand Sitzung::lektionsstand() const {
     s.parallel = parallel;
     s.ansicht = ansicht;
     s.drehen = drehen;
-    s.effektiv = effektiv;
-    s.achsen = achsen;
+    s.schalter = schalter;
     s.beschreibung = beschreibung;
     return s;
 }

@@ -60,10 +60,10 @@ class Sitzung : private Lektionsziel {
     // Choosing the view shown goes back to the time curves.
     void ansichtUmschalten(Ansichtsart a);
     void drehenUmschalten();
-    bool effektiv = false;  // "Effektivwerte": the table shows Û/√2
-    void effektivUmschalten();
-    bool achsen = false;  // "Achsen beschriften": the time in ms under the curves
-    void achsenUmschalten();
+    // "Effektivwerte", "Achsen beschriften", "Frequenzachse logarithmisch", "Ausschnitt um f0".
+    std::array<bool, schalterAnzahl> schalter{};
+    bool an(Schalter s) const { return schalter[std::size_t(s)]; }
+    void umschalten(Schalter s);
     Ansichten ansichten() const;  // as the drawing takes them, at the clock's now
     // The picture of this moment for a drawing area of that size and device ratio.
     Zeichenauftrag auftrag(Groesse flaeche, double skala = 1) const {
@@ -138,8 +138,7 @@ class Sitzung : private Lektionsziel {
     void setChecked(Teil t, bool an) override;
     void setHelpContext(std::int32_t n) override { hilfe = n; }
     void setSchaltart(bool nebeneinander) override { parallel = nebeneinander; }
-    void setEffektivwerte(bool an) override { effektiv = an; }
-    void setAchsen(bool an) override { achsen = an; }
+    void setSchalter(Schalter s, bool ein) override { schalter[std::size_t(s)] = ein; }
     void setAnsicht(Ansichtsart a, bool drehend) override;
     void beschreibungLeeren() override { beschreibung.clear(); }
     void beschreibungZeile(std::string_view z) override { beschreibung.emplace_back(z); }
