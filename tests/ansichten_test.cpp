@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
@@ -439,5 +440,85 @@ TEST(Frequenzachse, DekadenUndAusschnittUmF0) {
     EXPECT_LE(band(eng), 3);  // 2,65 Hz of 1000
     eng.umF0 = true;
     EXPECT_NEAR(band(eng), (X1 - X0) / 8.0, 2);
+}
+
+// The measuring cursor's box: the values of the drawn curves at its time (frequency), as
+// the reader gets its rows. At the start values ω·2,5 ms = π/4 and ω·5 ms = π/2; the
+// series circuit's curves are Î·R·sin ωt, Î·XC·sin(ωt − 90°), Î·XL·sin(ωt + 90°) and
+// 10 V·sin(ωt + φ), with Î = 0,09126 A and φ = −24,138°.
+TEST(Messcursor, WerteDerKurvenAmCursor) {
+    const Schaltung start{100, 50, 60, 50, true, true, true};
+    const double I = 10 / std::hypot(100.0, 1 / (2 * pi * 50 * 50e-6) - 2 * pi * 50 * 0.06);
+    const double phi = std::atan2(2 * pi * 50 * 0.06 - 1 / (2 * pi * 50 * 50e-6), 100.0);
+    const double XC = 1 / (2 * pi * 50 * 50e-6), XL = 2 * pi * 50 * 0.06;
+    struct Fall {
+        Schaltung s;
+        bool resonanz, leistung;
+        double cursor;
+        std::vector<std::pair<const char*, double>> soll;  // row, value
+    } const faelle[] = {
+        {start,
+         false,
+         false,
+         2.5,
+         {{"Cursor t", 2.5},
+          {"Cursor uR", I * 100 * std::sin(pi / 4)},
+          {"Cursor uC", I * XC * std::sin(pi / 4 - pi / 2)},
+          {"Cursor uL", I * XL * std::sin(pi / 4 + pi / 2)},
+          {"Cursor u", 10 * std::sin(pi / 4 + phi)}}},
+        {start,
+         false,
+         true,
+         5,
+         {{"Cursor u", 10 * std::cos(phi)}, {"Cursor i", I}, {"Cursor p", 10 * std::cos(phi) * I}}},
+        // side by side at 5 ms: u at its peak, iR with it, iC and iL through 0
+        {{100, 50, 60, 50, true, true, true, true},
+         false,
+         false,
+         5,
+         {{"Cursor u", 10}, {"Cursor iR", 0.1}, {"Cursor iC", 0}, {"Cursor iL", 0}}},
+        // the resonance view at 92 Hz, side by side: IR = 10 V / 20 Ω, IC = 10 V·ωC, IL = 10 V / ωL
+        {{20, 50, 60, 50, true, true, true, true},
+         true,
+         false,
+         92,
+         {{"Cursor f", 92},
+          {"Cursor IR", 0.5},
+          {"Cursor IC", 10 * 2 * pi * 92 * 50e-6},
+          {"Cursor IL", 10 / (2 * pi * 92 * 0.06)}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.cursor << (fall.resonanz ? " Hz" : " ms"));
+        Ansichten v;
+        v.resonanz = fall.resonanz;
+        v.leistung = fall.leistung;
+        v.cursor = fall.cursor;
+        const auto zeilen = tabellenzeilen({fall.s, v, {W, H}});
+        for (const auto& [zeile, wert] : fall.soll) {
+            ASSERT_TRUE(zeilen.count(zeile)) << zeile;
+            std::string zahl = zeilen.at(zeile).substr(0, zeilen.at(zeile).find(' '));
+            for (char& c : zahl)
+                if (c == ',') c = '.';
+            EXPECT_NEAR(std::stod(zahl), wert, 0.0005) << zeile;
+        }
+        // Its line, and none without a cursor.
+        const Aufzeichnung mit = zeichne(fall.s, v);
+        v.cursor = -1;
+        const Aufzeichnung ohne = zeichne(fall.s, v);
+        auto linien = [](const Aufzeichnung& z) {
+            int n = 0;
+            for (const auto& s : z.striche) n += s.farbe == 0x006060 && s.von.x == s.nach.x;
+            return n;
+        };
+        EXPECT_EQ(linien(mit), 1);
+        EXPECT_EQ(linien(ohne), 0);
+    }
+    // Where a click puts it, and a column on: 50 columns are a quarter of 20 ms.
+    Ansichten v;
+    EXPECT_DOUBLE_EQ(cursorBei({start, v, {W, H}}, a + 50), 5);
+    EXPECT_LT(cursorBei({start, v, {W, H}}, a - 10), 0);  // left of the curves: none
+    v.cursor = 5;
+    EXPECT_DOUBLE_EQ(cursorVerschoben({start, v, {W, H}}, 1), 5.1);
+    EXPECT_DOUBLE_EQ(cursorVerschoben({start, v, {W, H}}, -1), 4.9);
 }
 }  // namespace

@@ -260,4 +260,26 @@ TEST(Simulation, VerzoegerungUndGroessenaenderung) {
     EXPECT_EQ(f->D2->Caption(), "Simulation");
     EXPECT_EQ(f->bild().size(), f->P12->size());
 }
+// The measuring cursor in the window: a click in the curves puts it there (50 columns on
+// from the value axis at 275 are 5 ms of 20), the arrow keys move it a column, Esc takes
+// it away; a click beside the curves does nothing, and the screen reader's text has its box.
+TEST_F(Bedienung, MesscursorMitMausUndTasten) {
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(100, 336));  // in the circle
+    EXPECT_LT(f->sitzung.cursor, 0);
+    const int vorher = redraws();
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(275 + 50, 336));
+    EXPECT_DOUBLE_EQ(f->sitzung.cursor, 5);
+    EXPECT_GT(redraws(), vorher);
+    EXPECT_TRUE(f->PaintBox1->hasFocus());
+    f->bild();  // drawn, and read
+    EXPECT_NE(f->PaintBox1->vorlesetext.find("Cursor t: 5 ms"), std::string::npos)
+        << f->PaintBox1->vorlesetext;
+    QTest::keyClick(f->PaintBox1, Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(f->sitzung.cursor, 5.1);
+    QTest::keyClick(f->PaintBox1, Qt::Key_Left);
+    QTest::keyClick(f->PaintBox1, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(f->sitzung.cursor, 4.9);
+    QTest::keyClick(f->PaintBox1, Qt::Key_Escape);
+    EXPECT_LT(f->sitzung.cursor, 0);
+}
 }  // namespace

@@ -41,7 +41,7 @@ pruefe "WM_CLASS is the desktop entry's StartupWMClass" \
 kreisUnterschied() {
   compare -metric AE -extract 260x260+7+233 "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1 || true
 }
-klick 600 600
+klick 100 600  # beside the curves, where a click would set the measuring cursor
 xdotool key --window "$fenster" ctrl+t; sleep 0.5; bild dreh1; sleep 0.3; bild dreh2
 pruefe "Ctrl+T turns the phasors" "[ \"\$(kreisUnterschied dreh1 dreh2)\" -gt 20 ]"
 xdotool key --window "$fenster" ctrl+t; sleep 0.4; bild dreh_aus

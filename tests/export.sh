@@ -64,6 +64,8 @@ an unknown kind of values|--export x.png --values rms|x.png|2|--values nimmt eff
 the resonance axis in decades|--export dekaden.png --view resonanz --f-axis log --R 5 --C 10 --L 300|dekaden.png|0|
 the resonance axis over a range|--export bereich.csv --view resonanz --f-range 80..105 --R 5 --C 10 --L 300 --csv international|bereich.csv|0|
 a range the wrong way round|--export x.png --view resonanz --f-range 150..50|x.png|2|--f-range erwartet VON..BIS
+the measuring cursor, asked for|--export cursor.svg --cursor 5|cursor.svg|0|
+a cursor before time began|--export x.png --cursor -1|x.png|2|--cursor erwartet eine Zeit in ms
 the time curves' numbers|--export zeit.csv|zeit.csv|0|
 f up to 2147483647: resonance|--export weit.svg --lesson weit.lektion --view resonanz|weit.svg|0|
 f up to 2147483647: its numbers|--export weit.csv --lesson weit.lektion --view resonanz|weit.csv|0|
@@ -103,6 +105,8 @@ pruefe "the start values' PNG is the window's start picture" \
   "[ \"\$(compare -metric AE \"$arbeit/start.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
 pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit/klein.png\")\" = 700x560 ]"
 pruefe "the SVG names the table" "grep -q '>Spannung Ug</text>' \"$arbeit/start.svg\" && grep -q '>10 V</text>' \"$arbeit/start.svg\""
+pruefe "--cursor 5: its box with the time and uR at its peak, 9,126 V; none unasked" \
+  "grep -q '>t = 5 ms</text>' \"$arbeit/cursor.svg\" && grep -q '>uR = 9,126 V</text>' \"$arbeit/cursor.svg\" && ! grep -q 't = ' \"$arbeit/start.svg\""
 pruefe "--f-range 80..105: the numbers from 80 to 105 Hz" \
   "[ \"\$(sed -n 2p \"$arbeit/bereich.csv\" | cut -d, -f1)\" = 80 ] && [ \"\$(tail -1 \"$arbeit/bereich.csv\" | cut -d, -f1)\" = 105 ]"
 pruefe "--values eff: 10 V / √2 in the table, the key and P's formula say so" \
@@ -129,7 +133,8 @@ anzeigeStarten 1280x800
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 fensterFinden "$arbeit/ausgabe" || exit 1
 sleep 1
-xdotool mousemove --window "$fenster" 400 300 click 1 key --window "$fenster" ctrl+c; sleep 0.5
+# A click on the circle, not in the curves, where it would set the measuring cursor.
+xdotool mousemove --window "$fenster" 100 300 click 1 key --window "$fenster" ctrl+c; sleep 0.5
 xclip -selection clipboard -t image/png -o >"$arbeit/ablage.png" 2>/dev/null
 xclip -selection clipboard -t UTF8_STRING -o >"$arbeit/ablage.txt" 2>/dev/null
 pruefe "Ctrl+C puts the drawing's pixels on the clipboard" \

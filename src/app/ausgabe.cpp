@@ -138,6 +138,7 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
         a.ansichten.resonanz = b.ansichten->resonanz;
         a.ansichten.leistung = b.ansichten->leistung;
     }
+    a.ansichten.cursor = b.cursor;
     a.ansichten.fVon = b.fVon;
     a.ansichten.fBis = b.fBis;
     return true;

@@ -14,6 +14,7 @@ const char* const hilfetext =
     "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
     "                   [--csv deutsch|international] [--values eff|peak]\n"
     "                   [--axes] [--f-axis log|linear] [--f-range VON..BIS]\n"
+    "                   [--cursor T]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
     "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
@@ -46,6 +47,7 @@ const char* const hilfetext =
     "  --axes        unter den Kurven die Zeit in ms und eine Periode T\n"
     "  --f-axis      log: die Frequenzachse der Resonanzkurve in Dekaden; linear (Vorgabe)\n"
     "  --f-range     der Ausschnitt der Frequenzachse in Hertz, etwa 50..150\n"
+    "  --cursor      der Messcursor bei T ms (Resonanzkurve: bei T Hz) mit den Werten dort\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
@@ -104,11 +106,12 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             b.achsen = true;
             continue;
         }
-        const bool mitWert =
-            name == "--export" || name == "--R" || name == "--C" || name == "--L" ||
-            name == "--f" || name == "--components" || name == "--circuit" || name == "--size" ||
-            name == "--view" || name == "--time" || name == "--lesson" || name == "--task" ||
-            name == "--csv" || name == "--values" || name == "--f-axis" || name == "--f-range";
+        const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
+                             name == "--L" || name == "--f" || name == "--components" ||
+                             name == "--circuit" || name == "--size" || name == "--view" ||
+                             name == "--time" || name == "--lesson" || name == "--task" ||
+                             name == "--csv" || name == "--values" || name == "--f-axis" ||
+                             name == "--f-range" || name == "--cursor";
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
@@ -152,6 +155,15 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
                     wert + "\"");
             b.fVon = von;
             b.fBis = bis;
+        } else if (name == "--cursor") {
+            double t = -1;
+            const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), t);
+            if (fehler != std::errc() || ende != wert.data() + wert.size() || !(t >= 0) || t > 1e10)
+                return falsch(
+                    "--cursor erwartet eine Zeit in ms (Resonanzkurve: eine Frequenz in "
+                    "Hz) ab 0, etwa 12.5, nicht \"" +
+                    wert + "\"");
+            b.cursor = t;
         } else if (name == "--values") {
             if (wert != "eff" && wert != "peak")
                 return falsch("--values nimmt eff oder peak, nicht \"" + wert + "\"");

@@ -52,6 +52,26 @@ void TFInter::binden() {
         if (!wirdZerstoert()) bild();
     };
     PaintBox1->zeichneIn = [this](QImage& ziel) { return !wirdZerstoert() && zeichnenIn(ziel); };
+    // The measuring cursor: set by a click or a drag in the curves, moved a column by the
+    // arrow keys, taken away by Esc.
+    PaintBox1->OnZeigen = [this](QPointF p) {
+        const Zeichenauftrag a = auftrag();
+        const double wert =
+            cursorBei(a, p.x() * a.zeichnung().breite / std::max(1, a.flaeche.breite));
+        if (wert < 0) return;
+        sitzung.cursorSetzen(wert);
+        PaintBox1->setFocus(Qt::MouseFocusReason);  // for the arrow keys
+    };
+    PaintBox1->OnTaste = [this](int taste) {
+        if (sitzung.cursor < 0) return false;
+        if (taste == Qt::Key_Escape)
+            sitzung.cursorSetzen(-1);
+        else if (taste == Qt::Key_Left || taste == Qt::Key_Right)
+            sitzung.cursorSetzen(cursorVerschoben(auftrag(), taste == Qt::Key_Right ? 1 : -1));
+        else
+            return false;
+        return true;
+    };
     TB1->OnChange = handler(&TFInter::TB1C);
     TB2->OnChange = handler(&TFInter::TB2C);
     TB3->OnChange = handler(&TFInter::TB3C);

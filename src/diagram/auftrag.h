@@ -17,6 +17,8 @@ struct Ansichten {
     bool fLog = false;      // "Frequenzachse logarithmisch": the resonance view in decades
     bool umF0 = false;      // "Ausschnitt um f0": the resonance view's band, widened
     double fVon = -1, fBis = -1;  // a range of the resonance view's own [Hz], where given
+    double cursor =
+        -1;  // the measuring cursor at this time [ms] (resonance view: f [Hz]); < 0: none
 };
 
 // How the numbers behind a view are written: for a German spreadsheet (semicolons,

@@ -285,6 +285,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke(kurvenOben);
     if (ansichten.achsen && !ansichten.resonanz) zeitskala(s.f);
     if (ansichten.resonanz) resonanzkurve(s);
+    messcursor(s, bild);
     // The time axis' name last, on a white ground of its own size, and a pixel clear of
     // its strokes: no curve runs through it or touches it.
     if (!ansichten.resonanz) {

@@ -184,6 +184,12 @@ class Diagramm {
     int kurvenEnde() const { return ansichten.leistung ? W - 60 : W - 20; }
     // u and i as the circuit's picture has them: their phases, i's colour, and i's height
     // against the largest current the picture draws.
+    // The measuring cursor, last: its line and the box of the values there.
+    void messcursor(const Schaltung& s, const Zeigerbild& bild);
+    friend double cursorBei(const Zeichenauftrag& auftrag, double x);
+    friend double cursorVerschoben(const Zeichenauftrag& auftrag, int spalten);
+    double cursorSpalte(const Schaltung& s, double wert) const;
+    double cursorWert(const Schaltung& s, double x) const;
     // Returns the top of its curves' room, below its rows.
     int leistungsansicht(const Leistung& l, const Zeigerbild& bild);
     void energieSchluessel(bool berechnet, bool zumKreisGezeigt, bool zurQuelleGezeigt);
@@ -222,6 +228,14 @@ struct Resonanzgipfel {
     double I = -1, UC = -1, UL = -1;  // [Hz]; -1: none
 };
 Resonanzgipfel resonanzgipfel(const Schaltung& s);
+
+// A table's number: three decimals at most, "unendlich" for one without a bound.
+std::string wertText(double wert);
+
+// The measuring cursor's value (ms, or Hz in the resonance view) at x logical pixels across
+// the drawing the request makes, and moved by whole columns; below 0 where there is none.
+double cursorBei(const Zeichenauftrag& auftrag, double x);
+double cursorVerschoben(const Zeichenauftrag& auftrag, int spalten);
 
 // What the table's voltages and currents are, as the key (when effective) and the
 // table's texts say it.

@@ -54,13 +54,15 @@ bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& gr
     // What the name leads to, links followed: an ordinary file is replaced, a folder, a
     // device or a pipe stays as it is. A link to a file keeps its place; its file is new.
     QByteArray ziel = pfad;
-    struct stat vorher {}, name {};
+    struct stat vorher {
+    }, name{};
     const bool gab = ::stat(pfad.constData(), &vorher) == 0;
     // A link that leads nowhere (or round in a circle) is not ours to replace by a file.
     if (!gab && ::lstat(pfad.constData(), &name) == 0 && S_ISLNK(name.st_mode)) {
         grund = errno == ELOOP ? grundVon(ELOOP)
-                               : QStringLiteral("Die Verknüpfung zeigt auf nichts; sie bleibt "
-                                                "unberührt.");
+                               : QStringLiteral(
+                                     "Die Verknüpfung zeigt auf nichts; sie bleibt "
+                                     "unberührt.");
         return false;
     }
     if (gab && S_ISDIR(vorher.st_mode)) {

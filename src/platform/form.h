@@ -16,8 +16,8 @@ class Form : public QWidget {
 
     int HelpContext = 0;
     Ereignis OnCreate, OnShow, OnDestroy;
-    Ereignis OnBild;  // a frame is about to be painted: bring what it shows up to date
-    Uhr& uhr;         // the clock of the window's timers and frames
+    Ereignis OnBild;            // a frame is about to be painted: bring what it shows up to date
+    Uhr& uhr;                   // the clock of the window's timers and frames
     int bildabstandMs() const;  // between two frames of the screen
 
   protected:
@@ -40,8 +40,8 @@ class Form : public QWidget {
     void zentrieren();
 
     QSize entwurf;
-    QSize gehalten;    // a size the window system held on to against the design size
-    QTimer nachfrage;  // after asking for the design size: was it granted?
+    QSize gehalten;     // a size the window system held on to against the design size
+    QTimer nachfrage;   // after asking for the design size: was it granted?
     Wecker bildwecker;  // a frame held back until its time
     std::int64_t letztesBild = INT64_MIN / 2;  // [ns on uhr]
     bool gezeigt = false;

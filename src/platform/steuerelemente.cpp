@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -194,11 +195,22 @@ bool PaintBox::direkt(QPainter& p, const QPaintEvent& e) {
         t.m22() != dpr || QPointF(ort.topLeft()) != ursprung || !fenster.rect().contains(ort))
         return false;
     // Opaque pixels read the same in both formats.
-    QImage teil(const_cast<uchar*>(fenster.constBits()) + ort.y() * fenster.bytesPerLine() +
-                    ort.x() * 4,
-                ort.width(), ort.height(), fenster.bytesPerLine(), QImage::Format_RGB32);
+    QImage teil(
+        const_cast<uchar*>(fenster.constBits()) + ort.y() * fenster.bytesPerLine() + ort.x() * 4,
+        ort.width(), ort.height(), fenster.bytesPerLine(), QImage::Format_RGB32);
     teil.setDevicePixelRatio(dpr);
     return zeichneIn(teil);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && OnZeigen) OnZeigen(e->position());
+    QWidget::mousePressEvent(e);
+}
+void PaintBox::mouseMoveEvent(QMouseEvent* e) {
+    if ((e->buttons() & Qt::LeftButton) && OnZeigen) OnZeigen(e->position());
+}
+void PaintBox::keyPressEvent(QKeyEvent* e) {
+    if (!OnTaste || !OnTaste(e->key())) QWidget::keyPressEvent(e);
 }
 
 void PaintBox::focusInEvent(QFocusEvent*) { update(); }

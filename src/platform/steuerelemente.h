@@ -132,9 +132,16 @@ class PaintBox : public QWidget {
     std::function<bool(QImage& ziel)> zeichneIn;
     Ereignis OnPaint, OnLesen;
     void vorgelesen();  // the text changed: tell a listening screen reader
+    // A click, or a drag, with the left button at that place [logical px]; a key pressed
+    // while the box has the focus (true: it was taken).
+    std::function<void(QPointF)> OnZeigen;
+    std::function<bool(int taste)> OnTaste;
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
 

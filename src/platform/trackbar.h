@@ -1,7 +1,8 @@
 // A horizontal track bar. Setting Position, Min or Max from code clamps and raises
 // OnChange only when the position really moves; a new Min above Max, or Max below Min,
-// is ignored (the rules of Regler, which the model keeps). Every scroll notification of a move by the learner (drag, keys, a click
-// beside the thumb, the end of a drag) raises OnChange, also when the position stays.
+// is ignored (the rules of Regler, which the model keeps). Every scroll notification of a move by
+// the learner (drag, keys, a click beside the thumb, the end of a drag) raises OnChange, also when
+// the position stays.
 #pragma once
 #include <QSlider>
 

@@ -18,7 +18,7 @@ class Uhr {
     friend class Wecker;
     virtual void stellen(Wecker& w) = 0;  // ring w from now on as it was set
     virtual void abstellen(Wecker& w) = 0;
-    static void klingeln(Wecker& w);      // w's time has come
+    static void klingeln(Wecker& w);  // w's time has come
 };
 
 // An alarm on a clock. Set once, it rings once; set to repeat, it rings every interval

@@ -49,12 +49,18 @@ Schaltung Sitzung::schaltung() const {
 
 void Sitzung::ansichtUmschalten(Ansichtsart a) {
     ansicht = ansicht == a ? Ansichtsart::zeit : a;
+    cursor = -1;
     melden(Aenderung::alles);
 }
 
 void Sitzung::drehenUmschalten() {
     drehen = !drehen;
     if (drehen) drehbeginn = uhr();
+    melden(Aenderung::alles);
+}
+
+void Sitzung::cursorSetzen(double wert) {
+    cursor = wert >= 0 ? wert : -1;
     melden(Aenderung::alles);
 }
 
@@ -70,6 +76,7 @@ Ansichten Sitzung::ansichten() const {
     a.achsen = an(Schalter::achsen);
     a.fLog = an(Schalter::fLog);
     a.umF0 = an(Schalter::umF0);
+    a.cursor = cursor;
     a.zeit = drehen ? double(uhr() - drehbeginn) / 1e9 : 0;
     a.resonanz = ansicht == Ansichtsart::resonanz;
     a.fMax = regler[F].max;  // the frequency axis ends where the track bar does
@@ -163,6 +170,7 @@ void Sitzung::aufStartwerte() {
     if (drehen) drehbeginn = uhr();
     ansicht = frisch.ansicht;
     schalter = frisch.schalter;
+    cursor = -1;
     parallel = frisch.parallel;
     for (int p = R; p <= F; ++p) {
         regler[std::size_t(p)].setPosition(frisch.regler[std::size_t(p)].position);

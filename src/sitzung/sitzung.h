@@ -64,6 +64,10 @@ class Sitzung : private Lektionsziel {
     std::array<bool, schalterAnzahl> schalter{};
     bool an(Schalter s) const { return schalter[std::size_t(s)]; }
     void umschalten(Schalter s);
+    // The measuring cursor: a time [ms], in the resonance view a frequency [Hz]; below 0
+    // none. A change of the view takes it away, its unit being another.
+    double cursor = -1;
+    void cursorSetzen(double wert);
     Ansichten ansichten() const;  // as the drawing takes them, at the clock's now
     // The picture of this moment for a drawing area of that size and device ratio.
     Zeichenauftrag auftrag(Groesse flaeche, double skala = 1) const {
