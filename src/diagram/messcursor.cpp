@@ -3,6 +3,7 @@
 // of each drawn curve there, in its colour. Its rows go to the table's reader too.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "diagram/diagramm.h"
@@ -52,11 +53,12 @@ void Diagramm::messcursor(const Schaltung& s, const Zeigerbild& bild) {
         std::string name, zahl;
         std::string_view einheit;
         Farbe farbe;
-    } zeilen[6];
+    } zeilen[1 + std::size(Zeigerbild{}.zeiger)];  // the time, and a row for each phasor
     int n = 0;
     const double w = ansichten.cursor;
     auto dazu = [&](std::string_view name, std::string_view einheit, Farbe farbe, double wert) {
-        zeilen[n++] = {std::string(name), wertText(wert), einheit, farbe};
+        if (n < int(std::size(zeilen)))
+            zeilen[n++] = {std::string(name), wertText(wert), einheit, farbe};
     };
     if (ansichten.resonanz) {
         const bool stroeme = nebeneinander(s);
