@@ -69,6 +69,15 @@ std::optional<std::int64_t> ganzeZahl(const std::string& t) {
     return wert;
 }
 
+// A decimal number from 0 to `hoechstens`, with a point, nothing else.
+std::optional<double> dezimalzahl(std::string_view t, double hoechstens) {
+    double wert = -1;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
+    if (fehler != std::errc() || ende != t.data() + t.size() || !(wert >= 0) || wert > hoechstens)
+        return {};
+    return wert;
+}
+
 // From the smallest size at which the diagram can be read.
 bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
     const auto x = t.find('x');
@@ -141,29 +150,26 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             b.fLog = wert == "log";
         } else if (name == "--f-range") {
             const auto punkte = wert.find("..");
-            double von = -1, bis = -1;
-            const bool gelesen =
-                punkte != std::string::npos &&
-                std::from_chars(wert.data(), wert.data() + punkte, von).ptr ==
-                    wert.data() + punkte &&
-                std::from_chars(wert.data() + punkte + 2, wert.data() + wert.size(), bis).ptr ==
-                    wert.data() + wert.size();
-            if (!gelesen || !(von >= 0) || !(bis > von) || bis > 1e10)
+            const std::string_view text = wert;
+            const auto von = dezimalzahl(text.substr(0, punkte), 1e10);
+            const auto bis = punkte == std::string::npos
+                                 ? std::nullopt
+                                 : dezimalzahl(text.substr(punkte + 2), 1e10);
+            if (!von || !bis || !(*bis > *von))
                 return falsch(
                     "--f-range erwartet VON..BIS in Hertz, VON ab 0 und kleiner als BIS, "
                     "etwa 50..150, nicht \"" +
                     wert + "\"");
-            b.fVon = von;
-            b.fBis = bis;
+            b.fVon = *von;
+            b.fBis = *bis;
         } else if (name == "--cursor") {
-            double t = -1;
-            const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), t);
-            if (fehler != std::errc() || ende != wert.data() + wert.size() || !(t >= 0) || t > 1e10)
+            const auto t = dezimalzahl(wert, 1e10);
+            if (!t)
                 return falsch(
                     "--cursor erwartet eine Zeit in ms (Resonanzkurve: eine Frequenz in "
                     "Hz) ab 0, etwa 12.5, nicht \"" +
                     wert + "\"");
-            b.cursor = t;
+            b.cursor = *t;
         } else if (name == "--values") {
             if (wert != "eff" && wert != "peak")
                 return falsch("--values nimmt eff oder peak, nicht \"" + wert + "\"");
@@ -180,11 +186,10 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
                 return falsch("--view nimmt zeit, drehen, resonanz oder leistung, nicht \"" + wert +
                               "\"");
         } else if (name == "--time") {
-            double t = -1;
-            const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), t);
-            if (fehler != std::errc() || ende != wert.data() + wert.size() || !(t >= 0) || t > 1e9)
+            const auto t = dezimalzahl(wert, 1e9);
+            if (!t)
                 return falsch("--time erwartet Sekunden ab 0, etwa 1.5, nicht \"" + wert + "\"");
-            zeit = t;
+            zeit = *t;
         } else if (name == "--size") {
             if (!groesseLesen(wert, b.breite, b.hoehe))
                 return falsch("--size erwartet BREITExHOEHE von " + std::to_string(kleinsteBreite) +
