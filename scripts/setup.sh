@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 umfang=$1; build=$2; shift 2
 
 # Qt's German translations: its own dialogs speak German like the rest of the program.
-pakete=(cmake g++ make qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core qt6-translations-l10n)
+pakete=(cmake g++ make qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev fonts-dejavu-core qt6-translations-l10n)
 if [ "$umfang" = alles ]; then
   # Tests: GoogleTest and the benchmark; Xvfb, two window managers and X tools for the
   # real window; a locale source for the comma locales; the validators and dpkg-dev for

@@ -101,6 +101,41 @@ TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
                 parallel);
 }
 
+// Zoomed for a projector, the diagram is drawn at 1,25 to 2,5 device pixels per logical
+// pixel: the texts stay clear at every step, at the design size and the smallest.
+TEST(Lesbarkeit, TexteFreiBeiJederVergroesserung) {
+    QImage bild;
+    const Ecke ecken[] = {{100, 50, 60, 50}, {5, 10, 300, 92}, {100, 533, 1, 218}, {5, 1, 1, 10}};
+    for (const double skala : {1.25, 1.5, 1.75, 2.0, 2.25, 2.5})
+        for (const Groesse g : {Groesse{826, 672}, Groesse{660, 540}})
+            for (const Ecke& e : ecken)
+                for (int wahl = 1; wahl < 16; ++wahl) {
+                    const Schaltung s{e.R,          e.C,          e.L,          e.f,
+                                      bool(wahl & 1), bool(wahl & 2), bool(wahl & 4), bool(wahl & 8)};
+                    for (int ansicht = 0; ansicht < 3; ++ansicht) {
+                        Ansichten a;
+                        a.resonanz = ansicht == 1;
+                        a.leistung = ansicht == 2;
+                        const Zeichenauftrag auftrag(s, a, g, skala);
+                        const QSize geraet(int(g.breite * skala), int(g.hoehe * skala));
+                        if (bild.size() != geraet) bild = QImage(geraet, QImage::Format_RGB32);
+                        OhneText c;
+                        c.ziel(bild);
+                        zeichneDiagramm(c, auftrag);
+                        ASSERT_FALSE(c.kaesten.empty());
+                        for (const auto& [k, text, grund] : c.kaesten) {
+                            ASSERT_TRUE(bild.rect().contains(k)) << text;
+                            for (int y = k.top(); y <= k.bottom(); ++y)
+                                for (int x = k.left(); x <= k.right(); ++x)
+                                    ASSERT_EQ(bild.pixel(x, y), grund)
+                                        << skala << " " << g.breite << "x" << g.hoehe << " R=" << e.R
+                                        << " f=" << e.f << " wahl " << wahl << " ansicht " << ansicht
+                                        << ": (" << x << ", " << y << ") in \"" << text << "\"";
+                        }
+                    }
+                }
+}
+
 // The resonance view and the power view stay in their place: left of the value axis the
 // picture is the one without them, and above the resonance's frame nothing is drawn.
 TEST(Lesbarkeit, AnsichtenBleibenInIhremBereich) {

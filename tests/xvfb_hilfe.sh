@@ -4,6 +4,8 @@
 # and the folder go (BEHALTEN=1 keeps the folder to look at).
 arbeitsplatz() {
   arbeit=$(mktemp -d); prog=""; xvfb=""
+  # The program's settings (the zoom) of this run only, not the user's.
+  export XDG_CONFIG_HOME="$arbeit/einstellungen"
   trap 'kill $prog $xvfb 2>/dev/null || true; [ -n "${BEHALTEN:-}" ] || rm -rf "$arbeit"' EXIT
 }
 

@@ -23,11 +23,16 @@ void TFInter::aktionenEinrichten() {
         QKeySequence taste;
         void (TFInter::*tun)();  // or, where none, the switch it turns
         Schalter schalter = {};
+        QKeySequence auch = {};  // the same on other keyboards
     } const eintraege[] = {
         {"Kopieren\tStrg+C", QKeySequence(Qt::CTRL | Qt::Key_C), &TFInter::kopieren},
         {"Bild speichern …\tStrg+S", QKeySequence(Qt::CTRL | Qt::Key_S), &TFInter::bildSpeichern},
         {"Startwerte\tStrg+R", QKeySequence(Qt::CTRL | Qt::Key_R), &TFInter::aufStartwerte},
         {"Vollbild\tF11", QKeySequence(Qt::Key_F11), &TFInter::vollbildUmschalten},
+        {"Vergrößern\tStrg++", QKeySequence(Qt::CTRL | Qt::Key_Plus), &TFInter::zoomGroesser,
+         {}, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        {"Verkleinern\tStrg+-", QKeySequence(Qt::CTRL | Qt::Key_Minus), &TFInter::zoomKleiner},
+        {"Originalgröße\tStrg+0", QKeySequence(Qt::CTRL | Qt::Key_0), &TFInter::zoomOriginal},
         {"Zeiger drehen\tStrg+T", QKeySequence(Qt::CTRL | Qt::Key_T), &TFInter::drehenUmschalten},
         {"Resonanzkurve\tStrg+K", QKeySequence(Qt::CTRL | Qt::Key_K), &TFInter::resonanzUmschalten},
         {"Leistung\tStrg+L", QKeySequence(Qt::CTRL | Qt::Key_L), &TFInter::leistungUmschalten},
@@ -43,7 +48,7 @@ void TFInter::aktionenEinrichten() {
     };
     for (const Eintrag& e : eintraege) {
         auto* a = new QAction(QString::fromUtf8(e.text), this);
-        a->setShortcut(e.taste);
+        a->setShortcuts(e.auch.isEmpty() ? QList{e.taste} : QList{e.taste, e.auch});
         const Ereignis ereignis = [this, tun = e.tun, schalter = e.schalter](QObject*) {
             if (tun)
                 (this->*tun)();
@@ -60,6 +65,8 @@ void TFInter::aktionenEinrichten() {
         if (e.tun == &TFInter::resonanzUmschalten) resonanzAktion = a;
         if (e.tun == &TFInter::leistungUmschalten) leistungAktion = a;
         if (e.tun == &TFInter::parallelUmschalten) parallelAktion = a;
+        if (e.tun == &TFInter::zoomGroesser) groesserAktion = a;
+        if (e.tun == &TFInter::zoomKleiner) kleinerAktion = a;
         if (!e.tun) {
             schalterAktionen[std::size_t(e.schalter)] = a;
             a->setCheckable(true);
@@ -67,6 +74,7 @@ void TFInter::aktionenEinrichten() {
     }
     for (QAction* a : {drehenAktion, resonanzAktion, leistungAktion, parallelAktion})
         a->setCheckable(true);
+    zoomAktionenStellen();
     lektionsmenues();
     setAcceptDrops(true);
     // Ctrl+C in a number field that cannot be typed into copies the diagram, not the number.
@@ -147,26 +155,30 @@ bool TFInter::bildSpeichernUnter(const QString& datei, Bildformat format, const 
 void TFInter::aufStartwerte() { sitzung.aufStartwerte(); }
 
 // Full screen and back to the state before, laid out like a maximised window.
-// Full screen for the projector is no change of the circuit: the size changes it brings
-// (the window manager's within a moment of F11) only redraw, and a running sweep goes on.
+// Full screen and the zoom are no change of the circuit: the size changes they bring
+// (the window manager's within a moment of the key) only redraw, and a sweep goes on.
 // Every other new size of the drawing area reloads the variant, as maximising does.
 void TFInter::P12Groesse(QObject* Sender) {
     constexpr qint64 vollbildWechselMs = 1500;
-    if (vollbilduhr.isValid() && vollbilduhr.elapsed() < vollbildWechselMs)
+    if (groessenuhr.isValid() && groessenuhr.elapsed() < vollbildWechselMs)
         Darstellung(Sender);
     else
         Neuwert(Sender);
 }
 
-// Back to exactly the state before, every time: full screen is entered without the
-// maximised mark, so that leaving it asks the window manager to maximise again.
+// Back to exactly the state and zoom before, every time: full screen is entered without
+// the maximised mark, so that leaving it asks the window manager to maximise again. Full
+// screen shows the window at the largest zoom step whose layout fits the screen.
 void TFInter::vollbildUmschalten() {
-    vollbilduhr.start();
+    groessenuhr.start();
     if (isFullScreen()) {
         setWindowState(vorVollbild);
+        zoomen(zoomVorVollbild);
     } else {
         vorVollbild = windowState();
+        zoomVorVollbild = zoom;
         setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+        zoomen(vollbildStufe());
     }
     show();
 }

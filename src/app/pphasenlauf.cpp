@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("de.phasenlauf.Phasenlauf"));
     anwendung.setWindowIcon(programmsymbol());
     FInter = new TFInter;
+    FInter->einstellungenLaden(TFInter::einstellungsdateiDesNutzers());
     FInter->show();
     // A lesson given (a double-click in the file manager): opened, or the reason shown
     // over the built-in lesson.

@@ -98,6 +98,7 @@ class TFInter : public Form {
     QAction *drehenAktion = nullptr, *resonanzAktion = nullptr,  // checked while on
                                          *leistungAktion = nullptr;
     QAction* parallelAktion = nullptr;
+    QAction *groesserAktion = nullptr, *kleinerAktion = nullptr;  // off at the last step
     std::array<QAction*, schalterAnzahl> schalterAktionen{};  // by Schalter
     void kopieren();
     void bildSpeichern();
@@ -106,6 +107,14 @@ class TFInter : public Form {
                             const Zeichenauftrag& a, QString& fehler);
     void aufStartwerte();
     void vollbildUmschalten();
+    // The presentation zoom [%], and where it is remembered (none: not at all).
+    int zoom = 100;
+    void zoomen(int prozent);
+    void zoomGroesser();
+    void zoomKleiner();
+    void zoomOriginal();
+    static QString einstellungsdateiDesNutzers();
+    void einstellungenLaden(const QString& datei);  // and the zoom kept there
     void drehenUmschalten();
     void resonanzUmschalten();
     void leistungUmschalten();
@@ -162,8 +171,12 @@ class TFInter : public Form {
     QImage schaltbildGeraet;  // i2's picture at the device's resolution
     Zeichenvorrat vorrat;     // the drawing's room, kept from one redraw to the next
     QImage zwischenbild;      // a drawing area below the smallest size, drawn at that size
+    void zoomAktionenStellen();
+    int vollbildStufe() const;
+    QString einstellungsdatei;
     Qt::WindowStates vorVollbild;
-    QElapsedTimer vollbilduhr;  // since F11 was last pressed
+    int zoomVorVollbild = 100;
+    QElapsedTimer groessenuhr;  // since F11 or a zoom step was last pressed
     Wecker bildtakt;            // a frame per frame of the screen while things move
 };
 

@@ -2,9 +2,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
+// The screen's scale factor, set while the program runs; Qt's public interface sets it
+// only from the environment at the start.
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/fenstersystem.h"
 #include "platform/panel.h"
@@ -28,23 +35,62 @@ Form::Form(const QString& caption, QSize client, Uhr& u)
     setWindowTitle(caption);
     nachfrage.setSingleShot(true);
     connect(&nachfrage, &QTimer::timeout, this, &Form::nachfragen);
-    resize(client);
-    // A fixed size (minimum = maximum) would make window managers refuse to maximise;
-    // so the minimum is the design size and the normal state snaps back to it. On a
-    // screen too small for it (a projector at 1280 × 720) the window starts maximised.
-    // Restored there, it takes no more than the work area, frame and all.
-    if (entwurfPasst()) {
-        setMinimumSize(client);
-    } else {
-        if (const QScreen* s = screen()) {
-            const QSize passend =
-                client.boundedTo(s->availableSize() - QSize(rahmenBreite, rahmenHoehe));
-            setMinimumSize(passend);
-            resize(passend);
-        }
-        setWindowState(Qt::WindowMaximized);
-    }
+    einpassen();
     zentrieren();
+}
+
+// A fixed size (minimum = maximum) would make window managers refuse to maximise; so the
+// minimum is the design size and the normal state snaps back to it. On a screen too small
+// for it (a projector at 1280 × 720, or a large zoom) the window is maximised; restored
+// there, it takes no more than the work area, frame and all.
+void Form::einpassen() {
+    if (windowState() & Qt::WindowFullScreen) return;
+    if (entwurfPasst()) {
+        setMinimumSize(entwurf);
+        if (vonSelbstMaximiert) setWindowState(windowState() & ~Qt::WindowMaximized);
+        vonSelbstMaximiert = false;
+        if (!(windowState() & Qt::WindowMaximized)) resize(entwurf);
+        return;
+    }
+    if (const QScreen* s = screen()) {
+        const QSize passend =
+            entwurf.boundedTo(s->availableSize() - QSize(rahmenBreite, rahmenHoehe));
+        setMinimumSize(passend);
+        if (!(windowState() & Qt::WindowMaximized)) resize(passend);
+    }
+    if (!(windowState() & Qt::WindowMaximized)) {
+        vonSelbstMaximiert = true;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void Form::vergroessern(double f) {
+    if (f == faktor) return;
+    faktor = f;
+    // Qt scales the windows of a screen by the screen's factor: set while they are open,
+    // it holds for them from their next layout on. Every screen, so that the window keeps
+    // its size when it moves to another.
+    for (QScreen* s : QGuiApplication::screens()) QHighDpiScaling::setScreenFactor(s, f);
+    // The window keeps its size in device pixels until the window system is heard again:
+    // tell it now, so that its logical size follows the new factor at once.
+    if (QWindow* w = windowHandle(); w && w->handle())
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            w, w->handle()->geometry());
+    einpassen();
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QTimer::singleShot(nachfrageMs, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) zentrieren();
+        });
+}
+
+double Form::grundskala() const {
+    const QScreen* s = screen();
+    return (s ? s->devicePixelRatio() : 1) / faktor;
+}
+
+QSize Form::schirmGeraetepixel() const {
+    const QScreen* s = screen();
+    return s ? (QSizeF(s->geometry().size()) * s->devicePixelRatio()).toSize() : QSize();
 }
 
 bool Form::entwurfPasst() const {

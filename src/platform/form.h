@@ -20,6 +20,17 @@ class Form : public QWidget {
     Uhr& uhr;                   // the clock of the window's timers and frames
     int bildabstandMs() const;  // between two frames of the screen
 
+    // The whole window at `faktor` times its size, on every screen, as a desktop at that
+    // scale draws it: fonts, lines and pictures in device pixels, the layout unchanged in
+    // logical pixels. The window grows up to the work area and is maximised beyond it.
+    void vergroessern(double faktor);
+    double vergroesserung() const { return faktor; }
+    // Device pixels per logical pixel of the screen without the window's own factor, and
+    // the screen's size in device pixels.
+    double grundskala() const;
+    QSize schirmGeraetepixel() const;
+    QSize entwurfsflaeche() const { return entwurf; }
+
   protected:
     // The derived window calls these once its controls exist, and as it goes.
     void erzeugt();     // runs OnCreate; an error is shown and the window still opens
@@ -38,6 +49,7 @@ class Form : public QWidget {
     void entwurfsgroesse();
     void nachfragen();
     void zentrieren();
+    void einpassen();  // the design size where it fits on the work area, maximised where not
 
     QSize entwurf;
     QSize gehalten;     // a size the window system held on to against the design size
@@ -47,4 +59,6 @@ class Form : public QWidget {
     bool gezeigt = false;
     bool zentriert = false;
     bool zerstoerung = false;
+    bool vonSelbstMaximiert = false;  // maximised since the design size did not fit
+    double faktor = 1;
 };
