@@ -376,8 +376,12 @@ TEST(Achsen, ZeitInMsUndEinePeriode) {
         const double m = schritt / std::pow(10, std::floor(std::log10(schritt) + 1e-9));
         EXPECT_TRUE(std::abs(m - 1) < 1e-6 || std::abs(m - 2) < 1e-6 || std::abs(m - 5) < 1e-6)
             << schritt;
-        for (const auto& t : z.texte)  // each number under its tick is the time there
-            if (t.y == H - 40) {
+        const auto* null = z.text("0");  // right of the value axis, which runs through its tick
+        ASSERT_NE(null, nullptr);
+        EXPECT_EQ(null->x, a + 3);
+        EXPECT_EQ(null->y, H - 40);
+        for (const auto& t : z.texte)  // each other number under its tick is the time there
+            if (t.y == H - 40 && t.text != "0") {
                 std::string zahl = t.text;
                 for (char& c : zahl)
                     if (c == ',') c = '.';
@@ -397,6 +401,73 @@ TEST(Achsen, ZeitInMsUndEinePeriode) {
     const Aufzeichnung z = zeichne({100, 50, 60, 50, true, true, true}, v);
     EXPECT_EQ(marker(z), a + 50);
     EXPECT_NE(z.text("5 ms"), nullptr);
+}
+
+// The value axis' numbers stand at the height of what they say: read off the ticks, the
+// drawn curve's peak is the model's amplitude within a pixel. Volts above the time axis
+// (and below, where no current is drawn), a current below in its colour.
+bool anDerWerteachse(const Aufzeichnung::Text& t) {
+    return t.x + 7 * int(t.text.size()) == a - 6;  // ending 6 pixels left of it
+}
+
+TEST(Achsen, WerteachseInVoltUndAmpere) {
+    const double iC = 10 * 2 * pi * 50 * 50e-6;  // C alone at 50 Hz: U · ωC
+    const double iParallel = std::hypot(10 / 100.0, 10 * 2 * pi * 50 * 10e-6 - 10 / (2 * pi * 50 * 0.3));
+    const struct {
+        Schaltung s;
+        Farbe farbe;
+        double spitze;  // the curve's amplitude in its unit
+        const char* einheit;
+        int richtung;  // the half of the axis: 1 up, -1 down
+    } faelle[] = {
+        {{100, 50, 60, 50, true, true, true}, clBlue, 10, " V", 1},
+        {{100, 50, 60, 50, true, true, true}, clBlue, 10, " V", -1},
+        {{100, 50, 60, 50, false, true, false}, clGreen, iC, " A", -1},
+        {{100, 10, 300, 50, true, true, true, true}, clBlack, iParallel, " A", -1},
+        {{100, 10, 300, 50, true, true, true, true}, clBlue, 10, " V", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.einheit << " " << f.richtung << " "
+                                        << (f.s.parallel ? "parallel" : "series"));
+        Ansichten v;
+        v.achsen = true;
+        const Aufzeichnung z = zeichne(f.s, v);
+        // A labelled tick of that half: its number, and its height above the time axis.
+        double wert = 0, hoehe = 0;
+        for (const auto& t : z.texte) {
+            const std::string einheit = f.einheit;
+            if (t.text.size() <= einheit.size() ||
+                t.text.substr(t.text.size() - einheit.size()) != einheit ||
+                !anDerWerteachse(t) || (cy - (t.y + 7)) * f.richtung <= 0)
+                continue;
+            std::string zahl = t.text.substr(0, t.text.size() - einheit.size());
+            for (char& c : zahl)
+                if (c == ',') c = '.';
+            wert = std::stod(zahl);
+            hoehe = cy - (t.y + 7);
+            bool strich = false;  // a tick 4 pixels long, left of the axis, at its height
+            for (const auto& st : z.striche)
+                strich |= st.von.x == a - 4 && st.nach.x == a && st.von.y == t.y + 7;
+            EXPECT_TRUE(strich) << t.text;
+        }
+        ASSERT_NE(hoehe, 0);
+        EXPECT_GT(wert * f.richtung, 0);
+        // The curve's farthest point in that half, read against the tick.
+        int weitest = cy;
+        for (const auto& st : z.striche)
+            if (st.farbe == f.farbe && st.von.x > a && st.nach.x == st.von.x + 1)
+                weitest = f.richtung > 0 ? std::min(weitest, st.nach.y)
+                                         : std::max(weitest, st.nach.y);
+        const double proPixel = wert / hoehe;
+        EXPECT_NEAR((cy - weitest) * proPixel, f.richtung * f.spitze, std::abs(proPixel) * 1.5);
+    }
+    // Not in the power view, whose own axis has the numbers, nor with the switch off.
+    Ansichten v;
+    v.leistung = true;
+    v.achsen = true;
+    for (const Ansichten& ohne : {v, Ansichten{}})
+        for (const auto& t : zeichne({100, 50, 60, 50, true, true, true}, ohne).texte)
+            EXPECT_FALSE(anDerWerteachse(t)) << t.text;
 }
 
 // The resonance view's frequency axis in decades: 1, 10, 100 and 1000 Hz a third of the

@@ -180,11 +180,12 @@ TEST(Ausgabe, KontextmenueAufDeutschMitTasten) {
     for (QAction* a : f->Kontextmenue->actions()) eintraege << a->text();
     EXPECT_EQ(eintraege,
               (QStringList{"Kopieren\tStrg+C", "Bild speichern …\tStrg+S", "Startwerte\tStrg+R",
-                           "Vollbild\tF11", "Zeiger drehen\tStrg+T", "Resonanzkurve\tStrg+K",
+                           "Vollbild\tF11", "Vergrößern\tStrg++", "Verkleinern\tStrg+-",
+                           "Originalgröße\tStrg+0", "Zeiger drehen\tStrg+T", "Resonanzkurve\tStrg+K",
                            "Leistung\tStrg+L", "Effektivwerte\tStrg+E", "Achsen beschriften",
                            "Frequenzachse logarithmisch", "Ausschnitt um f0", "Parallelschaltung",
                            "Lektion öffnen …\tStrg+O", "Als Lektion speichern …\tStrg+Umschalt+S",
-                           "", "Aufgabe", "Beispiellektionen"}));
+                           "Hilfe\tF1", "", "Aufgabe", "Beispiellektionen"}));
     EXPECT_EQ(f->PaintBox1->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(f->PaintBox1->toolTip().contains("rechte Maustaste"));
     for (QAction* a : f->Kontextmenue->actions())
@@ -332,10 +333,12 @@ TEST(Ausgabe, VollbildUndZurueck) {
     f->vollbildUmschalten();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->isFullScreen(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->P12->width() > 826; }));
-    EXPECT_EQ(f->bild().size(), f->P12->size());
+    // At the zoom that fits 1920 × 1080, the diagram in its device pixels.
+    EXPECT_EQ(f->bild().size(), (QSizeF(f->P12->size()) * 1.5).toSize());
     f->vollbildUmschalten();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == QSize(1001, 701); }));
     EXPECT_EQ(f->P12->size(), QSize(826, 672));
+    EXPECT_EQ(f->bild().size(), QSize(826, 672));
 }
 }  // namespace
 

@@ -74,12 +74,13 @@ void ueberAlles(Pruefung pruefe, bool parallel = false) {
             }
 }
 
-// In the time curves, in the resonance view with its axes' numbers, f0's label and the
-// quality's rows, and in the power view with its rows and the power axis.
+// In the time curves (also with the scales of "Achsen beschriften"), in the resonance view
+// with its axes' numbers, f0's label and the quality's rows, and in the power view with
+// its rows and the power axis.
 TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
     QImage bild;
     for (const bool parallel : {false, true})
-        for (const char* ansicht : {"Zeitverlauf", "Resonanzkurve", "Leistung"})
+        for (const char* ansicht : {"Zeitverlauf", "Resonanzkurve", "Leistung", "Achsen"})
             ueberAlles(
                 [&](const Schaltung& s, int W, int H) {
                     SCOPED_TRACE(ansicht);
@@ -87,7 +88,9 @@ TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
                     if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
                     OhneText c;
                     c.ziel(bild);
-                    zeichneDiagramm(c, {s, {false, 0, resonanz, 1000, leistung}, {W, H}});
+                    Ansichten v{false, 0, resonanz, 1000, leistung};
+                    v.achsen = ansicht[0] == 'A';  // the time curves with their scales
+                    zeichneDiagramm(c, {s, v, {W, H}});
                     ASSERT_FALSE(c.kaesten.empty());
                     for (const auto& [k, text, grund] : c.kaesten) {
                         ASSERT_TRUE(QRect(0, 0, W, H).contains(k)) << text;
@@ -112,10 +115,11 @@ TEST(Lesbarkeit, TexteFreiBeiJederVergroesserung) {
                 for (int wahl = 1; wahl < 16; ++wahl) {
                     const Schaltung s{e.R,          e.C,          e.L,          e.f,
                                       bool(wahl & 1), bool(wahl & 2), bool(wahl & 4), bool(wahl & 8)};
-                    for (int ansicht = 0; ansicht < 3; ++ansicht) {
+                    for (int ansicht = 0; ansicht < 4; ++ansicht) {
                         Ansichten a;
                         a.resonanz = ansicht == 1;
                         a.leistung = ansicht == 2;
+                        a.achsen = ansicht == 3;  // the time curves with their scales
                         const Zeichenauftrag auftrag(s, a, g, skala);
                         const QSize geraet(int(g.breite * skala), int(g.hoehe * skala));
                         if (bild.size() != geraet) bild = QImage(geraet, QImage::Format_RGB32);

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QShortcut>
 
+#include "app/hilfe.h"
 #include "app/speicherdialog.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"
@@ -45,6 +46,7 @@ void TFInter::aktionenEinrichten() {
          &TFInter::lektionOeffnenDialog},
         {"Als Lektion speichern …\tStrg+Umschalt+S", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          &TFInter::lektionSpeichernDialog},
+        {"Hilfe\tF1", QKeySequence(Qt::Key_F1), &TFInter::hilfeZeigen},
     };
     for (const Eintrag& e : eintraege) {
         auto* a = new QAction(QString::fromUtf8(e.text), this);
@@ -108,6 +110,11 @@ bool TFInter::eventFilter(QObject* o, QEvent* e) {
 }
 
 Zeichenauftrag TFInter::auftrag() const { return sitzung.auftrag(groesse(P12->size())); }
+
+void TFInter::hilfeZeigen() {
+    if (!hilfe) hilfe = new Hilfefenster(this);
+    hilfe->zeigen();
+}
 
 void TFInter::drehenUmschalten() { sitzung.drehenUmschalten(); }
 void TFInter::parallelUmschalten() { sitzung.setParallel(!sitzung.parallel); }

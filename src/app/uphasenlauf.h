@@ -23,6 +23,8 @@
 #include "script/lektionsdatei.h"
 #include "sitzung/sitzung.h"
 
+class Hilfefenster;
+
 class TFInter : public Form {
   public:
     Sitzung sitzung;          // the state the window shows; the widgets mirror it
@@ -107,6 +109,8 @@ class TFInter : public Form {
                             const Zeichenauftrag& a, QString& fehler);
     void aufStartwerte();
     void vollbildUmschalten();
+    void hilfeZeigen();
+    Hilfefenster* hilfe = nullptr;  // made when first asked for
     // The presentation zoom [%], and where it is remembered (none: not at all).
     int zoom = 100;
     void zoomen(int prozent);

@@ -284,6 +284,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
         kurvenOben = leistungsansicht(leistungBei(s, s.f), bild);
     if (ansichten.drehen && !ansichten.resonanz) zeitmarke(kurvenOben);
     if (ansichten.achsen && !ansichten.resonanz) zeitskala(s.f);
+    if (ansichten.achsen && !ansichten.resonanz && !ansichten.leistung) werteachse();
     if (ansichten.resonanz) resonanzkurve(s);
     messcursor(s, bild);
     // The time axis' name last, on a white ground of its own size, and a pixel clear of
@@ -478,10 +479,12 @@ void Diagramm::zeichne(Zeigerbild& b) {
             kurveDeckt |= std::hypot(p.x - s.x, p.y - s.y) <= 1;
         }
     }
+    kurvenskala = {};
     for (int i = 0; i < b.zeiger_n; ++i) {
         const Spitze& p = spitzen[i];
         const Zeigerbild::Kurve& k = b.kurven[b.zeiger[i].kurve];
         const bool summe = i == b.summe;
+        kurvenskala.nehmen(k.name, k.farbe, k.wert, p.amplitude);
         zeiger(k.farbe, cx + p.gx, cy - p.gy, p.amplitude, k.phase, summe && summeDeckt,
                summe && kurveDeckt);
     }

@@ -168,8 +168,26 @@ class Diagramm {
                 bool kurveGestrichelt);
     void drehungVorbereiten();
     void zeitmarke(int oben);
-    void zeitskala(double f);  // at the bottom, below the curves' room  // from below `oben` down,
-                               // as far as the curves' room goes
+    void zeitskala(double f);  // at the bottom, below the curves' room
+    // The curves' scale as they are drawn, for the value axis' numbers: pixels per volt
+    // and per ampere (0: no such curve drawn), and the largest amplitude of each [px].
+    struct Kurvenskala {
+        double proVolt = 0, proAmpere = 0, hoechstV = 0, hoechstA = 0;
+        Farbe stromfarbe = clBlack;
+        void nehmen(std::string_view name, Farbe farbe, double wert, double amplitude) {
+            if (!(wert > 0) || !(amplitude > 0) || name.size() < 5) return;
+            const std::string_view einheit = name.substr(name.size() - 5);
+            if (einheit == " in V") {
+                proVolt = amplitude / wert;
+                hoechstV = std::max(hoechstV, amplitude);
+            } else if (einheit == " in A") {
+                stromfarbe = proAmpere > 0 && farbe != stromfarbe ? clBlack : farbe;  // several
+                proAmpere = amplitude / wert;
+                hoechstA = std::max(hoechstA, amplitude);
+            }
+        }
+    } kurvenskala;
+    void werteachse();  // left of the value axis, in the time curves
     void resonanzkurve(const Schaltung& s);
     // The resonance plot's frame, logical pixels: room for numbers around it.
     int resonanzLinks() const { return a + 50; }
