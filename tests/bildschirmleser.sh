@@ -10,7 +10,8 @@ exec dbus-run-session -- bash -c '
   source "$2/xvfb_hilfe.sh"
   anzeigeStarten 1280x800
   barrierefreiheitStarten
-  trap "kill \$prog \$bus \$xvfb 2>/dev/null || true" EXIT
+  export XDG_CONFIG_HOME=$(mktemp -d)  # settings of this run only
+  trap "kill \$prog \$bus \$xvfb 2>/dev/null || true; rm -rf \$XDG_CONFIG_HOME" EXIT
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >/dev/null 2>&1 & prog=$!
   /usr/bin/python3 "$2/bildschirmleser.py"
 ' bildschirmleser "$programm" "$hier"

@@ -85,9 +85,8 @@ pruefe "the program still runs" "kill -0 $prog"
 
 # F1 opens the German help in a window of its own; Escape closes it again.
 xdotool key --window "$fenster" F1; sleep 1
-pruefe "F1 opens the help" "xdotool search --name 'Phasenlauf – Hilfe' >/dev/null"
-hilfe=$(xdotool search --name 'Phasenlauf – Hilfe' | head -1)
-[ -n "$hilfe" ] && xdotool key --window "$hilfe" Escape; sleep 0.5
+pruefe "F1 opens the help" "xdotool search --onlyvisible --name 'Phasenlauf – Hilfe' >/dev/null"
+xdotool key Escape; sleep 0.5  # to the help, which has the focus
 pruefe "and Escape closes it" "! xdotool search --onlyvisible --name 'Phasenlauf – Hilfe' >/dev/null"
 
 echo "$bestanden passed, $gescheitert failed"

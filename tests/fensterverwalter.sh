@@ -8,6 +8,7 @@ set -uo pipefail
 programm=$(realpath "$1")
 verwalter=${2:-openbox}
 arbeit=$(mktemp -d)
+export XDG_CONFIG_HOME="$arbeit/einstellungen"  # the program's settings of this run only
 source "$(dirname "$0")/xvfb_hilfe.sh"
 bestanden=0; gescheitert=0
 pruefe() {

@@ -97,7 +97,10 @@ TEST(Zoom, TastenUndGrenzen) {
 TEST(Zoom, VollbildNimmtDieGroessteStufeDiePasst) {
     Fenster z;
     TFInter& f = *z.f;
-    f.zoomen(125);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("einstellungen"));
+    f.einstellungenLaden(datei);
+    f.zoomWaehlen(125);
     f.vollbildUmschalten();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFullScreen(); }));
     EXPECT_EQ(f.zoom, 150);
@@ -107,6 +110,10 @@ TEST(Zoom, VollbildNimmtDieGroessteStufeDiePasst) {
     f.vollbildUmschalten();
     EXPECT_EQ(f.zoom, 125);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isFullScreen(); }));
+    // Full screen's step was never the chosen one: the file keeps 125 %.
+    QFile gespeichert(datei);
+    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gespeichert.readAll().toStdString(), vergroesserung::einstellungen(125));
 }
 
 TEST(Zoom, StufeBleibtFuerDenNaechstenStart) {

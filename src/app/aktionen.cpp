@@ -86,8 +86,8 @@ void TFInter::aktionenEinrichten() {
             feld->installEventFilter(this);
     PaintBox1->setToolTip(QStringLiteral(
         "Zeigerdiagramm – die rechte Maustaste bietet Kopieren, Bild speichern, Startwerte, "
-        "Vollbild, drehende Zeiger, die Resonanzkurve, die Leistung, Effektivwerte und "
-        "die Zeitachse in ms."));
+        "Vollbild, Vergrößern, drehende Zeiger, die Resonanzkurve, die Leistung, "
+        "Effektivwerte, beschriftete Achsen und die Hilfe (F1)."));
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { Kontextmenue->popup(PaintBox1->mapToGlobal(p)); });
@@ -179,11 +179,12 @@ void TFInter::P12Groesse(QObject* Sender) {
 void TFInter::vollbildUmschalten() {
     groessenuhr.start();
     if (isFullScreen()) {
+        // The step first: the window manager restores the size against the least size
+        // of the step it is restored to.
+        zoomen(gewaehlt);
         setWindowState(vorVollbild);
-        zoomen(zoomVorVollbild);
     } else {
         vorVollbild = windowState();
-        zoomVorVollbild = zoom;
         setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
         zoomen(vollbildStufe());
     }

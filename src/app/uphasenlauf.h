@@ -111,9 +111,11 @@ class TFInter : public Form {
     void vollbildUmschalten();
     void hilfeZeigen();
     Hilfefenster* hilfe = nullptr;  // made when first asked for
-    // The presentation zoom [%], and where it is remembered (none: not at all).
-    int zoom = 100;
-    void zoomen(int prozent);
+    // The presentation zoom [%] shown, and the one the teacher chose, which full screen
+    // leaves for a step of its own and returns to; where it is remembered (none: nowhere).
+    int zoom = 100, gewaehlt = 100;
+    void zoomen(int prozent);        // shown, not remembered
+    void zoomWaehlen(int prozent);  // chosen, and remembered
     void zoomGroesser();
     void zoomKleiner();
     void zoomOriginal();
@@ -179,7 +181,6 @@ class TFInter : public Form {
     int vollbildStufe() const;
     QString einstellungsdatei;
     Qt::WindowStates vorVollbild;
-    int zoomVorVollbild = 100;
     QElapsedTimer groessenuhr;  // since F11 or a zoom step was last pressed
     Wecker bildtakt;            // a frame per frame of the screen while things move
 };

@@ -29,7 +29,7 @@ void TFInter::einstellungenLaden(const QString& datei) {
     else
         fehler = "die Datei lässt sich nicht lesen.";
     if (stufe)
-        zoomen(*stufe);
+        zoomen(gewaehlt = *stufe);
     else
         std::fprintf(stderr, "phasenlauf: Einstellungen in %s übergangen: %s\n",
                      QFile::encodeName(datei).constData(), fehler.c_str());
@@ -41,19 +41,25 @@ void TFInter::zoomen(int prozent) {
     groessenuhr.start();  // a new size for the eyes, not for the circuit
     vergroessern(prozent / 100.0);
     zoomAktionenStellen();
-    if (isFullScreen() || einstellungsdatei.isEmpty()) return;  // full screen's step is its own
+}
+
+// A step the teacher chose: kept for the next start (full screen's own step is not).
+void TFInter::zoomWaehlen(int prozent) {
+    gewaehlt = prozent;
+    zoomen(prozent);
+    if (einstellungsdatei.isEmpty()) return;
     QString grund;
     const QByteArray pfad = QFile::encodeName(einstellungsdatei);
     if (!QDir().mkpath(QFileInfo(einstellungsdatei).absolutePath()) ||
-        !dateiSchreiben(pfad, QByteArray::fromStdString(vergroesserung::einstellungen(zoom)),
+        !dateiSchreiben(pfad, QByteArray::fromStdString(vergroesserung::einstellungen(prozent)),
                         grund))
         std::fprintf(stderr, "phasenlauf: Einstellungen nicht gespeichert: %s\n",
                      grund.toUtf8().constData());
 }
 
-void TFInter::zoomGroesser() { zoomen(vergroesserung::groesser(zoom)); }
-void TFInter::zoomKleiner() { zoomen(vergroesserung::kleiner(zoom)); }
-void TFInter::zoomOriginal() { zoomen(vergroesserung::kleinste); }
+void TFInter::zoomGroesser() { zoomWaehlen(vergroesserung::groesser(zoom)); }
+void TFInter::zoomKleiner() { zoomWaehlen(vergroesserung::kleiner(zoom)); }
+void TFInter::zoomOriginal() { zoomWaehlen(vergroesserung::kleinste); }
 
 void TFInter::zoomAktionenStellen() {
     groesserAktion->setEnabled(zoom < vergroesserung::groesste);

@@ -72,10 +72,16 @@ void Form::vergroessern(double f) {
     // its size when it moves to another.
     for (QScreen* s : QGuiApplication::screens()) QHighDpiScaling::setScreenFactor(s, f);
     // The window keeps its size in device pixels until the window system is heard again:
-    // tell it now, so that its logical size follows the new factor at once.
+    // say it once more, so that its logical size follows the new factor. Queued behind
+    // what the window system said before, not ahead of it: a state it reported earlier
+    // must not overtake the one just asked for.
     if (QWindow* w = windowHandle(); w && w->handle())
-        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-            w, w->handle()->geometry());
+        QWindowSystemInterface::handleGeometryChange(w, w->handle()->geometry());
+    // The window manager keeps the least size in device pixels: tell it anew, or it holds
+    // the window at the old factor's size once it is restored.
+    const QSize kleinste = minimumSize();
+    setMinimumSize(0, 0);
+    setMinimumSize(kleinste);
     einpassen();
     if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         QTimer::singleShot(nachfrageMs, this, [this] {
