@@ -67,6 +67,8 @@ a range the wrong way round|--export x.png --view resonanz --f-range 150..50|x.p
 the measuring cursor, asked for|--export cursor.svg --cursor 5|cursor.svg|0|
 a cursor before time began|--export x.png --cursor -1|x.png|2|--cursor erwartet eine Zeit in ms
 the time curves' numbers|--export zeit.csv|zeit.csv|0|
+a picture for a 200 % screen|--export doppelt.png --scale 2|doppelt.png|0|
+a ratio the page has no letters for|--export x.png --scale 3|x.png|2|--scale nimmt 1, 1.5 oder 2
 f up to 2147483647: resonance|--export weit.svg --lesson weit.lektion --view resonanz|weit.svg|0|
 f up to 2147483647: its numbers|--export weit.csv --lesson weit.lektion --view resonanz|weit.csv|0|
 f up to 2147483647: power|--export weitp.png --lesson weit.lektion --view leistung|weitp.png|0|
@@ -104,6 +106,7 @@ pruefe "a name that is not UTF-8 keeps its bytes" "[ $ist -eq 0 ] && [ -s \"$arb
 pruefe "the start values' PNG is the window's start picture" \
   "[ \"\$(compare -metric AE \"$arbeit/start.png\" \"$daten/startbild.png\" null: 2>&1)\" = 0 ]"
 pruefe "--size sets the picture's size" "[ \"\$(identify -format %wx%h \"$arbeit/klein.png\")\" = 700x560 ]"
+pruefe "--scale 2 draws twice the device pixels" "[ \"\$(identify -format %wx%h \"$arbeit/doppelt.png\")\" = 1652x1344 ]"
 pruefe "the SVG names the table" "grep -q '>Spannung Ug</text>' \"$arbeit/start.svg\" && grep -q '>10 V</text>' \"$arbeit/start.svg\""
 pruefe "--cursor 5: its box with the time and uR at its peak, 9,126 V; none unasked" \
   "grep -q '>t = 5 ms</text>' \"$arbeit/cursor.svg\" && grep -q '>uR = 9,126 V</text>' \"$arbeit/cursor.svg\" && ! grep -q 't = ' \"$arbeit/start.svg\""

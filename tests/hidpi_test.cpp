@@ -33,5 +33,9 @@ TEST(DoppelteDichte, DiagrammInGeraetepixeln) {
     // The circuit picture, smoothly scaled, keeps its black wire at (705 + 6, 16 + 50).
     EXPECT_LT(qGray(b.pixel(2 * 711, 2 * 66)), 100);
     EXPECT_LT(qGray(b.pixel(2 * 711 + 1, 2 * 66 + 1)), 100);
+    // The export at --scale 2 is this picture, pixel for pixel.
+    Zeichenauftrag a = f->auftrag();
+    a.skala = 2;
+    EXPECT_EQ(alsBild(a).convertToFormat(QImage::Format_RGB32), b);
 }
 }  // namespace

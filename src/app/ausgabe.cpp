@@ -19,11 +19,11 @@
 #include "sitzung/sitzung.h"
 
 namespace {
-// Draws the request onto a surface as the window would, with the circuit picture's pixels.
+// Draws the request onto a surface as the window would, with the circuit picture's pixels
+// at the request's ratio.
 void zeichnen(Leinwand& c, Zeichenauftrag a) {
-    static const QImage bild = schaltbild();
+    const QImage bild = schaltbildBei(a.skala);
     a.schaltbild = bildVon(bild);
-    a.skala = 1;
     zeichneDiagramm(c, a);
 }
 
@@ -36,13 +36,19 @@ void verkleinern(const QImage& gross, QImage& flaeche) {
     p.drawImage(QRectF(QPointF(0, 0), flaeche.deviceIndependentSize()), gross);
 }
 
+// In the request's device pixels, as a screen of that ratio shows it.
 QImage alsBild(const Zeichenauftrag& a) {
-    QImage bild(qGroesse(a.zeichnung()), QImage::Format_RGB32);
+    auto geraetebild = [&](Groesse g) {
+        QImage b((QSizeF(qGroesse(g)) * a.skala).toSize(), QImage::Format_RGB32);
+        b.setDevicePixelRatio(a.skala);
+        return b;
+    };
+    QImage bild = geraetebild(a.zeichnung());
     BildLeinwand c;
     c.ziel(bild);
     zeichnen(c, a);
     if (a.zeichnung() == a.flaeche) return bild;
-    QImage flaeche(qGroesse(a.flaeche), QImage::Format_RGB32);
+    QImage flaeche = geraetebild(a.flaeche);
     verkleinern(bild, flaeche);
     return flaeche;
 }
@@ -50,7 +56,9 @@ QImage alsBild(const Zeichenauftrag& a) {
 // Below the smallest size the vector picture keeps its drawing and only shows smaller.
 QByteArray alsSvg(const Zeichenauftrag& a) {
     SvgLeinwand c(a.flaeche.breite, a.flaeche.hoehe, qGroesse(a.zeichnung()));
-    zeichnen(c, a);
+    Zeichenauftrag vektor = a;
+    vektor.skala = 1;  // logical pixels: the vector picture has no device
+    zeichnen(c, vektor);
     return c.dokument();
 }
 
@@ -139,6 +147,7 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
         a.ansichten.leistung = b.ansichten->leistung;
     }
     a.ansichten.cursor = b.cursor;
+    a.skala = b.skala;
     a.ansichten.fVon = b.fVon;
     a.ansichten.fBis = b.fBis;
     return true;

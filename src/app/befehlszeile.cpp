@@ -14,7 +14,7 @@ const char* const hilfetext =
     "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
     "                   [--csv deutsch|international] [--values eff|peak]\n"
     "                   [--axes] [--f-axis log|linear] [--f-range VON..BIS]\n"
-    "                   [--cursor T]\n"
+    "                   [--cursor T] [--scale 1|1.5|2]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
     "Parallelschaltung aus Widerstand R, Kondensator C und Spule L an 10 V\n"
@@ -48,6 +48,8 @@ const char* const hilfetext =
     "  --f-axis      log: die Frequenzachse der Resonanzkurve in Dekaden; linear (Vorgabe)\n"
     "  --f-range     der Ausschnitt der Frequenzachse in Hertz, etwa 50..150\n"
     "  --cursor      der Messcursor bei T ms (Resonanzkurve: bei T Hz) mit den Werten dort\n"
+    "  --scale       ein PNG mit 1, 1,5 oder 2 Bildpunkten je Pixel, wie auf einem\n"
+    "                Bildschirm mit 100 %, 150 % oder 200 %\n"
     "\n"
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
@@ -120,7 +122,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
                              name == "--circuit" || name == "--size" || name == "--view" ||
                              name == "--time" || name == "--lesson" || name == "--task" ||
                              name == "--csv" || name == "--values" || name == "--f-axis" ||
-                             name == "--f-range" || name == "--cursor";
+                             name == "--f-range" || name == "--cursor" || name == "--scale";
         if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
@@ -170,6 +172,10 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
                     "Hz) ab 0, etwa 12.5, nicht \"" +
                     wert + "\"");
             b.cursor = *t;
+        } else if (name == "--scale") {
+            if (wert != "1" && wert != "1.5" && wert != "2")
+                return falsch("--scale nimmt 1, 1.5 oder 2, nicht \"" + wert + "\"");
+            b.skala = wert == "2" ? 2 : wert == "1.5" ? 1.5 : 1;
         } else if (name == "--values") {
             if (wert != "eff" && wert != "peak")
                 return falsch("--values nimmt eff oder peak, nicht \"" + wert + "\"");

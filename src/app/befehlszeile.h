@@ -28,6 +28,7 @@ struct Befehlszeile {
     bool fLog = false;               // --f-axis log: the resonance view in decades
     double fVon = -1, fBis = -1;     // --f-range A..B: the resonance view's range [Hz]
     double cursor = -1;              // --cursor T: the measuring cursor [ms, or Hz]
+    double skala = 1;                // --scale: device pixels per logical pixel of a PNG
 };
 
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente);

@@ -1,5 +1,6 @@
 // The picture of the program: a change marks it out of date and asks for a frame; the
 // whole diagram is drawn into puffer once for that frame, or when someone reads it.
+#include "app/bilder.h"
 #include "app/uphasenlauf.h"
 #include "diagram/tabellentext.h"
 
@@ -81,13 +82,8 @@ void TFInter::Darstellungx(Leinwand& canvas) {
     const qreal skala = PaintBox1->devicePixelRatioF();
     Zeichenauftrag a = sitzung.auftrag(groesse(P12->size()), skala);
     // The circuit picture at the device's resolution, scaled smoothly once per ratio.
-    if (schaltbildGeraet.isNull() || schaltbildGeraet.devicePixelRatio() != skala) {
-        schaltbildGeraet =
-            skala == 1 ? i2->Picture()
-                       : i2->Picture().scaled((QSizeF(i2->Picture().size()) * skala).toSize(),
-                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        schaltbildGeraet.setDevicePixelRatio(skala);
-    }
+    if (schaltbildGeraet.isNull() || schaltbildGeraet.devicePixelRatio() != skala)
+        schaltbildGeraet = schaltbildBei(skala);
     Vorlesetext vorlesen(PaintBox1->vorlesetext, a.ansichten.effektiv);
     a.schaltbild = bildVon(schaltbildGeraet);
     zeichneDiagramm(canvas, a, vorrat, &vorlesen);

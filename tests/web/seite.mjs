@@ -1,0 +1,131 @@
+// The web page in Debian's Chromium: for a table of states set through the page's
+// controls, the canvas equals the desktop's export of the same state, pixel for pixel, at
+// 100 % and 200 %; the sweep at 1 ms makes about a thousand steps a second.
+// Usage: node seite.mjs SEITE_ORDNER PHASENLAUF
+import { chromium } from "playwright-core";
+import { spawnSync, execFileSync } from "node:child_process";
+import { mkdtempSync, writeFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import http from "node:http";
+import { readFile } from "node:fs/promises";
+
+const [seite, desktop] = process.argv.slice(2);
+const arbeit = mkdtempSync(join(tmpdir(), "seite-"));
+let fehler = 0;
+const pruefe = (name, gut, zusatz = "") => {
+  console.log(`${gut ? "ok" : "FAILED"}: ${name}${zusatz ? " (" + zusatz + ")" : ""}`);
+  if (!gut) fehler++;
+};
+
+// A static server on a free port of 127.0.0.1, wasm with its type.
+const typen = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+const server = http.createServer(async (anfrage, antwort) => {
+  let pfad = decodeURIComponent(new URL(anfrage.url, "http://x").pathname);
+  if (pfad.endsWith("/")) pfad += "index.html";
+  try {
+    const inhalt = await readFile(join(seite, pfad));
+    const endung = pfad.slice(pfad.lastIndexOf("."));
+    antwort.writeHead(200, { "Content-Type": typen[endung] || "application/octet-stream" });
+    antwort.end(inhalt);
+  } catch {
+    antwort.writeHead(404);
+    antwort.end();
+  }
+});
+await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
+const adresse = `http://127.0.0.1:${server.address().port}/`;
+
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
+
+// Sets a state through the controls as a learner would: range inputs, boxes, buttons.
+async function stellen(page, zustand) {
+  for (const [p, wert] of Object.entries(zustand.werte || {}))
+    await page.locator(`.regler[data-p="${p}"] input`).fill(String(wert));
+  for (const [k, an] of Object.entries(zustand.kaesten || {}))
+    await page.locator(`#bauteile input[data-k="${k}"]`).setChecked(an);
+  if (zustand.parallel) await page.getByLabel("Parallelschaltung").check();
+  for (const knopf of zustand.knoepfe || []) await page.getByRole("button", { name: knopf, exact: true }).click();
+}
+
+async function canvasPng(page, datei) {
+  await page.evaluate(() => new Promise((f) => requestAnimationFrame(() => requestAnimationFrame(f))));
+  const url = await page.evaluate(() => document.getElementById("diagramm").toDataURL("image/png"));
+  writeFileSync(datei, Buffer.from(url.split(",")[1], "base64"));
+}
+
+// ImageMagick says on stderr how many pixels differ, whatever its exit status.
+function unterschied(a, b) {
+  return spawnSync("compare", ["-metric", "AE", a, b, "null:"]).stderr.toString().trim();
+}
+
+const zustaende = [
+  { name: "start values", args: [] },
+  { name: "parallel", parallel: true, args: ["--circuit", "parallel"] },
+  { name: "near resonance, resonance view", werte: { 0: 5, 1: 10, 2: 300, 3: 92 }, knoepfe: ["Resonanzkurve"],
+    args: ["--R", "5", "--C", "10", "--L", "300", "--f", "92", "--view", "resonanz"] },
+  { name: "power view, effective values", knoepfe: ["Leistung", "Effektivwerte"], args: ["--view", "leistung", "--values", "eff"] },
+  { name: "capacitor alone with scales", kaesten: { 0: false, 2: false }, knoepfe: ["Achsen beschriften"],
+    args: ["--components", "C", "--axes"] },
+  { name: "parallel resonance, power", parallel: true, werte: { 0: 100, 1: 10, 2: 300, 3: 92 }, knoepfe: ["Leistung"],
+    args: ["--circuit", "parallel", "--R", "100", "--C", "10", "--L", "300", "--f", "92", "--view", "leistung"] },
+];
+
+for (const skala of [1, 2]) {
+  const context = await browser.newContext({ deviceScaleFactor: skala, viewport: { width: 1100, height: 760 } });
+  for (const z of zustaende) {
+    const page = await context.newPage();
+    await page.goto(adresse);
+    await page.waitForFunction(() => window.phasenlauf !== undefined);
+    await stellen(page, z);
+    const web = join(arbeit, `web_${skala}.png`), export_ = join(arbeit, `export_${skala}.png`);
+    await canvasPng(page, web);
+    execFileSync(desktop, ["--export", export_, "--scale", String(skala), ...z.args], {
+      env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+    });
+    const n = unterschied(web, export_);
+    pruefe(`${z.name} at ${skala * 100} %: the canvas is the export`, n === "0", `${n} pixels differ`);
+    if (z === zustaende[0]) {  // and the comparison sees a difference where there is one
+      const anders = join(arbeit, "anders.png");
+      execFileSync(desktop, ["--export", anders, "--scale", String(skala), "--circuit", "parallel"], {
+        env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+      });
+      const m = Number(unterschied(web, anders));
+      pruefe(`the start values are not the parallel circuit's export at ${skala * 100} %`, m > 1000, `${m}`);
+    }
+    await page.close();
+  }
+  await context.close();
+}
+
+// The sweep at 1 ms: the steps of R over one measured second of the page's own clock.
+{
+  const page = await browser.newPage();
+  await page.goto(adresse);
+  await page.waitForFunction(() => window.phasenlauf !== undefined);
+  await page.getByLabel("R ändern").check();
+  await page.getByRole("button", { name: "Simulation" }).click();
+  const schritte = await page.evaluate(
+    () => new Promise((fertig) => {
+      const m = window.phasenlauf;
+      let summe = 0, vorher = m._pl_wert(0);
+      const beginn = performance.now();
+      function zaehlen() {
+        const jetzt = m._pl_wert(0);
+        summe += Math.abs(jetzt - vorher);
+        vorher = jetzt;
+        if (performance.now() - beginn < 1000) requestAnimationFrame(zaehlen);
+        else fertig(summe * 1000 / (performance.now() - beginn));
+      }
+      requestAnimationFrame(zaehlen);
+    }));
+  console.log(`sweep at 1 ms: ${Math.round(schritte)} steps per second`);
+  pruefe("the sweep makes at least 500 steps a second", schritte >= 500, Math.round(schritte) + "");
+  await page.close();
+}
+
+await browser.close();
+server.close();
+rmSync(arbeit, { recursive: true, force: true });
+console.log(fehler ? `${fehler} failed` : "all passed");
+process.exit(fehler ? 1 : 0);

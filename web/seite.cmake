@@ -1,0 +1,45 @@
+# The web page, built by emcmake: the core compiled to wasm with the page's face, the
+# letters and circuit picture baked from the desktop (web/*.bin, checked to be current by
+# the desktop's tests), and the page's files beside it in build-web/seite/.
+set(PHASEN_SEITE ${CMAKE_BINARY_DIR}/seite)
+set(eingebettet)
+foreach(teil glyphen:eingebetteteGlyphen schaltbild:eingebettetesSchaltbild)
+  string(REPLACE ":" ";" teil ${teil})
+  list(GET teil 0 datei)
+  list(GET teil 1 name)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/${datei}.cpp
+    COMMAND ${CMAKE_COMMAND} -DEIN=${CMAKE_SOURCE_DIR}/web/${datei}.bin -DNAME=${name}
+            -DAUS=${CMAKE_BINARY_DIR}/${datei}.cpp -P ${CMAKE_SOURCE_DIR}/cmake/einbetten.cmake
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/${datei}.bin ${CMAKE_SOURCE_DIR}/cmake/einbetten.cmake
+    VERBATIM)
+  list(APPEND eingebettet ${CMAKE_BINARY_DIR}/${datei}.cpp)
+endforeach()
+
+add_executable(phasenlauf_web src/web/seite.cpp src/web/gebacken.cpp ${eingebettet})
+target_link_libraries(phasenlauf_web PRIVATE phasen_kern)
+set_target_properties(phasenlauf_web PROPERTIES OUTPUT_NAME phasenlauf
+                      RUNTIME_OUTPUT_DIRECTORY ${PHASEN_SEITE})
+target_link_options(phasenlauf_web PRIVATE
+  -sMODULARIZE=1 -sEXPORT_NAME=Phasenlauf -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8)
+
+# The page's own files and the example lessons beside the module.
+set(seitendateien index.html seite.js seite.css)
+foreach(datei ${seitendateien})
+  configure_file(${CMAKE_SOURCE_DIR}/web/${datei} ${PHASEN_SEITE}/${datei} COPYONLY)
+endforeach()
+file(GLOB lektionen ${CMAKE_SOURCE_DIR}/lektionen/*.lektion)
+file(COPY ${lektionen} DESTINATION ${PHASEN_SEITE}/lektionen)
+
+if(PHASEN_TESTS)
+  enable_testing()
+  add_subdirectory(tests)
+  # The page in Chromium against the desktop's export of the same states.
+  set(PHASEN_DESKTOP "" CACHE FILEPATH "the desktop program, whose exports the page must equal")
+  if(PHASEN_DESKTOP)
+    find_program(NODE node REQUIRED)
+    add_test(NAME Web.Seite COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/seite.mjs
+                                    ${PHASEN_SEITE} ${PHASEN_DESKTOP})
+  endif()
+endif()
