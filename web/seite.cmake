@@ -16,21 +16,29 @@ foreach(teil glyphen:eingebetteteGlyphen schaltbild:eingebettetesSchaltbild)
   list(APPEND eingebettet ${CMAKE_BINARY_DIR}/${datei}.cpp)
 endforeach()
 
-add_executable(phasenlauf_web src/web/seite.cpp src/web/gebacken.cpp ${eingebettet})
+file(GLOB beispiellektionen ${CMAKE_SOURCE_DIR}/lektionen/*.lektion)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/beispiele.cpp
+  COMMAND ${CMAKE_COMMAND} -DORDNER=${CMAKE_SOURCE_DIR}/lektionen -DAUS=${CMAKE_BINARY_DIR}/beispiele.cpp
+          -P ${CMAKE_SOURCE_DIR}/cmake/beispiele.cmake
+  DEPENDS ${beispiellektionen} ${CMAKE_SOURCE_DIR}/cmake/beispiele.cmake VERBATIM)
+
+add_executable(phasenlauf_web src/web/seite.cpp src/web/gebacken.cpp ${eingebettet}
+                              ${CMAKE_BINARY_DIR}/beispiele.cpp)
 target_link_libraries(phasenlauf_web PRIVATE phasen_kern)
 set_target_properties(phasenlauf_web PROPERTIES OUTPUT_NAME phasenlauf
                       RUNTIME_OUTPUT_DIRECTORY ${PHASEN_SEITE})
 target_link_options(phasenlauf_web PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=Phasenlauf -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8)
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
+  -sEXPORTED_FUNCTIONS=_malloc,_free)
 
-# The page's own files and the example lessons beside the module.
+# The page's own files beside the module, and the example lessons to download and change.
 set(seitendateien index.html seite.js seite.css)
 foreach(datei ${seitendateien})
   configure_file(${CMAKE_SOURCE_DIR}/web/${datei} ${PHASEN_SEITE}/${datei} COPYONLY)
 endforeach()
-file(GLOB lektionen ${CMAKE_SOURCE_DIR}/lektionen/*.lektion)
-file(COPY ${lektionen} DESTINATION ${PHASEN_SEITE}/lektionen)
+file(COPY ${beispiellektionen} DESTINATION ${PHASEN_SEITE}/lektionen)
 
 if(PHASEN_TESTS)
   enable_testing()

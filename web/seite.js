@@ -1,17 +1,34 @@
 // The page's face: the panel's controls send intents to the model in the wasm module, and
 // once per animation frame the sweep makes its due steps and the diagram is drawn when the
-// model changed, at the screen's device pixels, by the same code as on the desktop.
+// model changed, at the screen's device pixels, by the same code as on the desktop. The
+// address holds the export's options, so a link shows exactly what the class saw.
 "use strict";
 
 const BREITE = 826, HOEHE = 672;  // the drawing area, as the window lays it out
 const SKALEN = [1, 1.5, 2];       // the ratios whose letters are baked
+const GROESSTE_LEKTION = 1 << 20;
 
 Phasenlauf().then((m) => {
   if (!m._pl_start()) throw new Error("Die Schrift des Diagramms fehlt.");
-  const canvas = document.getElementById("diagramm");
+  const $ = (sel) => document.querySelector(sel);
+  const $$ = (sel) => [...document.querySelectorAll(sel)];
+  const text = (zeiger) => m.UTF8ToString(zeiger);
+  const canvas = $("#diagramm");
   const ctx = canvas.getContext("2d");
-  const regler = [...document.querySelectorAll(".regler")];
-  let gezeichnet = -1, skala = 0;
+  const regler = $$(".regler");
+  let gezeichnet = -1, gespiegelt = -1, skala = 0, lektionsname = "";
+
+  // Strings into the module's memory for one call.
+  function mitText(s, tun) {
+    const laenge = m.lengthBytesUTF8(s) + 1, zeiger = m._malloc(laenge);
+    m.stringToUTF8(s, zeiger, laenge);
+    try { return tun(zeiger); } finally { m._free(zeiger); }
+  }
+
+  function melden(meldung) {
+    $("#meldung").textContent = meldung;
+    $("#meldung").hidden = !meldung;
+  }
 
   // The baked ratio nearest the screen's; the browser scales the rest of the way.
   function geraeteskala() {
@@ -19,10 +36,12 @@ Phasenlauf().then((m) => {
     return SKALEN.reduce((a, b) => (Math.abs(b - dpr) < Math.abs(a - dpr) ? b : a));
   }
 
+  // Drawn when the model changed, the ratio did, or the phasors turn; the controls follow
+  // only a change of the model.
   function zeichnen() {
-    const s = geraeteskala();
-    if (m._pl_stand() === gezeichnet && s === skala) return;
-    gezeichnet = m._pl_stand();
+    const stand = m._pl_stand(), s = geraeteskala();
+    if (stand === gezeichnet && s === skala && !m._pl_drehen()) return;
+    gezeichnet = stand;
     skala = s;
     const w = Math.floor(BREITE * s), h = Math.floor(HOEHE * s);
     if (canvas.width !== w || canvas.height !== h) {
@@ -32,71 +51,189 @@ Phasenlauf().then((m) => {
       canvas.style.height = HOEHE + "px";
     }
     const zeiger = m._pl_zeichnen(BREITE, HOEHE, s);
-    const pixel = new Uint8ClampedArray(m.HEAPU8.buffer, zeiger, w * h * 4);
-    ctx.putImageData(new ImageData(pixel, w, h), 0, 0);
-    spiegeln();
+    ctx.putImageData(new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, zeiger, w * h * 4), w, h), 0, 0);
+    if (stand !== gespiegelt) {
+      gespiegelt = stand;
+      spiegeln();
+    }
   }
 
   // The controls follow the model, as the desktop's do.
   function spiegeln() {
+    $("#kopf").textContent = text(m._pl_ueberschrift()) || "Phasenlauf";
     regler.forEach((f, p) => {
       const input = f.querySelector("input");
       input.min = m._pl_min(p);
       input.max = m._pl_max(p);
       input.value = m._pl_wert(p);
+      f.querySelector(".text").textContent = text(m._pl_beschriftung(p));
+      input.setAttribute("aria-label", text(m._pl_beschriftung(p)).replace(/\s*=\s*$/, ""));
       f.querySelector("output").textContent = m._pl_wert(p);
     });
-    document.querySelectorAll("#bauteile input").forEach((c) => (c.checked = !!m._pl_kasten(+c.dataset.k)));
-    document.querySelector(`#schaltart input[value=${m._pl_parallel() ? "parallel" : "reihe"}]`).checked = true;
-    document.querySelectorAll("#auswahl input").forEach((r) => (r.checked = +r.value === m._pl_auswahl()));
-    document.getElementById("intervall").value = m._pl_intervall();
-    document.getElementById("schritt").value = m._pl_schritt();
-    document.getElementById("simulation").textContent = m._pl_simlauf() ? "Stopp" : "Simulation";
+    $$("[data-g]").forEach((g) => (g.hidden = !m._pl_sichtbar(+g.dataset.g)));
+    $$("#bauteile input").forEach((c) => {
+      c.checked = !!m._pl_kasten(+c.dataset.k);
+      c.parentElement.querySelector(".text").textContent = text(m._pl_kastentext(+c.dataset.k));
+    });
+    $$("#auswahl input").forEach((r) => {
+      r.checked = +r.value === m._pl_auswahl();
+      r.parentElement.querySelector(".text").textContent = text(m._pl_knopftext(+r.value));
+    });
+    $(`#schaltart input[value=${m._pl_parallel() ? "parallel" : "reihe"}]`).checked = true;
+    $("#intervall").value = m._pl_intervall();
+    $("#schritt").value = m._pl_schritt();
+    $("#simulation").textContent = m._pl_simlauf() ? "Stopp" : "Simulation";
     const gedrueckt = { drehen: m._pl_drehen(), resonanz: m._pl_ansicht() === 1, leistung: m._pl_ansicht() === 2 };
-    document.querySelectorAll("#ansichten [data-aktion]").forEach((b) => {
+    $$("#ansichten [data-aktion]").forEach((b) => {
       if (b.dataset.aktion in gedrueckt) b.setAttribute("aria-pressed", String(!!gedrueckt[b.dataset.aktion]));
     });
-    document.querySelectorAll("#ansichten [data-schalter]").forEach((b) =>
-      b.setAttribute("aria-pressed", String(!!m._pl_schalter(+b.dataset.schalter))));
-    document.getElementById("tabelle").textContent = m.UTF8ToString(m._pl_tabelle(BREITE, HOEHE));
+    $$("#ansichten [data-schalter]").forEach((b) => b.setAttribute("aria-pressed", String(!!m._pl_schalter(+b.dataset.schalter))));
+    $("#beschreibung p").textContent = text(m._pl_beschreibung());
+    const aufgaben = m._pl_aufgaben(), auswahl = $("#aufgabe");
+    $("#aufgabeFeld").hidden = aufgaben < 2;
+    if (auswahl.options.length !== aufgaben)
+      auswahl.replaceChildren(...Array.from({ length: aufgaben }, (_, i) => new Option(text(m._pl_aufgabentitel(i)), i)));
+    auswahl.value = m._pl_aufgabe();
+    $("#tabelle").textContent = text(m._pl_tabelle(BREITE, HOEHE));
+    if (!m._pl_simlauf()) adresseSchreiben();  // not a thousand times a second
   }
 
-  regler.forEach((f, p) => f.querySelector("input").addEventListener("input", (e) => m._pl_setzen(p, +e.target.value)));
-  document.querySelectorAll("#bauteile input").forEach((c) =>
-    c.addEventListener("change", () => m._pl_ankreuzen(+c.dataset.k, c.checked ? 1 : 0)));
-  document.querySelectorAll("#schaltart input").forEach((r) =>
-    r.addEventListener("change", () => m._pl_setParallel(r.value === "parallel" ? 1 : 0)));
-  document.querySelectorAll("#auswahl input").forEach((r) => r.addEventListener("change", () => m._pl_waehlen(+r.value)));
-  document.getElementById("intervall").addEventListener("change", (e) => m._pl_setIntervall(+e.target.value));
-  document.getElementById("schritt").addEventListener("change", (e) => m._pl_setSchritt(+e.target.value));
-  document.getElementById("simulation").addEventListener("click", () => m._pl_simulation());
+  // --- A lesson from a file (chooser or drop) or from the examples; an error leaves all.
+  async function lektionOeffnen(datei) {
+    if (datei.size > GROESSTE_LEKTION) {
+      melden(`„${datei.name}“: die Datei ist größer als 1 MiB und damit keine Lektion.`);
+      return;
+    }
+    const bytes = new Uint8Array(await datei.arrayBuffer());
+    const zeiger = m._malloc(Math.max(1, bytes.length));
+    m.HEAPU8.set(bytes, zeiger);
+    const fehler = mitText(datei.name, (name) => text(m._pl_lektion(zeiger, bytes.length, name)));
+    m._free(zeiger);
+    melden(fehler);
+    if (!fehler) lektionsname = "";
+  }
+  $("#datei").addEventListener("change", (e) => e.target.files[0] && lektionOeffnen(e.target.files[0]));
+  document.addEventListener("dragover", (e) => e.preventDefault());
+  document.addEventListener("drop", (e) => {
+    e.preventDefault();
+    const datei = e.dataTransfer.files[0];
+    if (datei) lektionOeffnen(datei);
+  });
+  for (let i = 0; i < m._pl_beispiele(); i++)
+    text(m._pl_beispieltitel(i)).split("\n").filter(Boolean).forEach((titel, aufgabe) =>
+      $("#beispiele").add(new Option(titel, `${i}:${aufgabe}`)));
+  $("#beispiele").addEventListener("change", (e) => {
+    if (!e.target.value) return;
+    const [i, aufgabe] = e.target.value.split(":").map(Number);
+    beispielOeffnen(i, aufgabe);
+    e.target.value = "";
+  });
+  function beispielOeffnen(i, aufgabe) {
+    melden(text(m._pl_beispiel(i)));
+    lektionsname = text(m._pl_beispielname(i));
+    if (aufgabe > 0) m._pl_aufgabeWaehlen(aufgabe);
+  }
+  $("#aufgabe").addEventListener("change", (e) => m._pl_aufgabeWaehlen(+e.target.value));
 
+  // --- The panel's intents.
+  regler.forEach((f, p) => f.querySelector("input").addEventListener("input", (e) => m._pl_setzen(p, +e.target.value)));
+  $$("#bauteile input").forEach((c) => c.addEventListener("change", () => m._pl_ankreuzen(+c.dataset.k, c.checked ? 1 : 0)));
+  $$("#schaltart input").forEach((r) => r.addEventListener("change", () => m._pl_setParallel(r.value === "parallel" ? 1 : 0)));
+  $$("#auswahl input").forEach((r) => r.addEventListener("change", () => m._pl_waehlen(+r.value)));
+  $("#intervall").addEventListener("change", (e) => m._pl_setIntervall(+e.target.value));
+  $("#schritt").addEventListener("change", (e) => m._pl_setSchritt(+e.target.value));
+  $("#simulation").addEventListener("click", () => m._pl_simulation());
   const aktionen = {
     drehen: () => m._pl_drehenUmschalten(),
     resonanz: () => m._pl_ansichtUmschalten(1),
     leistung: () => m._pl_ansichtUmschalten(2),
     start: () => m._pl_aufStartwerte(),
   };
-  document.querySelectorAll("#ansichten [data-aktion]").forEach((b) => b.addEventListener("click", () => aktionen[b.dataset.aktion]()));
-  document.querySelectorAll("#ansichten [data-schalter]").forEach((b) => b.addEventListener("click", () => m._pl_umschalten(+b.dataset.schalter)));
+  $$("#ansichten [data-aktion]").forEach((b) => b.addEventListener("click", () => aktionen[b.dataset.aktion]()));
+  $$("#ansichten [data-schalter]").forEach((b) => b.addEventListener("click", () => m._pl_umschalten(+b.dataset.schalter)));
   const tasten = { t: "drehen", k: "resonanz", l: "leistung", r: "start" };
   document.addEventListener("keydown", (e) => {
+    if (e.key === "F11") {
+      e.preventDefault();
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen();
+      return;
+    }
     if (!e.ctrlKey || e.altKey || e.metaKey) return;
     const k = e.key.toLowerCase();
     if (k in tasten) aktionen[tasten[k]]();
     else if (k === "e") m._pl_umschalten(0);
+    else if (k === "o") $("#datei").click();
     else return;
     e.preventDefault();
   });
+
+  // --- The address: the export's options. Read once at the start (a bad value is named
+  // and the start values stay), written back as the state changes.
+  const NAMEN = ["R", "C", "L", "f"], ANSICHTEN = ["zeit", "resonanz", "leistung"];
+  function adresseLesen() {
+    const a = new URLSearchParams(location.search), fehler = [];
+    const beispiel = a.get("lesson");
+    if (beispiel !== null) {
+      const i = Array.from({ length: m._pl_beispiele() }, (_, k) => text(m._pl_beispielname(k))).indexOf(beispiel);
+      if (i < 0) fehler.push(`lesson=${beispiel}: keine der Beispiellektionen`);
+      else beispielOeffnen(i, Math.max(0, (+a.get("task") || 1) - 1));
+    }
+    NAMEN.forEach((n, p) => {
+      if (!a.has(n)) return;
+      const w = Number(a.get(n));
+      if (!Number.isInteger(w) || w < m._pl_min(p) || w > m._pl_max(p))
+        fehler.push(`${n}=${a.get(n)} liegt nicht im Bereich ${m._pl_min(p)} bis ${m._pl_max(p)}`);
+      else m._pl_setzen(p, w);
+    });
+    if (a.has("components")) {
+      const b = a.get("components");
+      if (!/^[RCL]*$/.test(b)) fehler.push(`components=${b}: nur die Buchstaben R, C und L`);
+      else "RCL".split("").forEach((c, k) => m._pl_ankreuzen(k, b.includes(c) ? 1 : 0));
+    }
+    if (a.has("circuit")) {
+      const c = a.get("circuit");
+      if (c !== "series" && c !== "parallel") fehler.push(`circuit=${c}: series oder parallel`);
+      else m._pl_setParallel(c === "parallel" ? 1 : 0);
+    }
+    if (a.has("view")) {
+      const v = a.get("view");
+      if (v === "drehen") { if (!m._pl_drehen()) m._pl_drehenUmschalten(); }
+      else if (ANSICHTEN.includes(v)) { if (v !== "zeit") m._pl_ansichtUmschalten(ANSICHTEN.indexOf(v)); }
+      else fehler.push(`view=${v}: zeit, drehen, resonanz oder leistung`);
+    }
+    if (a.has("values")) {
+      const v = a.get("values");
+      if (v !== "eff" && v !== "peak") fehler.push(`values=${v}: eff oder peak`);
+      else if ((v === "eff") !== !!m._pl_schalter(0)) m._pl_umschalten(0);
+    }
+    if (a.has("axes") && !m._pl_schalter(1)) m._pl_umschalten(1);
+    if (fehler.length) {
+      m._pl_aufStartwerte();
+      melden("Die Adresse enthält Ungültiges, gezeigt werden die Startwerte: " + fehler.join("; ") + ".");
+    }
+  }
+  function adresseSchreiben() {
+    const a = new URLSearchParams();
+    if (lektionsname) a.set("lesson", lektionsname);
+    if (lektionsname && m._pl_aufgabe() > 0) a.set("task", m._pl_aufgabe() + 1);
+    NAMEN.forEach((n, p) => a.set(n, m._pl_wert(p)));
+    a.set("components", "RCL".split("").filter((_, k) => m._pl_kasten(k)).join(""));
+    a.set("circuit", m._pl_parallel() ? "parallel" : "series");
+    a.set("view", m._pl_drehen() && m._pl_ansicht() === 0 ? "drehen" : ANSICHTEN[m._pl_ansicht()]);
+    if (m._pl_schalter(0)) a.set("values", "eff");
+    if (m._pl_schalter(1)) a.set("axes", "");
+    history.replaceState(null, "", "?" + a.toString());
+  }
 
   // The sweep steps by the time passed, however seldom the browser calls; turning
   // phasors redraw every frame.
   function bild() {
     if (m._pl_simlauf()) m._pl_laufen();
-    if (m._pl_drehen()) gezeichnet = -1;
     zeichnen();
     requestAnimationFrame(bild);
   }
+  adresseLesen();
   window.phasenlauf = m;  // for the page's tests
   bild();
 });

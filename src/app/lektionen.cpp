@@ -51,9 +51,7 @@ bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler)
     try {
         lektion = lektionLesen(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const Lektionsfehler& e) {
-        fehler = name + (e.zeile > 0 ? QStringLiteral(", Zeile %1").arg(e.zeile) : QString()) +
-                 QStringLiteral(": ") + QString::fromStdString(e.was) +
-                 (e.was.back() == '?' ? QString() : QStringLiteral("."));
+        fehler = QString::fromStdString(lektionsmeldung(info.fileName().toStdString(), e));
         return false;
     }
     return true;

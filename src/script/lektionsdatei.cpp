@@ -98,6 +98,14 @@ std::vector<Variante> variantenVon(const std::vector<std::string>& zeilen) {
     return v;
 }
 
+std::string lektionsmeldung(std::string_view dateiname, const Lektionsfehler& e) {
+    std::string m = "„" + std::string(dateiname) + "“";
+    if (e.zeile > 0) m += ", Zeile " + std::to_string(e.zeile);
+    m += ": " + e.was;
+    if (e.was.empty() || e.was.back() != '?') m += '.';
+    return m;
+}
+
 Lektion lektionLesen(std::string_view bytes) {
     Lektion l{textzeilen(bytes), {}};
     const std::vector<std::string>& z = l.zeilen;

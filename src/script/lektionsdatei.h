@@ -40,6 +40,9 @@ struct Lektion {
 // with numbers and tags held to the syntax. Raises Lektionsfehler.
 Lektion lektionLesen(std::string_view bytes);
 
+// What a teacher reads of an error in the file of that name: „name“, Zeile 3: what.
+std::string lektionsmeldung(std::string_view dateiname, const Lektionsfehler& e);
+
 // The variants of lines already known to be a lesson (the built-in one).
 std::vector<Variante> variantenVon(const std::vector<std::string>& zeilen);
 

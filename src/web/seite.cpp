@@ -80,6 +80,75 @@ EMSCRIPTEN_KEEPALIVE int pl_intervall() { return seite->sitzung.intervall; }
 EMSCRIPTEN_KEEPALIVE void pl_setIntervall(int ms) { seite->sitzung.setIntervall(ms); }
 EMSCRIPTEN_KEEPALIVE int pl_schritt() { return seite->sitzung.schritt; }
 EMSCRIPTEN_KEEPALIVE void pl_setSchritt(int n) { seite->sitzung.setSchritt(n); }
+// --- Lessons: a teacher's file, checked whole first; on an error its message, worded as
+// on the desktop, and nothing changed; else "" and the lesson at its first task.
+EMSCRIPTEN_KEEPALIVE const char* pl_lektion(const std::uint8_t* bytes, std::size_t laenge,
+                                            const char* name) {
+    Seite& s = *seite;
+    try {
+        Lektion l = lektionLesen(std::string_view(reinterpret_cast<const char*>(bytes), laenge));
+        s.sitzung.lektionNehmen(std::move(l.zeilen), std::move(l.varianten));
+        s.sitzung.aufgabeWaehlen(0);
+        s.text.clear();
+    } catch (const Lektionsfehler& e) {
+        s.text = lektionsmeldung(name, e);
+    }
+    return s.text.c_str();
+}
+
+// The examples that come with the program: how many, one's name and its tasks' titles
+// (a line each), and one opened.
+EMSCRIPTEN_KEEPALIVE int pl_beispiele() { return int(beispiele().size()); }
+EMSCRIPTEN_KEEPALIVE const char* pl_beispielname(int i) {
+    return beispiele()[std::size_t(i)].datei;
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_beispieltitel(int i) {
+    const Beispiel& b = beispiele()[std::size_t(i)];
+    seite->text.clear();
+    try {
+        for (const Variante& v :
+             lektionLesen({reinterpret_cast<const char*>(b.bytes), b.laenge}).varianten)
+            seite->text += v.titel + "\n";
+    } catch (const Lektionsfehler&) {  // the desktop's tests read every example
+    }
+    return seite->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_beispiel(int i) {
+    const Beispiel& b = beispiele()[std::size_t(i)];
+    return pl_lektion(b.bytes, b.laenge, b.datei);
+}
+
+// The lesson's tasks and the one chosen.
+EMSCRIPTEN_KEEPALIVE int pl_aufgaben() { return int(seite->sitzung.aufgaben().size()); }
+EMSCRIPTEN_KEEPALIVE const char* pl_aufgabentitel(int i) {
+    return seite->sitzung.aufgaben()[std::size_t(i)].titel.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int pl_aufgabe() { return int(seite->sitzung.aufgabe); }
+EMSCRIPTEN_KEEPALIVE void pl_aufgabeWaehlen(int i) {
+    seite->sitzung.aufgabeWaehlen(std::size_t(i));
+}
+
+// --- The panel as the lesson sets it up.
+EMSCRIPTEN_KEEPALIVE const char* pl_ueberschrift() { return seite->sitzung.ueberschrift.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* pl_beschreibung() {
+    seite->text.clear();
+    for (const std::string& zeile : seite->sitzung.beschreibung) seite->text += zeile + "\n";
+    return seite->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_beschriftung(int p) {
+    return seite->sitzung.beschriftung[std::size_t(p)].c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_kastentext(int k) {
+    return seite->sitzung.kaesten[std::size_t(k)].c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_knopftext(int k) {
+    return seite->sitzung.knoepfe[std::size_t(k)].c_str();
+}
+// The groups R, C, L, f, the sweep, its choice and the boxes: shown or not.
+EMSCRIPTEN_KEEPALIVE int pl_sichtbar(int gruppe) {
+    return seite->sitzung.sichtbar[std::size_t(gruppe)];
+}
+
 // Counts every change of the model: the page draws when it moved.
 EMSCRIPTEN_KEEPALIVE unsigned pl_stand() { return seite->stand; }
 

@@ -98,6 +98,73 @@ for (const skala of [1, 2]) {
   await context.close();
 }
 
+async function neueSeite(context, suche = "") {
+  const page = await context.newPage();
+  await page.goto(adresse + suche);
+  await page.waitForFunction(() => window.phasenlauf !== undefined);
+  return page;
+}
+
+// The canvas against the desktop's export with these options, at 100 %.
+async function gleichDemExport(page, name, args) {
+  const web = join(arbeit, "web.png"), export_ = join(arbeit, "export.png");
+  await canvasPng(page, web);
+  execFileSync(desktop, ["--export", export_, ...args], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  const n = unterschied(web, export_);
+  pruefe(name, n === "0", `${n} pixels differ`);
+}
+
+const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
+const lektionen = join(seite, "lektionen");
+
+// An example with two tasks, the second chosen through "Aufgabe".
+{
+  const page = await neueSeite(context);
+  const titel = await page.locator("#beispiele option").allTextContents();
+  pruefe("the examples list every task", titel.length >= 5, titel.join(" | "));
+  await page.locator("#beispiele").selectOption({ index: 1 });
+  await page.locator("#aufgabe").selectOption({ index: 1 });
+  await gleichDemExport(page, "an example's second task is the export with --lesson --task 2",
+    ["--lesson", join(lektionen, "kondensator-und-spule-einzeln.lektion"), "--task", "2"]);
+  pruefe("the header names the task", (await page.locator("#kopf").textContent()) === (await page.locator("#aufgabe option:checked").textContent()));
+  pruefe("and the address the lesson", page.url().includes("lesson=kondensator-und-spule-einzeln.lektion") && page.url().includes("task=2"), page.url());
+  await page.close();
+}
+
+// A broken lesson: the desktop's message, and the page as it was.
+{
+  const page = await neueSeite(context);
+  await page.locator('.regler[data-p="0"] input').fill("300");
+  const vorher = join(arbeit, "vorher.png"), nachher = join(arbeit, "nachher.png");
+  await canvasPng(page, vorher);
+  const kaputt = join(arbeit, "kaputt.lektion");
+  writeFileSync(kaputt, "[\nTitel\nkein Abschnitt\n");
+  const desktopMeldung = spawnSync(desktop, ["--export", join(arbeit, "x.png"), "--lesson", kaputt],
+    { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } }).stderr.toString().trim().replace(/^phasenlauf: /, "");
+  await page.locator("#datei").setInputFiles(kaputt);
+  await page.locator("#meldung").waitFor({ state: "visible" });
+  const meldung = await page.locator("#meldung").textContent();
+  pruefe("a broken lesson says what the desktop says", meldung === desktopMeldung, meldung);
+  await canvasPng(page, nachher);
+  pruefe("and leaves the picture as it was", unterschied(vorher, nachher) === "0");
+  await page.close();
+}
+
+// The address is a state; a bad value is named and the start values are shown.
+{
+  const suche = "?R=5&C=10&L=300&f=92&components=RCL&circuit=parallel&view=resonanz";
+  const page = await neueSeite(context, suche);
+  await gleichDemExport(page, "the address' state is the export's",
+    ["--R", "5", "--C", "10", "--L", "300", "--f", "92", "--components", "RCL", "--circuit", "parallel", "--view", "resonanz"]);
+  await page.close();
+  const falsch = await neueSeite(context, "?R=4&view=leistung");
+  const meldung = await falsch.locator("#meldung").textContent();
+  pruefe("a value out of range is named", meldung.includes("R=4"), meldung);
+  await gleichDemExport(falsch, "and the start values are shown", []);
+  await falsch.close();
+}
+await context.close();
+
 // The sweep at 1 ms: the steps of R over one measured second of the page's own clock.
 {
   const page = await browser.newPage();
