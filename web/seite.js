@@ -135,6 +135,25 @@ Phasenlauf().then((m) => {
   }
   $("#aufgabe").addEventListener("change", (e) => m._pl_aufgabeWaehlen(+e.target.value));
 
+  // --- Pictures and numbers as downloads, named as the desktop proposes; the table as
+  // text on the clipboard.
+  function herunterladen(inhalt, typ, endung) {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(inhalt instanceof Blob ? inhalt : new Blob([inhalt], { type: typ }));
+    a.download = text(m._pl_dateiname(BREITE, HOEHE)) + "." + endung;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+  }
+  const speichern = {
+    png: () => canvas.toBlob((b) => herunterladen(b, "image/png", "png"), "image/png"),
+    svg: () => herunterladen(text(m._pl_svg(BREITE, HOEHE)), "image/svg+xml", "svg"),
+    // Its byte order mark, which the text decoder takes away, for a German spreadsheet.
+    csv: () => herunterladen("\uFEFF" + text(m._pl_csv(BREITE, HOEHE, 0)), "text/csv", "csv"),
+    csvPunkt: () => herunterladen(text(m._pl_csv(BREITE, HOEHE, 1)), "text/csv", "csv"),
+  };
+  $$("[data-speichern]").forEach((b) => b.addEventListener("click", () => speichern[b.dataset.speichern]()));
+  $("#kopieren").addEventListener("click", () => navigator.clipboard.writeText(text(m._pl_tabelle(BREITE, HOEHE))));
+
   // --- The panel's intents.
   regler.forEach((f, p) => f.querySelector("input").addEventListener("input", (e) => m._pl_setzen(p, +e.target.value)));
   $$("#bauteile input").forEach((c) => c.addEventListener("change", () => m._pl_ankreuzen(+c.dataset.k, c.checked ? 1 : 0)));
@@ -164,6 +183,7 @@ Phasenlauf().then((m) => {
     if (k in tasten) aktionen[tasten[k]]();
     else if (k === "e") m._pl_umschalten(0);
     else if (k === "o") $("#datei").click();
+    else if (k === "s") speichern.png();
     else return;
     e.preventDefault();
   });

@@ -11,10 +11,10 @@
 #include "app/bilder.h"
 #include "app/lektionen.h"
 #include "diagram/diagramm.h"
+#include "diagram/svgleinwand.h"
 #include "diagram/tabellentext.h"
 #include "platform/bildleinwand.h"
 #include "platform/datei.h"
-#include "platform/svgleinwand.h"
 #include "script/eingebautes_skript.h"
 #include "sitzung/sitzung.h"
 
@@ -55,11 +55,12 @@ QImage alsBild(const Zeichenauftrag& a) {
 
 // Below the smallest size the vector picture keeps its drawing and only shows smaller.
 QByteArray alsSvg(const Zeichenauftrag& a) {
-    SvgLeinwand c(a.flaeche.breite, a.flaeche.hoehe, qGroesse(a.zeichnung()));
+    QtGlyphen schrift;
+    SvgLeinwand c(a.flaeche.breite, a.flaeche.hoehe, a.zeichnung(), schrift);
     Zeichenauftrag vektor = a;
     vektor.skala = 1;  // logical pixels: the vector picture has no device
     zeichnen(c, vektor);
-    return c.dokument();
+    return QByteArray::fromStdString(c.dokument());
 }
 
 QString alsTabelle(const Zeichenauftrag& a) { return QString::fromStdString(tabellentext(a)); }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "diagram/dateiformate.h"
 #include "diagram/diagramm.h"
 #include "diagram/gebackene_glyphen.h"
+#include "diagram/svgleinwand.h"
 #include "diagram/tabellentext.h"
 #include "script/eingebautes_skript.h"
 #include "script/lektionsdatei.h"
@@ -165,6 +167,28 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* pl_zeichnen(int breite, int hoehe, double ska
     for (std::uint32_t& p : s.pixel)  // 0xAARRGGBB → the bytes R, G, B, A
         p = 0xFF000000u | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
     return reinterpret_cast<std::uint8_t*>(s.pixel.data());
+}
+
+// --- Saving: the vector picture, the numbers behind the view (0: for a German
+// spreadsheet, 1: with decimal points) and the name the desktop proposes, as the page's
+// downloads take them.
+EMSCRIPTEN_KEEPALIVE const char* pl_svg(int breite, int hoehe) {
+    Seite& s = *seite;
+    Zeichenauftrag a = s.sitzung.auftrag({breite, hoehe});
+    a.schaltbild = s.schaltbild(1);
+    SvgLeinwand c(breite, hoehe, a.zeichnung(), s.glyphen);
+    zeichneDiagramm(c, a);
+    s.text = c.dokument();
+    return s.text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_csv(int breite, int hoehe, int international) {
+    seite->text = messreihe(seite->sitzung.auftrag({breite, hoehe}),
+                            international ? Csvform::international : Csvform::deutsch);
+    return seite->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_dateiname(int breite, int hoehe) {
+    seite->text = namensvorschlag(seite->sitzung.auftrag({breite, hoehe}));
+    return seite->text.c_str();
 }
 
 // The value table as text, one row a line, as the desktop copies it.

@@ -4,7 +4,7 @@
 // Usage: node seite.mjs SEITE_ORDNER PHASENLAUF
 import { chromium } from "playwright-core";
 import { spawnSync, execFileSync } from "node:child_process";
-import { mkdtempSync, writeFileSync, rmSync } from "node:fs";
+import { mkdtempSync, writeFileSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import http from "node:http";
@@ -114,6 +114,22 @@ async function gleichDemExport(page, name, args) {
   pruefe(name, n === "0", `${n} pixels differ`);
 }
 
+// Two CSV texts alike but for the last bits of a number: the browser's sine is not the C
+// library's to the last bit, so a shortest number may end in another digit.
+function gleicheZahlen(a, b) {
+  const zeilenA = a.split("\n"), zeilenB = b.split("\n");
+  if (zeilenA.length !== zeilenB.length || zeilenA[0] !== zeilenB[0]) return false;
+  const trenner = a.includes(";") ? ";" : ",";
+  return zeilenA.every((zeile, i) => {
+    const x = zeile.split(trenner), y = zeilenB[i].split(trenner);
+    return x.length === y.length && x.every((z, k) => {
+      if (z === y[k]) return true;
+      const u = Number(z.replace(",", ".")), v = Number(y[k].replace(",", "."));
+      return Number.isFinite(u) && Math.abs(u - v) <= 1e-12 * Math.max(1, Math.abs(v));
+    });
+  });
+}
+
 const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
 const lektionen = join(seite, "lektionen");
 
@@ -163,6 +179,30 @@ const lektionen = join(seite, "lektionen");
   await gleichDemExport(falsch, "and the start values are shown", []);
   await falsch.close();
 }
+// Downloads: the picture as PNG and SVG and the numbers as CSV are the export's files.
+{
+  const page = await neueSeite(context, "?R=20&C=10&L=300&f=90&view=leistung");
+  const args = ["--R", "20", "--C", "10", "--L", "300", "--f", "90", "--view", "leistung"];
+  const faelle = [
+    { knopf: "Bild als SVG", endung: "svg", args: [] },
+    { knopf: "Zahlen als CSV", endung: "csv", args: [] },
+    { knopf: "CSV mit Dezimalpunkt", endung: "csv", args: ["--csv", "international"] },
+    { knopf: "Bild als PNG", endung: "png", args: [] },
+  ];
+  for (const f of faelle) {
+    const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: f.knopf }).click()]);
+    const geladen = join(arbeit, "geladen." + f.endung), export_ = join(arbeit, "export." + f.endung);
+    await download.saveAs(geladen);
+    execFileSync(desktop, ["--export", export_, ...args, ...f.args], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+    const gleich = f.endung === "png" ? unterschied(geladen, export_) === "0"
+                 : f.endung === "csv" ? gleicheZahlen(readFileSync(geladen, "utf8"), readFileSync(export_, "utf8"))
+                 : readFileSync(geladen).equals(readFileSync(export_));
+    pruefe(`"${f.knopf}" gives the export's file`, gleich, download.suggestedFilename());
+    pruefe(`and names it as the desktop does`, download.suggestedFilename() === "Leistung Reihenschaltung R20 C10 L300 f90." + f.endung,
+           download.suggestedFilename());
+  }
+  await page.close();
+}
 await context.close();
 
 // The sweep at 1 ms: the steps of R over one measured second of the page's own clock.
@@ -193,6 +233,7 @@ await context.close();
 
 await browser.close();
 server.close();
-rmSync(arbeit, { recursive: true, force: true });
+if (!process.env.BEHALTEN) rmSync(arbeit, { recursive: true, force: true });
+else console.log(arbeit);
 console.log(fehler ? `${fehler} failed` : "all passed");
 process.exit(fehler ? 1 : 0);
