@@ -135,6 +135,28 @@ Phasenlauf().then((m) => {
   }
   $("#aufgabe").addEventListener("change", (e) => m._pl_aufgabeWaehlen(+e.target.value));
 
+  // --- The measuring cursor: a click, a drag or a touch in the curves; with the diagram
+  // focused the arrow keys move it a column and Esc takes it away.
+  function zeigen(e) {
+    const r = canvas.getBoundingClientRect();
+    if (m._pl_cursorBei(BREITE, HOEHE, (e.clientX - r.left) * BREITE / r.width)) canvas.focus();
+  }
+  canvas.addEventListener("pointerdown", (e) => {
+    if (e.button !== 0) return;
+    canvas.setPointerCapture(e.pointerId);
+    zeigen(e);
+  });
+  canvas.addEventListener("pointermove", (e) => canvas.hasPointerCapture(e.pointerId) && zeigen(e));
+  canvas.style.touchAction = "none";  // a finger's drag moves the cursor, not the page
+  canvas.addEventListener("keydown", (e) => {
+    if (m._pl_cursor() < 0) return;
+    if (e.key === "Escape") m._pl_cursorWeg();
+    else if (e.key === "ArrowLeft" || e.key === "ArrowRight")
+      m._pl_cursorSchieben(BREITE, HOEHE, e.key === "ArrowRight" ? 1 : -1);
+    else return;
+    e.preventDefault();
+  });
+
   // --- Pictures and numbers as downloads, named as the desktop proposes; the table as
   // text on the clipboard.
   function herunterladen(inhalt, typ, endung) {
@@ -228,8 +250,19 @@ Phasenlauf().then((m) => {
       else if ((v === "eff") !== !!m._pl_schalter(0)) m._pl_umschalten(0);
     }
     if (a.has("axes") && !m._pl_schalter(1)) m._pl_umschalten(1);
+    if (a.has("f-axis")) {
+      const v = a.get("f-axis");
+      if (v !== "log" && v !== "linear") fehler.push(`f-axis=${v}: log oder linear`);
+      else if ((v === "log") !== !!m._pl_schalter(2)) m._pl_umschalten(2);
+    }
+    if (a.has("cursor")) {  // after the view, which takes a cursor away
+      const t = Number(a.get("cursor"));
+      if (!(t >= 0)) fehler.push(`cursor=${a.get("cursor")}: eine Zeit in ms (Resonanzkurve: Hz) ab 0`);
+      else m._pl_cursorSetzen(t);
+    }
     if (fehler.length) {
       m._pl_aufStartwerte();
+      m._pl_cursorWeg();
       melden("Die Adresse enthält Ungültiges, gezeigt werden die Startwerte: " + fehler.join("; ") + ".");
     }
   }
@@ -243,6 +276,8 @@ Phasenlauf().then((m) => {
     a.set("view", m._pl_drehen() && m._pl_ansicht() === 0 ? "drehen" : ANSICHTEN[m._pl_ansicht()]);
     if (m._pl_schalter(0)) a.set("values", "eff");
     if (m._pl_schalter(1)) a.set("axes", "");
+    if (m._pl_schalter(2)) a.set("f-axis", "log");
+    if (m._pl_cursor() >= 0) a.set("cursor", m._pl_cursor());
     history.replaceState(null, "", "?" + a.toString());
   }
 

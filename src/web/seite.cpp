@@ -3,6 +3,7 @@
 // baked from the desktop's font into a buffer the page puts on its canvas.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -82,6 +83,22 @@ EMSCRIPTEN_KEEPALIVE int pl_intervall() { return seite->sitzung.intervall; }
 EMSCRIPTEN_KEEPALIVE void pl_setIntervall(int ms) { seite->sitzung.setIntervall(ms); }
 EMSCRIPTEN_KEEPALIVE int pl_schritt() { return seite->sitzung.schritt; }
 EMSCRIPTEN_KEEPALIVE void pl_setSchritt(int n) { seite->sitzung.setSchritt(n); }
+// The measuring cursor: a click or touch at x [logical px] in the curves sets it (false:
+// outside them), the arrow keys move it a column, Esc (or -1) takes it away.
+EMSCRIPTEN_KEEPALIVE int pl_cursorBei(int breite, int hoehe, double x) {
+    const Zeichenauftrag a = seite->sitzung.auftrag({breite, hoehe});
+    const double wert = cursorBei(a, x * a.zeichnung().breite / std::max(1, breite));
+    if (wert < 0) return 0;
+    seite->sitzung.cursorSetzen(wert);
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE double pl_cursor() { return seite->sitzung.cursor; }  // < 0: none
+EMSCRIPTEN_KEEPALIVE void pl_cursorSetzen(double wert) { seite->sitzung.cursorSetzen(wert); }
+EMSCRIPTEN_KEEPALIVE void pl_cursorWeg() { seite->sitzung.cursorSetzen(-1); }
+EMSCRIPTEN_KEEPALIVE void pl_cursorSchieben(int breite, int hoehe, int spalten) {
+    seite->sitzung.cursorSetzen(cursorVerschoben(seite->sitzung.auftrag({breite, hoehe}), spalten));
+}
+
 // --- Lessons: a teacher's file, checked whole first; on an error its message, worded as
 // on the desktop, and nothing changed; else "" and the lesson at its first task.
 EMSCRIPTEN_KEEPALIVE const char* pl_lektion(const std::uint8_t* bytes, std::size_t laenge,

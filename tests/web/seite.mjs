@@ -203,6 +203,20 @@ const lektionen = join(seite, "lektionen");
   }
   await page.close();
 }
+// The measuring cursor by a click in the curves: the address has its time, and the
+// picture is the export's with --cursor at that time; → moves it on, Esc takes it away.
+{
+  const page = await neueSeite(context);
+  await page.locator("#diagramm").click({ position: { x: 420, y: 500 } });
+  await page.keyboard.press("ArrowRight");
+  await page.evaluate(() => new Promise((f) => requestAnimationFrame(f)));
+  const t = new URL(page.url()).searchParams.get("cursor");
+  pruefe("a click sets the cursor, in the address", t !== null && Number(t) > 0, t);
+  await gleichDemExport(page, "the cursor's picture is the export's with --cursor", ["--cursor", String(t)]);
+  await page.keyboard.press("Escape");
+  await gleichDemExport(page, "Esc takes it away", []);
+  await page.close();
+}
 await context.close();
 
 // The sweep at 1 ms: the steps of R over one measured second of the page's own clock.
