@@ -33,8 +33,24 @@ target_link_options(phasenlauf_web PRIVATE
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
   -sEXPORTED_FUNCTIONS=_malloc,_free)
 
+# The same module with its wasm inside, for the page as one file (file://, no server).
+add_executable(phasenlauf_einzeln src/web/seite.cpp src/web/gebacken.cpp ${eingebettet}
+                                  ${CMAKE_BINARY_DIR}/beispiele.cpp)
+target_link_libraries(phasenlauf_einzeln PRIVATE phasen_kern)
+get_target_property(optionen phasenlauf_web LINK_OPTIONS)
+target_link_options(phasenlauf_einzeln PRIVATE ${optionen} -sSINGLE_FILE=1)
+set_target_properties(phasenlauf_einzeln PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/einzeln)
+add_custom_command(
+  OUTPUT ${PHASEN_SEITE}/phasenlauf.html
+  COMMAND ${CMAKE_COMMAND} -DSEITE=${CMAKE_SOURCE_DIR}/web
+          -DMODUL=${CMAKE_BINARY_DIR}/einzeln/phasenlauf_einzeln.js
+          -DAUS=${PHASEN_SEITE}/phasenlauf.html -P ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake
+  DEPENDS phasenlauf_einzeln ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/seite.js
+          ${CMAKE_SOURCE_DIR}/web/seite.css ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake VERBATIM)
+add_custom_target(seite_einzeln ALL DEPENDS ${PHASEN_SEITE}/phasenlauf.html)
+
 # The page's own files beside the module, and the example lessons to download and change.
-set(seitendateien index.html seite.js seite.css)
+set(seitendateien index.html seite.js seite.css sw.js)
 foreach(datei ${seitendateien})
   configure_file(${CMAKE_SOURCE_DIR}/web/${datei} ${PHASEN_SEITE}/${datei} COPYONLY)
 endforeach()

@@ -288,6 +288,9 @@ Phasenlauf().then((m) => {
     zeichnen();
     requestAnimationFrame(bild);
   }
+  // Served, the page keeps itself for offline use; from a file it is whole anyway.
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+    navigator.serviceWorker.register("sw.js").catch(() => {});
   adresseLesen();
   window.phasenlauf = m;  // for the page's tests
   bild();

@@ -219,6 +219,25 @@ const lektionen = join(seite, "lektionen");
 }
 await context.close();
 
+// Offline: the one-file page from file://, and the served page reloaded without network.
+{
+  const ctx = await browser.newContext({ viewport: { width: 1100, height: 760 } });
+  const datei = await ctx.newPage();
+  await datei.goto("file://" + join(seite, "phasenlauf.html"));
+  await datei.waitForFunction(() => window.phasenlauf !== undefined);
+  await gleichDemExport(datei, "the page as one file, from file://, draws the start picture", []);
+  await datei.close();
+  const page = await neueSeite(ctx);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();  // now under the worker's hand
+  await page.waitForFunction(() => window.phasenlauf !== undefined);
+  await ctx.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.phasenlauf !== undefined);
+  await gleichDemExport(page, "reloaded offline, the page draws the start picture", []);
+  await ctx.close();
+}
+
 // The sweep at 1 ms: the steps of R over one measured second of the page's own clock.
 {
   const page = await browser.newPage();
