@@ -52,6 +52,7 @@ Phasenlauf().then((m) => {
     }
     const zeiger = m._pl_zeichnen(BREITE, HOEHE, s);
     ctx.putImageData(new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, zeiger, w * h * 4), w, h), 0, 0);
+    if (!performance.getEntriesByName("erstes Bild").length) performance.mark("erstes Bild");
     if (stand !== gespiegelt) {
       gespiegelt = stand;
       spiegeln();
