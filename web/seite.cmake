@@ -61,8 +61,16 @@ if(PHASEN_TESTS)
   add_subdirectory(tests)
   # The page in Chromium against the desktop's export of the same states.
   set(PHASEN_DESKTOP "" CACHE FILEPATH "the desktop program, whose exports the page must equal")
+  # The number texts of two million doubles: the same checksum as the desktop's build.
+  add_executable(zahlprobe werkzeuge/zahlprobe.cpp)
+  target_link_libraries(zahlprobe PRIVATE phasen_kern)
+  target_link_options(zahlprobe PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)
   if(PHASEN_DESKTOP)
     find_program(NODE node REQUIRED)
+    get_filename_component(desktop_ordner ${PHASEN_DESKTOP} DIRECTORY)
+    add_test(NAME Wasm.ZahltextWieNativ
+             COMMAND sh -c "test \"$(${NODE} --no-experimental-fetch $<TARGET_FILE:zahlprobe>)\" = \"$(${desktop_ordner}/zahlprobe)\""
+             VERBATIM)
     add_test(NAME Web.Seite COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/seite.mjs
                                     ${PHASEN_SEITE} ${PHASEN_DESKTOP})
   endif()
