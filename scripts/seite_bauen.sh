@@ -30,5 +30,5 @@ if [ -n "$desktop" ]; then
   cmake --build "$build" -j"$(nproc)"
 else
   emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPHASEN_TESTS=OFF >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target phasenlauf_web
+  cmake --build "$build" -j"$(nproc)" --target phasenlauf_web seite_einzeln
 fi
