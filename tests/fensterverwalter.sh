@@ -48,11 +48,16 @@ ganz() {
   [ "$(farbe ganz $((b - 30)) 5)" = F0F0F0 ] && [ "$(farbe ganz $((b - 3)) $((h - 10)))" = F0F0F0 ] &&
     [ "$(farbe ganz 3 $((h - 5)))" = FFFFFF ]
 }
-# Whether the sweep moves the diagram: two shots of the drawing area 0.4 s apart.
+# Whether the sweep moves the diagram: two shots of the drawing area 0.4 s apart, up to
+# three times, since a machine busy with other tests may hold a frame back that long; a
+# stopped sweep gives the same picture every time.
 laeuft() {
   read -r b h _ <<<"$(client)"
-  bild a; sleep 0.4; bild b
-  [ "$(compare -metric AE -extract $((b - 175))x$((h - 29))+0+27 "$arbeit/a.png" "$arbeit/b.png" null: 2>&1 || true)" -gt 100 ]
+  for _ in 1 2 3; do
+    bild a; sleep 0.4; bild b
+    [ "$(compare -metric AE -extract $((b - 175))x$((h - 29))+0+27 "$arbeit/a.png" "$arbeit/b.png" null: 2>&1 || true)" -gt 100 ] && return 0
+  done
+  return 1
 }
 simulation() {  # the button D2, 86 pixels into the right panel, 289 down
   read -r b _ <<<"$(client)"
