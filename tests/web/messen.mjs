@@ -3,28 +3,13 @@
 // frames of a slider dragged for two seconds, and the module's size gzipped.
 // Usage: node messen.mjs SEITE_ORDNER
 import { chromium } from "playwright-core";
-import http from "node:http";
-import { readFile } from "node:fs/promises";
+import { bedienen } from "./server.mjs";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 
 const seite = process.argv[2];
-const typen = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
-const server = http.createServer(async (anfrage, antwort) => {
-  let pfad = new URL(anfrage.url, "http://x").pathname;
-  if (pfad.endsWith("/")) pfad += "index.html";
-  try {
-    const inhalt = await readFile(join(seite, pfad));
-    antwort.writeHead(200, { "Content-Type": typen[pfad.slice(pfad.lastIndexOf("."))] || "application/octet-stream" });
-    antwort.end(inhalt);
-  } catch {
-    antwort.writeHead(404);
-    antwort.end();
-  }
-});
-await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
-const adresse = `http://127.0.0.1:${server.address().port}/`;
+const { server, adresse } = await bedienen(seite);
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
 
 for (const skala of [1, 2]) {

@@ -1,14 +1,15 @@
 // The web page in Debian's Chromium: for a table of states set through the page's
 // controls, the canvas equals the desktop's export of the same state, pixel for pixel, at
-// 100 % and 200 %; the sweep at 1 ms makes about a thousand steps a second.
+// 100 % and 200 %; so do lessons and their tasks, the address, the cursor and the
+// downloads; a broken lesson leaves the page; it works from file:// and offline; the sweep
+// at 1 ms makes about a thousand steps a second.
 // Usage: node seite.mjs SEITE_ORDNER PHASENLAUF
 import { chromium } from "playwright-core";
+import { bedienen } from "./server.mjs";
 import { spawnSync, execFileSync } from "node:child_process";
 import { mkdtempSync, writeFileSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import http from "node:http";
-import { readFile } from "node:fs/promises";
 
 const [seite, desktop] = process.argv.slice(2);
 const arbeit = mkdtempSync(join(tmpdir(), "seite-"));
@@ -18,23 +19,7 @@ const pruefe = (name, gut, zusatz = "") => {
   if (!gut) fehler++;
 };
 
-// A static server on a free port of 127.0.0.1, wasm with its type.
-const typen = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
-const server = http.createServer(async (anfrage, antwort) => {
-  let pfad = decodeURIComponent(new URL(anfrage.url, "http://x").pathname);
-  if (pfad.endsWith("/")) pfad += "index.html";
-  try {
-    const inhalt = await readFile(join(seite, pfad));
-    const endung = pfad.slice(pfad.lastIndexOf("."));
-    antwort.writeHead(200, { "Content-Type": typen[endung] || "application/octet-stream" });
-    antwort.end(inhalt);
-  } catch {
-    antwort.writeHead(404);
-    antwort.end();
-  }
-});
-await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
-const adresse = `http://127.0.0.1:${server.address().port}/`;
+const { server, adresse } = await bedienen(seite);
 
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
 
