@@ -5,21 +5,13 @@
 # Usage: scripts/seite_bauen.sh BUILD_DIR [DESKTOP_PROGRAM]   (the program, for the tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/pakete.sh
 build=$1; desktop=${2:-}
 
-pakete=(emscripten nodejs)
-[ -n "$desktop" ] && pakete+=(chromium imagemagick)
-command -v npm >/dev/null || pakete+=(npm)
-fehlend=()
-for p in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  echo "Installing: ${fehlend[*]}"
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+liste=(emscripten nodejs)
+[ -n "$desktop" ] && liste+=(chromium imagemagick)
+command -v npm >/dev/null || liste+=(npm)
+pakete "${liste[@]}"
 
 # Debian's emscripten runs its own tools on Node, which finds their modules only here.
 export NODE_PATH=/usr/share/nodejs

@@ -4,29 +4,21 @@
 #   programm: only what the window needs; alles: also the tests, their tools and the benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/pakete.sh
 umfang=$1; build=$2; shift 2
 
 # Qt's German translations: its own dialogs speak German like the rest of the program.
-pakete=(cmake g++ make qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev fonts-dejavu-core qt6-translations-l10n)
+liste=(cmake g++ make qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev fonts-dejavu-core qt6-translations-l10n)
 if [ "$umfang" = alles ]; then
   # Tests: GoogleTest and the benchmark; Xvfb, two window managers and X tools for the
   # real window; a locale source for the comma locales; the validators and dpkg-dev for
   # the package; AT-SPI for the screen-reader view; an independent SVG renderer and the
   # clipboard's command line for the export; lintian and the MIME database for the package.
-  pakete+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox xfwm4 wmctrl
+  liste+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox xfwm4 wmctrl
            locales desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-x11
            dbus-daemon dbus-bin librsvg2-bin xclip file lintian shared-mime-info)
 fi
-fehlend=()
-for p in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  echo "Installing: ${fehlend[*]}"
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+pakete "${liste[@]}"
 
 if [ "$umfang" = alles ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPHASEN_TESTS=ON "$@" >/dev/null
