@@ -99,6 +99,38 @@ TEST(GebackeneGlyphen, UngebackenesBleibtLeer) {
     EXPECT_EQ(g.vorschub, erwartet.vorschub);
 }
 
+// One cut of one glyph with that coverage, on a line of that height.
+std::vector<GebackeneGlyphen::Schnitt> einGlyph(int breite, int hoehe,
+                                                std::vector<std::uint8_t> deckung) {
+    GebackeneGlyphen::Schnitt t;
+    t.pixel = 12;
+    t.zeile = {hoehe, hoehe - 2};
+    Glyphenquelle::Glyphe g;
+    g.vorschub = breite;
+    g.breite = breite;
+    g.deckung = std::move(deckung);
+    t.glyphen.emplace_back(U'x', std::move(g));
+    return {t};
+}
+
+// Blank runs are packed; every length, at the start, the end and past 255, comes back.
+TEST(GebackeneGlyphen, LeereStreckenKommenZurueck) {
+    const std::pair<int, int> faelle[] = {{1, 1}, {1, 255}, {1, 256}, {20, 30}, {40, 40}};
+    for (const auto& [breite, hoehe] : faelle) {
+        std::vector<std::uint8_t> deckung(std::size_t(breite) * hoehe, 0);
+        deckung[deckung.size() / 2] = 200;
+        if (deckung.size() > 3) deckung[1] = 1;
+        const auto bytes = GebackeneGlyphen::backen(einGlyph(breite, hoehe, deckung));
+        GebackeneGlyphen g;
+        ASSERT_TRUE(g.laden(bytes.data(), bytes.size())) << breite << "x" << hoehe;
+        Schrift s;
+        s.Size = 9;
+        Glyphenquelle::Glyphe gelesen;
+        g.glyphe(s, U'x', gelesen);
+        EXPECT_EQ(gelesen.deckung, deckung) << breite << "x" << hoehe;
+    }
+}
+
 TEST(GebackeneGlyphen, FremdeBytesWerdenAbgelehnt) {
     Muster quelle;
     const auto gut = GebackeneGlyphen::backen(gebackenVon(quelle));
@@ -108,12 +140,23 @@ TEST(GebackeneGlyphen, FremdeBytesWerdenAbgelehnt) {
     mehr.push_back(0);
     auto zuVieleSchnitte = gut;
     zuVieleSchnitte[4] = 0xFF;  // the count of cuts runs past the end
+    // A glyph that ends in 3 blank bytes ends in the run (0, 3): a run of none, a run without its
+    // length, a run longer than the glyph.
+    const auto leer = GebackeneGlyphen::backen(einGlyph(1, 4, {5, 0, 0, 0}));
+    ASSERT_EQ(leer.back(), 3);
+    auto keinLauf = leer, ohneLaenge = leer, ueberDasGlyph = leer;
+    keinLauf.back() = 0;
+    ohneLaenge.pop_back();
+    ueberDasGlyph.back() = 4;
     const std::pair<const char*, std::vector<std::uint8_t>> faelle[] = {
         {"empty", {}},
         {"other mark", falscheKennung},
         {"cut short", {gut.begin(), gut.begin() + std::ptrdiff_t(gut.size() / 2)}},
         {"one byte more", mehr},
         {"count past the end", zuVieleSchnitte},
+        {"a blank run of none", keinLauf},
+        {"a blank run without its length", ohneLaenge},
+        {"a blank run past its glyph", ueberDasGlyph},
     };
     for (const auto& [was, bytes] : faelle) {
         GebackeneGlyphen g;

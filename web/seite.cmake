@@ -44,10 +44,26 @@ add_custom_command(
   OUTPUT ${PHASEN_SEITE}/phasenlauf.html
   COMMAND ${CMAKE_COMMAND} -DSEITE=${CMAKE_SOURCE_DIR}/web
           -DMODUL=${CMAKE_BINARY_DIR}/einzeln/phasenlauf_einzeln.js
-          -DAUS=${PHASEN_SEITE}/phasenlauf.html -P ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake
+          -DHILFE=${PHASEN_SEITE}/hilfe.js -DAUS=${PHASEN_SEITE}/phasenlauf.html -P ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake
   DEPENDS phasenlauf_einzeln ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/seite.js
-          ${CMAKE_SOURCE_DIR}/web/seite.css ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake VERBATIM)
+          ${CMAKE_SOURCE_DIR}/web/seite.css ${PHASEN_SEITE}/hilfe.js
+          ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake VERBATIM)
 add_custom_target(seite_einzeln ALL DEPENDS ${PHASEN_SEITE}/phasenlauf.html)
+
+# The help: the page's own part, the desktop's guides and "about" with this build's version,
+# and their pictures.
+configure_file(docs/ueber.md.in ${CMAKE_BINARY_DIR}/hilfe/ueber.md @ONLY)
+set(hilfeteile ${CMAKE_SOURCE_DIR}/docs/seite.md ${CMAKE_SOURCE_DIR}/docs/anleitung.md
+               ${CMAKE_SOURCE_DIR}/docs/lektionen.md ${CMAKE_BINARY_DIR}/hilfe/ueber.md)
+add_custom_command(
+  OUTPUT ${PHASEN_SEITE}/hilfe.js
+  COMMAND ${CMAKE_COMMAND} "-DTEILE=${hilfeteile}" -DCODE=${CMAKE_SOURCE_DIR}/web/hilfe.js
+          -DAUS=${PHASEN_SEITE}/hilfe.js -P ${CMAKE_SOURCE_DIR}/cmake/hilfe.cmake
+  DEPENDS ${hilfeteile} ${CMAKE_SOURCE_DIR}/web/hilfe.js ${CMAKE_SOURCE_DIR}/cmake/hilfe.cmake
+  VERBATIM)
+add_custom_target(seite_hilfe ALL DEPENDS ${PHASEN_SEITE}/hilfe.js)
+file(GLOB hilfebilder ${CMAKE_SOURCE_DIR}/docs/*.png)
+file(COPY ${hilfebilder} DESTINATION ${PHASEN_SEITE}/hilfe)
 
 # The page's own files beside the module, and the example lessons to download and change.
 set(seitendateien index.html seite.js seite.css sw.js)

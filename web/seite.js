@@ -160,22 +160,42 @@ Phasenlauf().then((m) => {
 
   // --- Pictures and numbers as downloads, named as the desktop proposes; the table as
   // text on the clipboard.
-  function herunterladen(inhalt, typ, endung) {
+  function herunterladen(inhalt, typ, name) {
     const a = document.createElement("a");
     a.href = URL.createObjectURL(inhalt instanceof Blob ? inhalt : new Blob([inhalt], { type: typ }));
-    a.download = text(m._pl_dateiname(BREITE, HOEHE)) + "." + endung;
+    a.download = name;
     a.click();
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   }
+  const bildname = (endung) => text(m._pl_dateiname(BREITE, HOEHE)) + "." + endung;
   const speichern = {
-    png: () => canvas.toBlob((b) => herunterladen(b, "image/png", "png"), "image/png"),
-    svg: () => herunterladen(text(m._pl_svg(BREITE, HOEHE)), "image/svg+xml", "svg"),
+    png: () => canvas.toBlob((b) => herunterladen(b, "image/png", bildname("png")), "image/png"),
+    svg: () => herunterladen(text(m._pl_svg(BREITE, HOEHE)), "image/svg+xml", bildname("svg")),
     // Its byte order mark, which the text decoder takes away, for a German spreadsheet.
-    csv: () => herunterladen("\uFEFF" + text(m._pl_csv(BREITE, HOEHE, 0)), "text/csv", "csv"),
-    csvPunkt: () => herunterladen(text(m._pl_csv(BREITE, HOEHE, 1)), "text/csv", "csv"),
+    csv: () => herunterladen("\uFEFF" + text(m._pl_csv(BREITE, HOEHE, 0)), "text/csv", bildname("csv")),
+    csvPunkt: () => herunterladen(text(m._pl_csv(BREITE, HOEHE, 1)), "text/csv", bildname("csv")),
+    lektion: () => herunterladen(text(m._pl_lektionstext()), "text/plain", text(m._pl_lektionsdateiname())),
   };
   $$("[data-speichern]").forEach((b) => b.addEventListener("click", () => speichern[b.dataset.speichern]()));
   $("#kopieren").addEventListener("click", () => navigator.clipboard.writeText(text(m._pl_tabelle(BREITE, HOEHE))));
+
+  // --- The help comes in a script of its own, loaded the first time it is asked for
+  // (the page as one file has it already).
+  let hilfeGeladen = null;
+  function hilfe() {
+    hilfeGeladen = hilfeGeladen || (window.hilfeZeigen ? Promise.resolve() : new Promise((fertig, fehlgeschlagen) => {
+      const skript = document.createElement("script");
+      skript.src = "hilfe.js";
+      skript.onload = fertig;
+      skript.onerror = () => {
+        hilfeGeladen = null;
+        fehlgeschlagen();
+      };
+      document.body.append(skript);
+    }));
+    hilfeGeladen.then(() => window.hilfeZeigen(), () => melden("Die Hilfe lässt sich nicht laden."));
+  }
+  $("#hilfeKnopf").addEventListener("click", hilfe);
 
   // --- The panel's intents.
   regler.forEach((f, p) => f.querySelector("input").addEventListener("input", (e) => m._pl_setzen(p, +e.target.value)));
@@ -195,6 +215,11 @@ Phasenlauf().then((m) => {
   $$("#ansichten [data-schalter]").forEach((b) => b.addEventListener("click", () => m._pl_umschalten(+b.dataset.schalter)));
   const tasten = { t: "drehen", k: "resonanz", l: "leistung", r: "start" };
   document.addEventListener("keydown", (e) => {
+    if (e.key === "F1") {
+      e.preventDefault();
+      hilfe();
+      return;
+    }
     if (e.key === "F11") {
       e.preventDefault();
       if (document.fullscreenElement) document.exitFullscreen();
@@ -206,7 +231,7 @@ Phasenlauf().then((m) => {
     if (k in tasten) aktionen[tasten[k]]();
     else if (k === "e") m._pl_umschalten(0);
     else if (k === "o") $("#datei").click();
-    else if (k === "s") speichern.png();
+    else if (k === "s") (e.shiftKey ? speichern.lektion : speichern.png)();
     else return;
     e.preventDefault();
   });

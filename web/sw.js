@@ -2,7 +2,7 @@
 // anew behind it for the next visit (a new build reaches the class the visit after).
 "use strict";
 const CACHE = "phasenlauf";
-const DATEIEN = ["./", "index.html", "seite.js", "seite.css", "phasenlauf.js", "phasenlauf.wasm"];
+const DATEIEN = ["./", "index.html", "seite.js", "seite.css", "phasenlauf.js", "phasenlauf.wasm", "hilfe.js"];
 
 self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(DATEIEN)).then(() => self.skipWaiting()));

@@ -69,9 +69,13 @@ QByteArray glyphen() {
     alleBilder(quelle);
     std::vector<GebackeneGlyphen::Schnitt> schnitte;
     for (const auto& [schnitt, gefragt] : quelle.gefragt) {
+        // The bold cut writes only the circuit's own letters; the others numbers, units
+        // and names, which a lesson may spell with any letter.
         std::set<char32_t> codes = gefragt;
-        for (char32_t c = 32; c < 127; ++c) codes.insert(c);  // any number, unit or name
-        for (char32_t c : std::u32string(U"äöüÄÖÜßµ°·≈√φΩ–…Û")) codes.insert(c);
+        if (!(schnitt.second & fett)) {
+            for (char32_t c = 32; c < 127; ++c) codes.insert(c);
+            for (char32_t c : std::u32string(U"äöüÄÖÜßµ°·≈√φΩ–…Û")) codes.insert(c);
+        }
         GebackeneGlyphen::Schnitt t;
         t.pixel = schnitt.first;
         t.stil = schnitt.second;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 namespace {
-constexpr char kennung[4] = {'P', 'L', 'G', '1'};
+constexpr char kennung[4] = {'P', 'L', 'G', '2'};
 
 // Little-endian numbers, as every face reads them alike.
 struct Schreiber {
@@ -34,6 +34,36 @@ struct Leser {
         return wert;
     }
 };
+
+// The bytes after the mark are mostly zeros, blank coverage above all: a run of zeros is
+// kept as 0 and its length (1 to 255), every other byte as it is. No zeros then follow each
+// other, so a module that embeds the bytes keeps them in one piece (its linker splits data
+// at longer runs of zeros, which then packs the worse).
+void packen(const std::vector<std::uint8_t>& roh, std::vector<std::uint8_t>& aus) {
+    for (std::size_t i = 0; i < roh.size();) {
+        if (roh[i] != 0) {
+            aus.push_back(roh[i++]);
+            continue;
+        }
+        std::uint8_t n = 0;
+        for (; i < roh.size() && roh[i] == 0 && n < 255; ++i) ++n;
+        aus.push_back(0);
+        aus.push_back(n);
+    }
+}
+
+bool entpacken(const std::uint8_t* p, const std::uint8_t* ende, std::vector<std::uint8_t>& roh) {
+    for (; p < ende; ++p) {
+        if (*p != 0) {
+            roh.push_back(*p);
+        } else if (++p == ende || *p == 0) {
+            return false;
+        } else {
+            roh.insert(roh.end(), *p, 0);
+        }
+    }
+    return true;
+}
 }  // namespace
 
 int GebackeneGlyphen::pixelVon(const Schrift& s) {
@@ -41,8 +71,8 @@ int GebackeneGlyphen::pixelVon(const Schrift& s) {
 }
 
 std::vector<std::uint8_t> GebackeneGlyphen::backen(const std::vector<Schnitt>& schnitte) {
-    std::vector<std::uint8_t> aus(kennung, kennung + 4);
-    Schreiber s{aus};
+    std::vector<std::uint8_t> roh;
+    Schreiber s{roh};
     s.zahl(std::uint32_t(schnitte.size()));
     for (const Schnitt& t : schnitte) {
         s.zahl(std::int32_t(t.pixel));
@@ -54,15 +84,20 @@ std::vector<std::uint8_t> GebackeneGlyphen::backen(const std::vector<Schnitt>& s
             s.zahl(std::uint32_t(code));
             s.zahl(g.vorschub);
             s.zahl(std::int32_t(g.breite));
-            aus.insert(aus.end(), g.deckung.begin(), g.deckung.end());
+            roh.insert(roh.end(), g.deckung.begin(), g.deckung.end());
         }
     }
+    std::vector<std::uint8_t> aus(kennung, kennung + 4);
+    packen(roh, aus);
     return aus;
 }
 
 bool GebackeneGlyphen::laden(const std::uint8_t* daten, std::size_t laenge) {
-    if (laenge < 4 || std::memcmp(daten, kennung, 4) != 0) return false;
-    Leser l{daten + 4, daten + laenge};
+    std::vector<std::uint8_t> roh;
+    if (laenge < 4 || std::memcmp(daten, kennung, 4) != 0 ||
+        !entpacken(daten + 4, daten + laenge, roh))
+        return false;
+    Leser l{roh.data(), roh.data() + roh.size()};
     std::vector<Schnitt> gelesen(std::min<std::uint32_t>(l.zahl<std::uint32_t>(), 64));
     for (Schnitt& t : gelesen) {
         t.pixel = l.zahl<std::int32_t>();

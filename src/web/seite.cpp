@@ -137,6 +137,17 @@ EMSCRIPTEN_KEEPALIVE const char* pl_beispiel(int i) {
     return pl_lektion(b.bytes, b.laenge, b.datei);
 }
 
+// What the class sees now as a lesson file, as the desktop saves it, and the name the
+// desktop proposes for it: the header's.
+EMSCRIPTEN_KEEPALIVE const char* pl_lektionstext() {
+    seite->text = lektionSchreiben(seite->sitzung.lektionsstand());
+    return seite->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_lektionsdateiname() {
+    seite->text = dateinameAus(seite->sitzung.ueberschrift, "Lektion") + ".lektion";
+    return seite->text.c_str();
+}
+
 // The lesson's tasks and the one chosen.
 EMSCRIPTEN_KEEPALIVE int pl_aufgaben() { return int(seite->sitzung.aufgaben().size()); }
 EMSCRIPTEN_KEEPALIVE const char* pl_aufgabentitel(int i) {

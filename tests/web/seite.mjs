@@ -1,7 +1,7 @@
 // The web page in Debian's Chromium: for a table of states set through the page's
 // controls, the canvas equals the desktop's export of the same state, pixel for pixel, at
 // 100 % and 200 %; so do lessons and their tasks, the address, the cursor and the
-// downloads; a broken lesson leaves the page; it works from file:// and offline; the sweep
+// downloads, a saved lesson among them; a broken lesson leaves the page; it works from file:// and offline; the sweep
 // at 1 ms makes about a thousand steps a second.
 // Usage: node seite.mjs SEITE_ORDNER PHASENLAUF
 import { chromium } from "playwright-core";
@@ -188,6 +188,18 @@ const lektionen = join(seite, "lektionen");
   }
   await page.close();
 }
+// "Als Lektion speichern": the file, opened by the desktop, shows what the page showed.
+{
+  const page = await neueSeite(context, "?R=20&C=10&L=300&f=90&circuit=parallel&view=leistung&values=eff");
+  const [download] = await Promise.all([page.waitForEvent("download"),
+    page.getByRole("button", { name: "Als Lektion speichern" }).click()]);
+  const lektion = join(arbeit, "gespeichert.lektion");
+  await download.saveAs(lektion);
+  await gleichDemExport(page, "a lesson saved in the page is, on the desktop, the page's picture", ["--lesson", lektion]);
+  const kopf = await page.locator("#kopf").textContent();
+  pruefe("and is named after the header", download.suggestedFilename() === kopf + ".lektion", download.suggestedFilename());
+  await page.close();
+}
 // The measuring cursor by a click in the curves: the address has its time, and the
 // picture is the export's with --cursor at that time; → moves it on, Esc takes it away.
 {
@@ -202,6 +214,40 @@ const lektionen = join(seite, "lektionen");
   await gleichDemExport(page, "Esc takes it away", []);
   await page.close();
 }
+// The help: F1 opens it; each part shows its guide's headings, with the anchors the links
+// use, and every link leads to a part and a heading there; Esc closes it.
+{
+  const page = await neueSeite(context);
+  await page.keyboard.press("F1");
+  const dialog = page.getByRole("dialog", { name: "Hilfe" });
+  await dialog.waitFor({ state: "visible" });
+  const teile = { "seite.md": "docs/seite.md", "anleitung.md": "docs/anleitung.md", "lektionen.md": "docs/lektionen.md" };
+  const wurzel = join(new URL(".", import.meta.url).pathname, "..", "..");
+  const links = [];
+  for (const [teil, datei] of Object.entries(teile)) {
+    await page.locator(`#hilfe nav [data-teil="${teil}"]`).click();
+    const erwartet = readFileSync(join(wurzel, datei), "utf8").split("\n")
+      .filter((z) => /^#{1,3} /.test(z)).map((z) => z.replace(/^#+ /, "").replace(/`/g, ""));
+    const gezeigt = await page.locator("#hilfe article :is(h1, h2, h3)").allTextContents();
+    pruefe(`the help's part ${teil} shows its guide's headings`, JSON.stringify(gezeigt) === JSON.stringify(erwartet),
+           gezeigt.length + " of " + erwartet.length);
+    for (const ziel of await page.locator("#hilfe article a[data-ziel]").evaluateAll((a) => a.map((x) => x.dataset.ziel)))
+      links.push([teil, ziel]);
+  }
+  const tot = [];
+  for (const [teil, ziel] of links) {
+    const [datei, anker] = ziel.split("#");
+    await page.evaluate(([d, a]) => window.hilfeZeigen(d, a), [datei || teil, anker || ""]);
+    const da = (await page.locator("#hilfe").getAttribute("data-teil")) === (datei || teil) &&
+               (!anker || (await page.locator(`#hilfe article [id="${anker}"]`).count()) === 1);
+    if (!da) tot.push(`${teil} → ${ziel}`);
+  }
+  pruefe("every link of the help leads somewhere", links.length > 10 && tot.length === 0, tot.join(", ") || `${links.length} links`);
+  await page.keyboard.press("Escape");
+  await dialog.waitFor({ state: "hidden" });
+  pruefe("Esc closes the help", !(await dialog.isVisible()));
+  await page.close();
+}
 await context.close();
 
 // Offline: the one-file page from file://, and the served page reloaded without network.
@@ -211,6 +257,9 @@ await context.close();
   await datei.goto("file://" + join(seite, "phasenlauf.html"));
   await datei.waitForFunction(() => window.phasenlauf !== undefined);
   await gleichDemExport(datei, "the page as one file, from file://, draws the start picture", []);
+  await datei.keyboard.press("F1");
+  await datei.locator("#hilfe h1").waitFor();
+  pruefe("and has its help", (await datei.locator("#hilfe h1").textContent()) === "Phasenlauf im Browser");
   await datei.close();
   const page = await neueSeite(ctx);
   await page.evaluate(() => navigator.serviceWorker.ready);
