@@ -4,7 +4,7 @@
 // address holds the export's options, so a link shows exactly what the class saw.
 "use strict";
 
-const BREITE = 826, HOEHE = 672;  // the drawing area, as the window lays it out
+const KLEINSTE = [660, 540];  // the least drawing area; a smaller one shows it scaled down
 const SKALEN = [1, 1.5, 2];       // the ratios whose letters are baked
 const GROESSTE_LEKTION = 1 << 20;
 
@@ -17,6 +17,21 @@ Phasenlauf().then((m) => {
   const ctx = canvas.getContext("2d");
   const regler = $$(".regler");
   let gezeichnet = -1, gespiegelt = -1, skala = 0, lektionsname = "";
+  // The drawing area in logical pixels: what the page leaves beside the panel, as the
+  // window's is, and shown smaller where that is less than the least.
+  let breite = 0, hoehe = 0;
+  const flaeche = $("#flaeche");
+  function flaecheMessen() {
+    const r = flaeche.getBoundingClientRect();
+    breite = Math.max(KLEINSTE[0], Math.floor(r.width));
+    hoehe = Math.max(KLEINSTE[1], Math.floor(r.height));
+    const verkleinert = Math.min(1, r.width / breite, r.height / hoehe);
+    canvas.style.width = breite * verkleinert + "px";
+    canvas.style.height = hoehe * verkleinert + "px";
+    gezeichnet = -1;
+  }
+  flaecheMessen();
+  new ResizeObserver(flaecheMessen).observe(flaeche);
 
   // Strings into the module's memory for one call.
   function mitText(s, tun) {
@@ -29,6 +44,8 @@ Phasenlauf().then((m) => {
     $("#meldung").textContent = meldung;
     $("#meldung").hidden = !meldung;
   }
+  $("#meldung").addEventListener("click", () => melden(""));
+  document.addEventListener("keydown", (e) => e.key === "Escape" && melden(""));
 
   // The baked ratio nearest the screen's; the browser scales the rest of the way.
   function geraeteskala() {
@@ -36,21 +53,19 @@ Phasenlauf().then((m) => {
     return SKALEN.reduce((a, b) => (Math.abs(b - dpr) < Math.abs(a - dpr) ? b : a));
   }
 
-  // Drawn when the model changed, the ratio did, or the phasors turn; the controls follow
-  // only a change of the model.
+  // Drawn when the model changed, the ratio or the area did, or the phasors turn; the
+  // controls follow only a change of the model.
   function zeichnen() {
     const stand = m._pl_stand(), s = geraeteskala();
-    if (stand === gezeichnet && s === skala && !m._pl_drehen()) return;
+    if (!breite || (stand === gezeichnet && s === skala && !m._pl_drehen())) return;
     gezeichnet = stand;
     skala = s;
-    const w = Math.floor(BREITE * s), h = Math.floor(HOEHE * s);
+    const w = Math.floor(breite * s), h = Math.floor(hoehe * s);
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
-      canvas.style.width = BREITE + "px";
-      canvas.style.height = HOEHE + "px";
     }
-    const zeiger = m._pl_zeichnen(BREITE, HOEHE, s);
+    const zeiger = m._pl_zeichnen(breite, hoehe, s);
     ctx.putImageData(new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, zeiger, w * h * 4), w, h), 0, 0);
     if (!performance.getEntriesByName("erstes Bild").length) performance.mark("erstes Bild");
     if (stand !== gespiegelt) {
@@ -95,7 +110,7 @@ Phasenlauf().then((m) => {
     if (auswahl.options.length !== aufgaben)
       auswahl.replaceChildren(...Array.from({ length: aufgaben }, (_, i) => new Option(text(m._pl_aufgabentitel(i)), i)));
     auswahl.value = m._pl_aufgabe();
-    $("#tabelle").textContent = text(m._pl_tabelle(BREITE, HOEHE));
+    $("#tabelle").textContent = text(m._pl_tabelle(breite, hoehe));
     if (!m._pl_simlauf()) adresseSchreiben();  // not a thousand times a second
   }
 
@@ -140,7 +155,7 @@ Phasenlauf().then((m) => {
   // focused the arrow keys move it a column and Esc takes it away.
   function zeigen(e) {
     const r = canvas.getBoundingClientRect();
-    if (m._pl_cursorBei(BREITE, HOEHE, (e.clientX - r.left) * BREITE / r.width)) canvas.focus();
+    if (m._pl_cursorBei(breite, hoehe, (e.clientX - r.left) * breite / r.width)) canvas.focus();
   }
   canvas.addEventListener("pointerdown", (e) => {
     if (e.button !== 0) return;
@@ -153,7 +168,7 @@ Phasenlauf().then((m) => {
     if (m._pl_cursor() < 0) return;
     if (e.key === "Escape") m._pl_cursorWeg();
     else if (e.key === "ArrowLeft" || e.key === "ArrowRight")
-      m._pl_cursorSchieben(BREITE, HOEHE, e.key === "ArrowRight" ? 1 : -1);
+      m._pl_cursorSchieben(breite, hoehe, e.key === "ArrowRight" ? 1 : -1);
     else return;
     e.preventDefault();
   });
@@ -167,17 +182,17 @@ Phasenlauf().then((m) => {
     a.click();
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   }
-  const bildname = (endung) => text(m._pl_dateiname(BREITE, HOEHE)) + "." + endung;
+  const bildname = (endung) => text(m._pl_dateiname(breite, hoehe)) + "." + endung;
   const speichern = {
     png: () => canvas.toBlob((b) => herunterladen(b, "image/png", bildname("png")), "image/png"),
-    svg: () => herunterladen(text(m._pl_svg(BREITE, HOEHE)), "image/svg+xml", bildname("svg")),
+    svg: () => herunterladen(text(m._pl_svg(breite, hoehe)), "image/svg+xml", bildname("svg")),
     // Its byte order mark, which the text decoder takes away, for a German spreadsheet.
-    csv: () => herunterladen("\uFEFF" + text(m._pl_csv(BREITE, HOEHE, 0)), "text/csv", bildname("csv")),
-    csvPunkt: () => herunterladen(text(m._pl_csv(BREITE, HOEHE, 1)), "text/csv", bildname("csv")),
+    csv: () => herunterladen("\uFEFF" + text(m._pl_csv(breite, hoehe, 0)), "text/csv", bildname("csv")),
+    csvPunkt: () => herunterladen(text(m._pl_csv(breite, hoehe, 1)), "text/csv", bildname("csv")),
     lektion: () => herunterladen(text(m._pl_lektionstext()), "text/plain", text(m._pl_lektionsdateiname())),
   };
   $$("[data-speichern]").forEach((b) => b.addEventListener("click", () => speichern[b.dataset.speichern]()));
-  $("#kopieren").addEventListener("click", () => navigator.clipboard.writeText(text(m._pl_tabelle(BREITE, HOEHE))));
+  $("#kopieren").addEventListener("click", () => navigator.clipboard.writeText(text(m._pl_tabelle(breite, hoehe))));
 
   // --- The help comes in a script of its own, loaded the first time it is asked for
   // (the page as one file has it already).

@@ -13,7 +13,7 @@ const { server, adresse } = await bedienen(seite);
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
 
 for (const skala of [1, 2]) {
-  const context = await browser.newContext({ deviceScaleFactor: skala, viewport: { width: 1100, height: 760 } });
+  const context = await browser.newContext({ deviceScaleFactor: skala, viewport: { width: 826 + 175, height: 672 + 27 } });
   const page = await context.newPage();
   await page.goto(adresse);
   await page.waitForFunction(() => performance.getEntriesByName("erstes Bild").length > 0);

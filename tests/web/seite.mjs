@@ -12,6 +12,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 const [seite, desktop] = process.argv.slice(2);
+// The window's design size: the drawing area of 826 × 672 beside the panel, under the header.
+const ENTWURF = { width: 826 + 175, height: 672 + 27 };
 const arbeit = mkdtempSync(join(tmpdir(), "seite-"));
 let fehler = 0;
 const pruefe = (name, gut, zusatz = "") => {
@@ -57,7 +59,7 @@ const zustaende = [
 ];
 
 for (const skala of [1, 2]) {
-  const context = await browser.newContext({ deviceScaleFactor: skala, viewport: { width: 1100, height: 760 } });
+  const context = await browser.newContext({ deviceScaleFactor: skala, viewport: ENTWURF });
   for (const z of zustaende) {
     const page = await context.newPage();
     await page.goto(adresse);
@@ -115,7 +117,7 @@ function gleicheZahlen(a, b) {
   });
 }
 
-const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
+const context = await browser.newContext({ viewport: ENTWURF });
 const lektionen = join(seite, "lektionen");
 
 // An example with two tasks, the second chosen through "Aufgabe".
@@ -214,6 +216,26 @@ const lektionen = join(seite, "lektionen");
   await gleichDemExport(page, "Esc takes it away", []);
   await page.close();
 }
+// Other screens: a whiteboard's 1024 × 768 draws on the area it leaves beside the panel,
+// the page without scrolling; a phone's narrow one shows the least area scaled down.
+for (const [w, h, flaeche] of [[1024, 768, [1024 - 175, 768 - 27]], [480, 800, [660, 540]]]) {
+  const ctx = await browser.newContext({ viewport: { width: w, height: h } });
+  const page = await neueSeite(ctx);
+  await page.evaluate(() => new Promise((f) => requestAnimationFrame(() => requestAnimationFrame(f))));
+  const groesse = await page.evaluate(() => {
+    const c = document.getElementById("diagramm"), r = c.getBoundingClientRect();
+    return { breite: c.width, hoehe: c.height, gezeigt: r.width, hoch: document.documentElement.scrollHeight,
+             weit: document.documentElement.scrollWidth };
+  });
+  pruefe(`at ${w} × ${h} the picture is ${flaeche.join(" × ")}`, groesse.breite === flaeche[0] && groesse.hoehe === flaeche[1],
+         JSON.stringify(groesse));
+  await gleichDemExport(page, `and the export of that size`, ["--size", flaeche.join("x")]);
+  if (w > h) pruefe("and the page needs no scrolling", groesse.hoch <= h && groesse.weit <= w, JSON.stringify(groesse));
+  else pruefe("and is shown across the screen's width", groesse.gezeigt <= w && groesse.gezeigt >= 0.9 * w && groesse.weit <= w,
+              JSON.stringify(groesse));
+  await ctx.close();
+}
+
 // The help: F1 opens it; each part shows its guide's headings, with the anchors the links
 // use, and every link leads to a part and a heading there; Esc closes it.
 {
@@ -252,7 +274,7 @@ await context.close();
 
 // Offline: the one-file page from file://, and the served page reloaded without network.
 {
-  const ctx = await browser.newContext({ viewport: { width: 1100, height: 760 } });
+  const ctx = await browser.newContext({ viewport: ENTWURF });
   const datei = await ctx.newPage();
   await datei.goto("file://" + join(seite, "phasenlauf.html"));
   await datei.waitForFunction(() => window.phasenlauf !== undefined);
