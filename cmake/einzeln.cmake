@@ -12,6 +12,7 @@ foreach(teil modul seite hilfe)
   endif()
 endforeach()
 string(REPLACE "<link rel=\"stylesheet\" href=\"seite.css\">" "<style>\n${css}</style>" html "${html}")
+string(REGEX REPLACE "<link rel=\"preload\"[^>]*>\n" "" html "${html}")  # it is inside
 string(REPLACE "<script src=\"phasenlauf.js\"></script>" "<script>\n${modul}</script>" html "${html}")
 string(REPLACE "<script src=\"seite.js\"></script>" "<script>\n${seite}</script>\n<script>\n${hilfe}</script>" html "${html}")
 file(WRITE ${AUS} "${html}")

@@ -2,6 +2,16 @@
 # letters and circuit picture baked from the desktop (web/*.bin, checked to be current by
 # the desktop's tests), and the page's files beside it in build-web/seite/.
 set(PHASEN_SEITE ${CMAKE_BINARY_DIR}/seite)
+
+# What does not run at a redraw (lessons, files, the model's bookkeeping) is built small, so
+# that the page loads sooner; the drawing keeps the speed of -O3. (A later -O3 would not
+# undo an -Os before it: emcc keeps the request to shrink.)
+set_source_files_properties(
+  src/script/textzahl.cpp src/script/eingebautes_skript.cpp src/script/lektion.cpp
+  src/script/lektionsdatei.cpp src/diagram/dateiformate.cpp src/diagram/tabellentext.cpp
+  src/diagram/messreihe.cpp src/diagram/svgleinwand.cpp src/diagram/gebackene_glyphen.cpp
+  src/sitzung/sitzung.cpp src/sitzung/vergroesserung.cpp src/web/gebacken.cpp
+  PROPERTIES COMPILE_OPTIONS -Os)
 set(eingebettet)
 foreach(teil glyphen:eingebetteteGlyphen schaltbild:eingebettetesSchaltbild)
   string(REPLACE ":" ";" teil ${teil})

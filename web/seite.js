@@ -110,8 +110,19 @@ Phasenlauf().then((m) => {
     if (auswahl.options.length !== aufgaben)
       auswahl.replaceChildren(...Array.from({ length: aufgaben }, (_, i) => new Option(text(m._pl_aufgabentitel(i)), i)));
     auswahl.value = m._pl_aufgabe();
-    $("#tabelle").textContent = text(m._pl_tabelle(breite, hoehe));
-    if (!m._pl_simlauf()) adresseSchreiben();  // not a thousand times a second
+    nachlaufen();
+  }
+
+  // The table read aloud and the address follow once the model rests a moment: a screen
+  // reader would read every step of a slider's drag or a sweep, and a browser slows a page
+  // that rewrites its address every frame.
+  let nachlauf = 0;
+  function nachlaufen() {
+    clearTimeout(nachlauf);
+    nachlauf = setTimeout(() => {
+      $("#tabelle").textContent = text(m._pl_tabelle(breite, hoehe));
+      adresseSchreiben();
+    }, 150);
   }
 
   // --- A lesson from a file (chooser or drop) or from the examples; an error leaves all.

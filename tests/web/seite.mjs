@@ -130,7 +130,8 @@ const lektionen = join(seite, "lektionen");
   await gleichDemExport(page, "an example's second task is the export with --lesson --task 2",
     ["--lesson", join(lektionen, "kondensator-und-spule-einzeln.lektion"), "--task", "2"]);
   pruefe("the header names the task", (await page.locator("#kopf").textContent()) === (await page.locator("#aufgabe option:checked").textContent()));
-  pruefe("and the address the lesson", page.url().includes("lesson=kondensator-und-spule-einzeln.lektion") && page.url().includes("task=2"), page.url());
+  await page.waitForURL(/task=2/);
+  pruefe("and the address the lesson", page.url().includes("lesson=kondensator-und-spule-einzeln.lektion"), page.url());
   await page.close();
 }
 
@@ -208,7 +209,7 @@ const lektionen = join(seite, "lektionen");
   const page = await neueSeite(context);
   await page.locator("#diagramm").click({ position: { x: 420, y: 500 } });
   await page.keyboard.press("ArrowRight");
-  await page.evaluate(() => new Promise((f) => requestAnimationFrame(f)));
+  await page.waitForFunction(() => new URLSearchParams(location.search).get("cursor") === String(window.phasenlauf._pl_cursor()));
   const t = new URL(page.url()).searchParams.get("cursor");
   pruefe("a click sets the cursor, in the address", t !== null && Number(t) > 0, t);
   await gleichDemExport(page, "the cursor's picture is the export's with --cursor", ["--cursor", String(t)]);
