@@ -63,6 +63,7 @@ effective values in the table|--export eff.svg --values eff --view leistung|eff.
 an unknown kind of values|--export x.png --values rms|x.png|2|--values nimmt eff oder peak
 the resonance axis in decades|--export dekaden.png --view resonanz --f-axis log --R 5 --C 10 --L 300|dekaden.png|0|
 the resonance axis over a range|--export bereich.csv --view resonanz --f-range 80..105 --R 5 --C 10 --L 300 --csv international|bereich.csv|0|
+the band around f0|--export um_f0.csv --view resonanz --f-range f0 --R 5 --C 10 --L 300 --csv international|um_f0.csv|0|
 a range the wrong way round|--export x.png --view resonanz --f-range 150..50|x.png|2|--f-range erwartet VON..BIS
 the measuring cursor, asked for|--export cursor.svg --cursor 5|cursor.svg|0|
 a cursor before time began|--export x.png --cursor -1|x.png|2|--cursor erwartet eine Zeit in ms
@@ -112,6 +113,13 @@ pruefe "--cursor 5: its box with the time and uR at its peak, 9,126 V; none unas
   "grep -q '>t = 5 ms</text>' \"$arbeit/cursor.svg\" && grep -q '>uR = 9,126 V</text>' \"$arbeit/cursor.svg\" && ! grep -q 't = ' \"$arbeit/start.svg\""
 pruefe "--f-range 80..105: the numbers from 80 to 105 Hz" \
   "[ \"\$(sed -n 2p \"$arbeit/bereich.csv\" | cut -d, -f1)\" = 80 ] && [ \"\$(tail -1 \"$arbeit/bereich.csv\" | cut -d, -f1)\" = 105 ]"
+pruefe "--f-range f0: f0 ± 4 R/(2πL), 81,28 to 102,5 Hz at R 5, C 10, L 300" "/usr/bin/python3 - \"$arbeit/um_f0.csv\" <<'PY'
+import math, sys
+zeilen = open(sys.argv[1]).read().splitlines()
+f0, b = 1 / (2 * math.pi * math.sqrt(0.3 * 10e-6)), 5 / (2 * math.pi * 0.3)
+von, bis = float(zeilen[1].split(',')[0]), float(zeilen[-1].split(',')[0])
+assert abs(von - (f0 - 4 * b)) < 1e-9 and abs(bis - (f0 + 4 * b)) < 1e-9, (von, bis)
+PY"
 pruefe "--values eff: 10 V / √2 in the table, the key and P's formula say so" \
   "grep -q '>7,071 V</text>' \"$arbeit/eff.svg\" && grep -q '>Effektivwerte: Ueff = Û/√2</text>' \"$arbeit/eff.svg\" && grep -q '>P = Ueff · Ieff · cos φ</text>' \"$arbeit/eff.svg\" && grep -q '>0,416 W</text>' \"$arbeit/eff.svg\""
 # The power view's numbers as a German spreadsheet reads them (UTF-8 with its byte order

@@ -307,6 +307,11 @@ Phasenlauf().then((m) => {
       if (v !== "log" && v !== "linear") fehler.push(`f-axis=${v}: log oder linear`);
       else if ((v === "log") !== !!m._pl_schalter(2)) m._pl_umschalten(2);
     }
+    if (a.has("f-range")) {  // of the export's ranges the page has the band around f0
+      const v = a.get("f-range");
+      if (v !== "f0") fehler.push(`f-range=${v}: im Browser nur f0, der Ausschnitt um f0`);
+      else if (!m._pl_schalter(3)) m._pl_umschalten(3);
+    }
     if (a.has("cursor")) {  // after the view, which takes a cursor away
       const t = Number(a.get("cursor"));
       if (!(t >= 0)) fehler.push(`cursor=${a.get("cursor")}: eine Zeit in ms (Resonanzkurve: Hz) ab 0`);
@@ -329,6 +334,7 @@ Phasenlauf().then((m) => {
     if (m._pl_schalter(0)) a.set("values", "eff");
     if (m._pl_schalter(1)) a.set("axes", "");
     if (m._pl_schalter(2)) a.set("f-axis", "log");
+    if (m._pl_schalter(3)) a.set("f-range", "f0");
     if (m._pl_cursor() >= 0) a.set("cursor", m._pl_cursor());
     history.replaceState(null, "", "?" + a.toString());
   }

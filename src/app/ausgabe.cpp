@@ -140,6 +140,7 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
     if (b.effektiv) s.schalter[std::size_t(Schalter::effektiv)] = *b.effektiv;
     if (b.achsen) s.schalter[std::size_t(Schalter::achsen)] = true;
     if (b.fLog) s.schalter[std::size_t(Schalter::fLog)] = true;
+    if (b.umF0) s.schalter[std::size_t(Schalter::umF0)] = true;
     a = s.auftrag({b.breite, b.hoehe});
     if (b.ansichten) {  // the view and its moment; the axis' end and the switches stay
         a.ansichten.drehen = b.ansichten->drehen;

@@ -13,7 +13,7 @@ const char* const hilfetext =
     "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
     "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
     "                   [--csv deutsch|international] [--values eff|peak]\n"
-    "                   [--axes] [--f-axis log|linear] [--f-range VON..BIS]\n"
+    "                   [--axes] [--f-axis log|linear] [--f-range VON..BIS|f0]\n"
     "                   [--cursor T] [--scale 1|1.5|2]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
@@ -46,7 +46,8 @@ const char* const hilfetext =
     "                der Tabelle\n"
     "  --axes        unter den Kurven die Zeit in ms und eine Periode T\n"
     "  --f-axis      log: die Frequenzachse der Resonanzkurve in Dekaden; linear (Vorgabe)\n"
-    "  --f-range     der Ausschnitt der Frequenzachse in Hertz, etwa 50..150\n"
+    "  --f-range     der Ausschnitt der Frequenzachse in Hertz, etwa 50..150; f0: der\n"
+    "                um die Resonanz, wie „Ausschnitt um f0“\n"
     "  --cursor      der Messcursor bei T ms (Resonanzkurve: bei T Hz) mit den Werten dort\n"
     "  --scale       ein PNG mit 1, 1,5 oder 2 Bildpunkten je Pixel, wie auf einem\n"
     "                Bildschirm mit 100 %, 150 % oder 200 %\n"
@@ -150,6 +151,8 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (wert != "log" && wert != "linear")
                 return falsch("--f-axis nimmt log oder linear, nicht \"" + wert + "\"");
             b.fLog = wert == "log";
+        } else if (name == "--f-range" && wert == "f0") {
+            b.umF0 = true;
         } else if (name == "--f-range") {
             const auto punkte = wert.find("..");
             const std::string_view text = wert;
@@ -160,7 +163,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (!von || !bis || !(*bis > *von))
                 return falsch(
                     "--f-range erwartet VON..BIS in Hertz, VON ab 0 und kleiner als BIS, "
-                    "etwa 50..150, nicht \"" +
+                    "etwa 50..150, oder f0, nicht \"" +
                     wert + "\"");
             b.fVon = *von;
             b.fBis = *bis;

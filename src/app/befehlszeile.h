@@ -27,6 +27,7 @@ struct Befehlszeile {
     bool achsen = false;             // --axes: the time in ms under the curves
     bool fLog = false;               // --f-axis log: the resonance view in decades
     double fVon = -1, fBis = -1;     // --f-range A..B: the resonance view's range [Hz]
+    bool umF0 = false;               // --f-range f0: its band around f0, as "Ausschnitt um f0"
     double cursor = -1;              // --cursor T: the measuring cursor [ms, or Hz]
     double skala = 1;                // --scale: device pixels per logical pixel of a PNG
 };

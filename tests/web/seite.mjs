@@ -156,10 +156,16 @@ const lektionen = join(seite, "lektionen");
 
 // The address is a state; a bad value is named and the start values are shown.
 {
-  const suche = "?R=5&C=10&L=300&f=92&components=RCL&circuit=parallel&view=resonanz";
+  const suche = "?R=5&C=10&L=300&f=92&components=RCL&circuit=parallel&view=resonanz&f-axis=log";
+  const args = ["--R", "5", "--C", "10", "--L", "300", "--f", "92", "--components", "RCL", "--circuit", "parallel",
+                "--view", "resonanz", "--f-axis", "log"];
   const page = await neueSeite(context, suche);
-  await gleichDemExport(page, "the address' state is the export's",
-    ["--R", "5", "--C", "10", "--L", "300", "--f", "92", "--components", "RCL", "--circuit", "parallel", "--view", "resonanz"]);
+  await gleichDemExport(page, "the address' state is the export's", args);
+  // and the address the page keeps is one too: with "Ausschnitt um f0" pressed, the export's
+  await page.getByRole("button", { name: "Ausschnitt um f0" }).click();
+  await page.waitForURL(/f-range=f0/);
+  const gehalten = [...new URL(page.url()).searchParams].flatMap(([n, w]) => n === "axes" ? ["--axes"] : ["--" + n, w]);
+  await gleichDemExport(page, "the address the page keeps is the export's options", gehalten);
   await page.close();
   const falsch = await neueSeite(context, "?R=4&view=leistung");
   const meldung = await falsch.locator("#meldung").textContent();
