@@ -1,8 +1,9 @@
 // The web page in Debian's Chromium: for a table of states set through the page's
 // controls, the canvas equals the desktop's export of the same state, pixel for pixel, at
-// 100 % and 200 %; so do lessons and their tasks, the address, the cursor and the
-// downloads, a saved lesson among them; a broken lesson leaves the page; it works from file:// and offline; the sweep
-// at 1 ms makes about a thousand steps a second.
+// 100 %, 150 % and 200 %, and at other screens' sizes; so do lessons and their tasks, the
+// address, the cursor and the downloads, a saved lesson among them; a broken lesson leaves
+// the page; the help's links hold; it works from file:// and offline; the sweep at 1 ms
+// makes about a thousand steps a second.
 // Usage: node seite.mjs SEITE_ORDNER PHASENLAUF
 import { chromium } from "playwright-core";
 import { bedienen } from "./server.mjs";
@@ -58,7 +59,7 @@ const zustaende = [
     args: ["--circuit", "parallel", "--R", "100", "--C", "10", "--L", "300", "--f", "92", "--view", "leistung"] },
 ];
 
-for (const skala of [1, 2]) {
+for (const skala of [1, 1.5, 2]) {
   const context = await browser.newContext({ deviceScaleFactor: skala, viewport: ENTWURF });
   for (const z of zustaende) {
     const page = await context.newPage();
