@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "diagram/diagramm.h"
+
 namespace {
 constexpr std::uint32_t weiss = 0xFFFFFFFF, schwarz = 0xFF000000;
 
@@ -99,5 +101,39 @@ TEST_F(Puffer, GlyphenEinmalJeSchriftUndAmRandGeschnitten) {
     c.Font.Style = fett;
     c.TextOut(0, 0, "A");
     EXPECT_EQ(quelle.gefragt, 2);
+}
+
+// A canvas' byte order (R, G, B, A in memory) gives every pixel of a whole diagram, with
+// text mixed on colours and a picture drawn in, with red and blue swapped, nothing else.
+TEST(Byteordnung, RgbaIstArgbMitRotUndBlauGetauscht) {
+    std::vector<std::uint32_t> bunt(30 * 12);
+    for (std::size_t i = 0; i < bunt.size(); ++i)
+        bunt[i] = 0xFF000000u | std::uint32_t(i * 0x10305);
+    Ansichten leistung, achsen;
+    leistung.leistung = leistung.effektiv = true;
+    achsen.achsen = true;
+    achsen.cursor = 4;
+    Zeichenauftrag auftraege[] = {
+        {{100, 50, 60, 50, true, true, true}, achsen},
+        {{5, 10, 300, 92, true, true, true, true}, leistung},
+    };
+    for (Zeichenauftrag& a : auftraege) {
+        a.schaltbild = {30, 12, 30, bunt.data()};
+        const int w = a.flaeche.breite, h = a.flaeche.hoehe;
+        std::vector<std::uint32_t> argb(std::size_t(w) * h), rgba(argb.size());
+        Balken quelle;
+        Pixelleinwand c(quelle);
+        c.ziel({w, h, w, argb.data()});
+        zeichneDiagramm(c, a);
+        c.ziel({w, h, w, rgba.data(), true});
+        zeichneDiagramm(c, a);
+        std::size_t anders = 0;
+        for (std::size_t i = 0; i < argb.size(); ++i) {
+            const std::uint32_t p = argb[i];
+            anders += rgba[i] != ((p & 0xFF00FF00u) | (p & 0xFF) << 16 | (p >> 16 & 0xFF));
+        }
+        EXPECT_EQ(anders, 0u);
+        EXPECT_GT(std::count(argb.begin(), argb.end(), 0xFFFF0000u), 0);  // red there is
+    }
 }
 }  // namespace

@@ -6,7 +6,6 @@
 #include <map>
 
 namespace {
-constexpr std::uint32_t deckend = 0xFF000000u;
 constexpr int luecke = Glyphenquelle::luecke;
 
 // (hinten·(255 − a) + vorne·a) / 255, rounded, without a division.
@@ -85,17 +84,18 @@ void Pixelleinwand::ziel(const Pixelbild& b) {
     breite = b.breite;
     hoehe = b.hoehe;
     zeilenlaenge = b.zeilenlaenge;
+    rgba = b.rgba;
 }
 
 void Pixelleinwand::punkt(int x, int y, Farbe farbe) {
-    if (x >= 0 && y >= 0 && x < breite && y < hoehe) pixel[y * zeilenlaenge + x] = deckend | farbe;
+    if (x >= 0 && y >= 0 && x < breite && y < hoehe) pixel[y * zeilenlaenge + x] = wert(farbe);
 }
 
 void Pixelleinwand::waagerecht(int y, int xa, int xb, Farbe farbe) {
     if (y < 0 || y >= hoehe) return;
     xa = std::max(xa, 0);
     xb = std::min(xb, breite - 1);
-    if (xa <= xb) std::fill_n(pixel + y * zeilenlaenge + xa, xb - xa + 1, deckend | farbe);
+    if (xa <= xb) std::fill_n(pixel + y * zeilenlaenge + xa, xb - xa + 1, wert(farbe));
 }
 
 // Steps along the longer axis; the other coordinate is the exact one rounded, kept as
@@ -126,7 +126,7 @@ void Pixelleinwand::strecke(int x1, int y1, int x2, int y2, int w) {
         q = zaehler >= 0 ? zaehler / zwei_n : -((-zaehler + zwei_n - 1) / zwei_n);
         rest = zaehler - q * zwei_n;
     }
-    const std::uint32_t farbe = deckend | Pen.Color;
+    const std::uint32_t farbe = wert(Pen.Color);
     if (d == 0 && w == 1) {  // along a row or a column: no steps aside to follow
         if (neben0 < 0 || neben0 >= nebenGrenze) return;
         const std::int64_t weiter = xLaeuft ? schritt : schritt * zeilenlaenge;
@@ -172,7 +172,7 @@ void Pixelleinwand::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
     if (Brush.Style == Pinselstil::solid) {
         if (x1 < 0 && y1 < 0 && x2 > breite && y2 > hoehe && zeilenlaenge == breite)
-            std::fill_n(pixel, std::size_t(breite) * hoehe, deckend | Brush.Color);  // background
+            std::fill_n(pixel, std::size_t(breite) * hoehe, wert(Brush.Color));  // background
         else
             for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, hoehe); ++y)
                 waagerecht(y, x1 + 1, x2 - 2, Brush.Color);
@@ -293,7 +293,7 @@ void Pixelleinwand::TextOut(int x, int y, std::string_view text) {
         const int laenge = TextWidth(text);
         for (int zy = y; zy < y + s.hoehe; ++zy) waagerecht(zy, x, x + laenge - 1, Brush.Color);
     }
-    const Farbe f = Font.Color;
+    const Farbe f = wert(Font.Color) & 0xFFFFFF;  // in this target's order
     const int fr = (f >> 16) & 0xFF, fg = (f >> 8) & 0xFF, fb = f & 0xFF;
     if (weissFarbe != f) {
         for (int a = 0; a < 256; ++a)
@@ -353,6 +353,9 @@ void Pixelleinwand::Draw(int x, int y, const Bild& bild) {
     for (int by = std::max(0, -y); by < std::min(bild.hoehe, hoehe - y); ++by) {
         const std::uint32_t* __restrict von = bild.pixel + by * bild.zeilenlaenge;
         std::uint32_t* __restrict nach = pixel + (y + by) * zeilenlaenge + x;
-        for (int bx = xa; bx < xb; ++bx) nach[bx] = deckend | von[bx];
+        if (rgba)
+            for (int bx = xa; bx < xb; ++bx) nach[bx] = wert(von[bx] & 0xFFFFFF);
+        else
+            for (int bx = xa; bx < xb; ++bx) nach[bx] = deckend | von[bx];
     }
 }

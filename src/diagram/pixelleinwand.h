@@ -11,11 +11,13 @@
 
 #include "diagram/leinwand.h"
 
-// A 32-bit picture to draw into, pixels 0xAARRGGBB row by row.
+// A 32-bit picture to draw into, pixels 0xAARRGGBB row by row; or, for a canvas' image
+// data, the bytes R, G, B, A in memory (0xAABBGGRR on every face: wasm is little-endian).
 struct Pixelbild {
     int breite = 0, hoehe = 0;
     int zeilenlaenge = 0;  // pixels from one row to the next
     std::uint32_t* pixel = nullptr;
+    bool rgba = false;
 };
 
 // Where the pixel surface gets its letters: a font's line and each glyph's coverage.
@@ -59,6 +61,12 @@ class Pixelleinwand : public Leinwand {
   private:
     struct Glyphen;
     Glyphen& glyphen();
+    // A colour as this target's opaque pixel. Mixing treats the three channels alike, so
+    // the other byte order needs nothing else but the pictures drawn in.
+    std::uint32_t wert(Farbe f) const {
+        return deckend | (rgba ? (f & 0xFF) << 16 | (f & 0xFF00) | (f >> 16 & 0xFF) : f);
+    }
+    static constexpr std::uint32_t deckend = 0xFF000000u;
     void punkt(int x, int y, Farbe farbe);
     void strecke(int x1, int y1, int x2, int y2, int w);  // without its end point
     void ellipse(int x1, int y1, int x2, int y2, bool fuellen);
@@ -67,6 +75,7 @@ class Pixelleinwand : public Leinwand {
     Glyphenquelle& quelle;
     std::uint32_t* pixel = nullptr;
     int breite = 0, hoehe = 0, zeilenlaenge = 0;
+    bool rgba = false;
     std::vector<std::unique_ptr<Glyphen>> schriften;
     // The last figures' ends of rows and columns: the circle stands where it stood.
     struct Ellipsenraender {

@@ -2,7 +2,6 @@
 // intents as plain calls, and the diagram drawn by the pixel surface with the letters
 // baked from the desktop's font into a buffer the page puts on its canvas.
 #include <emscripten/emscripten.h>
-#include <wasm_simd128.h>
 
 #include <algorithm>
 #include <chrono>
@@ -191,23 +190,9 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* pl_zeichnen(int breite, int hoehe, double ska
     a.schaltbild = s.schaltbild(skala);
     const int w = int(breite * skala), h = int(hoehe * skala);
     s.pixel.resize(std::size_t(w) * std::size_t(h));
-    s.leinwand.ziel({w, h, w, s.pixel.data()});
+    s.leinwand.ziel({w, h, w, s.pixel.data(), true});  // in the canvas' byte order
     zeichneDiagramm(s.leinwand, a, s.vorrat);
-    // 0xAARRGGBB → the bytes R, G, B, A: four pixels a shuffle, as the picture at 200 %
-    // has 2,2 million of them.
-    std::uint32_t* p = s.pixel.data();
-    const std::size_t n = s.pixel.size();
-    const v128_t deckend = wasm_i32x4_splat(std::int32_t(0xFF000000u));
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const v128_t v = wasm_v128_load(p + i);
-        wasm_v128_store(p + i, wasm_v128_or(wasm_i8x16_shuffle(v, v, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9,
-                                                               8, 11, 14, 13, 12, 15),
-                                            deckend));
-    }
-    for (; i < n; ++i)
-        p[i] = 0xFF000000u | (p[i] & 0xFF) << 16 | (p[i] & 0xFF00) | (p[i] >> 16 & 0xFF);
-    return reinterpret_cast<std::uint8_t*>(p);
+    return reinterpret_cast<std::uint8_t*>(s.pixel.data());
 }
 
 // --- Saving: the vector picture, the numbers behind the view (0: for a German

@@ -1,6 +1,7 @@
 // Measures the page in Debian's Chromium (figures, not a test): the first picture after
-// navigation, a redraw's median and 95th percentile at 826 × 672 at 100 % and 200 %, the
-// frames of a slider dragged for two seconds, and the module's size gzipped.
+// navigation, a redraw's median (and the module's drawing in it) and 95th percentile at
+// 826 × 672 at 100 % and 200 %, the frames of a slider dragged for two seconds, and the
+// module's size gzipped.
 // Usage: node messen.mjs SEITE_ORDNER
 import { chromium } from "playwright-core";
 import { bedienen } from "./server.mjs";
@@ -20,15 +21,17 @@ for (const skala of [1, 2]) {
   const erstes = await page.evaluate(() => performance.getEntriesByName("erstes Bild")[0].startTime);
   const zeiten = await page.evaluate((s) => {
     const m = window.phasenlauf, ctx = document.getElementById("diagramm").getContext("2d");
-    const w = Math.floor(826 * s), h = Math.floor(672 * s), t = [];
+    const w = Math.floor(826 * s), h = Math.floor(672 * s), t = [], zeichnen = [];
     for (let i = 0; i < 200; i++) {
       m._pl_setzen(0, 100 + (i % 50));
       const a = performance.now();
       const z = m._pl_zeichnen(826, 672, s);
+      zeichnen.push(performance.now() - a);
       ctx.putImageData(new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, z, w * h * 4), w, h), 0, 0);
       t.push(performance.now() - a);
     }
-    return t.sort((x, y) => x - y);
+    zeichnen.sort((x, y) => x - y);
+    return { alles: t.sort((x, y) => x - y), zeichnen: zeichnen[100] };
   }, skala);
   // A drag: the slider's value changes every frame for two seconds, as a hand moves it.
   const luecken = await page.evaluate(() => new Promise((fertig) => {
@@ -45,9 +48,10 @@ for (const skala of [1, 2]) {
     }
     requestAnimationFrame(schritt);
   }));
-  const median = zeiten[100], p95 = zeiten[190];
+  const median = zeiten.alles[100], p95 = zeiten.alles[190];
   console.log(`${skala * 100} %: first picture ${erstes.toFixed(0)} ms after navigation; ` +
-              `redraw median ${median.toFixed(2)} ms, p95 ${p95.toFixed(2)} ms; ` +
+              `redraw median ${median.toFixed(2)} ms (of which drawing ${zeiten.zeichnen.toFixed(2)} ms), ` +
+              `p95 ${p95.toFixed(2)} ms; ` +
               `drag: ${luecken.bilder} frames in 2 s, ${luecken.ueber20} gaps over 20 ms`);
   await context.close();
 }
