@@ -5,7 +5,6 @@
 "use strict";
 
 const KLEINSTE = [660, 540];  // the least drawing area; a smaller one shows it scaled down
-const SKALEN = [1, 1.5, 2];       // the ratios whose letters are baked
 const GROESSTE_LEKTION = 1 << 20;
 
 Phasenlauf().then((m) => {
@@ -19,15 +18,13 @@ Phasenlauf().then((m) => {
   let gezeichnet = -1, gespiegelt = -1, skala = 0, lektionsname = "";
   // The drawing area in logical pixels: what the page leaves beside the panel, as the
   // window's is, and shown smaller where that is less than the least.
-  let breite = 0, hoehe = 0;
+  let breite = 0, hoehe = 0, verkleinert = 1;
   const flaeche = $("#flaeche");
   function flaecheMessen() {
     const r = flaeche.getBoundingClientRect();
     breite = Math.max(KLEINSTE[0], Math.floor(r.width));
     hoehe = Math.max(KLEINSTE[1], Math.floor(r.height));
-    const verkleinert = Math.min(1, r.width / breite, r.height / hoehe);
-    canvas.style.width = breite * verkleinert + "px";
-    canvas.style.height = hoehe * verkleinert + "px";
+    verkleinert = Math.min(1, r.width / breite, r.height / hoehe);
     gezeichnet = -1;
   }
   flaecheMessen();
@@ -47,11 +44,9 @@ Phasenlauf().then((m) => {
   $("#meldung").addEventListener("click", () => melden(""));
   document.addEventListener("keydown", (e) => e.key === "Escape" && melden(""));
 
-  // The baked ratio nearest the screen's; the browser scales the rest of the way.
-  function geraeteskala() {
-    const dpr = window.devicePixelRatio || 1;
-    return SKALEN.reduce((a, b) => (Math.abs(b - dpr) < Math.abs(a - dpr) ? b : a));
-  }
+  // The screen's device pixels per CSS pixel, the browser's zoom included: the picture is
+  // drawn at exactly these, so it is crisp at every zoom.
+  const geraeteskala = () => Math.min(4, Math.max(0.5, window.devicePixelRatio || 1));
 
   // Drawn when the model changed, the ratio or the area did, or the phasors turn; the
   // controls follow only a change of the model.
@@ -65,6 +60,9 @@ Phasenlauf().then((m) => {
       canvas.width = w;
       canvas.height = h;
     }
+    // A picture's pixel on each of the screen's (where the area is not too small).
+    canvas.style.width = (w / s) * verkleinert + "px";
+    canvas.style.height = (h / s) * verkleinert + "px";
     const zeiger = m._pl_zeichnen(breite, hoehe, s);
     ctx.putImageData(new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, zeiger, w * h * 4), w, h), 0, 0);
     if (!performance.getEntriesByName("erstes Bild").length) performance.mark("erstes Bild");

@@ -9,7 +9,8 @@
 
 const std::uint8_t* glyphenDaten();
 std::size_t glyphenLaenge();
-// The circuit picture at that ratio (1, 1,5 or 2; another takes the nearest).
+// The circuit picture at that ratio: as baked at 1, 1,5 and 2; at another made from the
+// one at 1, as the desktop would make it.
 Bild gebackenesSchaltbild(double skala);
 
 // The example lessons that come with the program, by file name.

@@ -11,13 +11,13 @@
 
 #include "diagram/dateiformate.h"
 #include "diagram/diagramm.h"
-#include "diagram/gebackene_glyphen.h"
 #include "diagram/svgleinwand.h"
 #include "diagram/tabellentext.h"
 #include "script/eingebautes_skript.h"
 #include "script/lektionsdatei.h"
 #include "sitzung/sitzung.h"
 #include "web/gebacken.h"
+#include "web/seitenglyphen.h"
 
 namespace {
 std::int64_t jetzt() {
@@ -28,7 +28,7 @@ std::int64_t jetzt() {
 
 struct Seite {
     Sitzung sitzung{jetzt};
-    GebackeneGlyphen glyphen;
+    Seitenglyphen glyphen;
     Pixelleinwand leinwand{glyphen};
     Zeichenvorrat vorrat;
     std::vector<std::uint32_t> pixel;
@@ -45,7 +45,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int pl_start() {
     seite = new Seite;
     seite->sitzung.geaendert = [](Aenderung) { ++seite->stand; };
-    if (!seite->glyphen.laden(glyphenDaten(), glyphenLaenge())) return 0;
+    if (!seite->glyphen.gebacken.laden(glyphenDaten(), glyphenLaenge())) return 0;
     std::vector<std::string> zeilen = eingebauteLektion();
     auto varianten = variantenVon(zeilen);
     seite->sitzung.lektionNehmen(std::move(zeilen), std::move(varianten));

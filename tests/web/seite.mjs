@@ -86,6 +86,45 @@ for (const skala of [1, 1.5, 2]) {
   await context.close();
 }
 
+// At another zoom (110 %, 125 %: a Windows laptop's screen) the page draws at the screen's
+// own pixels, with the browser's letters where none were baked: one pixel of the picture for
+// each of the screen's, and the same picture. Blurred alike, it is as near the export at
+// 100 % as a resampling allows, and farther from a state a little different (R = 120); its
+// table has its letters (without them it is 0,09 away).
+function abstand(a, b, ausschnitt = "826x672+0+0") {
+  const weich = (datei) => {
+    const aus = datei.replace(/\.png$/, "_weich.png");
+    execFileSync("convert", [datei, "-resize", "826x672!", "-crop", ausschnitt, "+repage", "-blur", "0x3", aus]);
+    return aus;
+  };
+  const text = spawnSync("compare", ["-metric", "RMSE", weich(a), weich(b), "null:"]).stderr.toString();
+  return Number(/\(([\d.e-]+)\)/.exec(text)[1]);
+}
+{
+  const export_ = join(arbeit, "export_1.png"), anders = join(arbeit, "anders_1.png");
+  for (const [datei, args] of [[export_, []], [anders, ["--R", "120"]]])
+    execFileSync(desktop, ["--export", datei, ...args], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  for (const skala of [1.1, 1.25]) {
+    const context = await browser.newContext({ deviceScaleFactor: skala, viewport: ENTWURF });
+    const page = await context.newPage();
+    await page.goto(adresse);
+    await page.waitForFunction(() => window.phasenlauf !== undefined);
+    const web = join(arbeit, `web_${skala}.png`);
+    await canvasPng(page, web);
+    const g = await page.evaluate(() => {
+      const c = document.getElementById("diagramm");
+      return { w: c.width, h: c.height, geraet: c.getBoundingClientRect().width * devicePixelRatio };
+    });
+    pruefe(`at ${Math.round(skala * 100)} % the picture has the screen's pixels`,
+           g.w === Math.floor(826 * skala) && g.h === Math.floor(672 * skala) && Math.abs(g.geraet - g.w) < 0.01, JSON.stringify(g));
+    const nah = abstand(web, export_), fern = abstand(web, anders);
+    pruefe(`and is the export's picture`, nah < 0.01 && fern > 0.012, `${nah.toFixed(4)}, R = 120: ${fern.toFixed(4)}`);
+    const tabelle = abstand(web, export_, "260x160+0+30");
+    pruefe(`with the table's letters`, tabelle < 0.03, tabelle.toFixed(4));
+    await context.close();
+  }
+}
+
 async function neueSeite(context, suche = "") {
   const page = await context.newPage();
   await page.goto(adresse + suche);
