@@ -33,8 +33,9 @@ add_custom_command(
           -P ${CMAKE_SOURCE_DIR}/cmake/beispiele.cmake
   DEPENDS ${beispiellektionen} ${CMAKE_SOURCE_DIR}/cmake/beispiele.cmake VERBATIM)
 
-add_executable(phasenlauf_web src/web/seite.cpp src/web/gebacken.cpp src/web/seitenglyphen.cpp ${eingebettet}
-                              ${CMAKE_BINARY_DIR}/beispiele.cpp)
+set(seitenquellen src/web/seite.cpp src/web/gebacken.cpp src/web/seitenglyphen.cpp ${eingebettet}
+                  ${CMAKE_BINARY_DIR}/beispiele.cpp)
+add_executable(phasenlauf_web ${seitenquellen})
 target_link_libraries(phasenlauf_web PRIVATE phasen_kern)
 set_target_properties(phasenlauf_web PROPERTIES OUTPUT_NAME phasenlauf
                       RUNTIME_OUTPUT_DIRECTORY ${PHASEN_SEITE})
@@ -44,8 +45,7 @@ target_link_options(phasenlauf_web PRIVATE
   -sEXPORTED_FUNCTIONS=_malloc,_free)
 
 # The same module with its wasm inside, for the page as one file (file://, no server).
-add_executable(phasenlauf_einzeln src/web/seite.cpp src/web/gebacken.cpp src/web/seitenglyphen.cpp ${eingebettet}
-                                  ${CMAKE_BINARY_DIR}/beispiele.cpp)
+add_executable(phasenlauf_einzeln ${seitenquellen})
 target_link_libraries(phasenlauf_einzeln PRIVATE phasen_kern)
 get_target_property(optionen phasenlauf_web LINK_OPTIONS)
 target_link_options(phasenlauf_einzeln PRIVATE ${optionen} -sSINGLE_FILE=1)

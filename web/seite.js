@@ -18,7 +18,7 @@ Phasenlauf().then((m) => {
   let gezeichnet = -1, gespiegelt = -1, skala = 0, lektionsname = "";
   // The drawing area in logical pixels: what the page leaves beside the panel, as the
   // window's is, and shown smaller where that is less than the least.
-  let breite = 0, hoehe = 0, verkleinert = 1;
+  let breite = 0, hoehe = 0, verkleinert = 1, leinwandGroesse = "";
   const flaeche = $("#flaeche");
   function flaecheMessen() {
     const r = flaeche.getBoundingClientRect();
@@ -56,13 +56,15 @@ Phasenlauf().then((m) => {
     gezeichnet = stand;
     skala = s;
     const w = Math.floor(breite * s), h = Math.floor(hoehe * s);
-    if (canvas.width !== w || canvas.height !== h) {
+    const groesse = `${w}x${h}/${s}/${verkleinert}`;
+    if (groesse !== leinwandGroesse) {
+      leinwandGroesse = groesse;
       canvas.width = w;
       canvas.height = h;
+      // A picture's pixel on each of the screen's (where the area is not too small).
+      canvas.style.width = (w / s) * verkleinert + "px";
+      canvas.style.height = (h / s) * verkleinert + "px";
     }
-    // A picture's pixel on each of the screen's (where the area is not too small).
-    canvas.style.width = (w / s) * verkleinert + "px";
-    canvas.style.height = (h / s) * verkleinert + "px";
     const zeiger = m._pl_zeichnen(breite, hoehe, s);
     ctx.putImageData(new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, zeiger, w * h * 4), w, h), 0, 0);
     if (!performance.getEntriesByName("erstes Bild").length) performance.mark("erstes Bild");

@@ -40,9 +40,7 @@ std::vector<Gebacken> schaltbilder() {
     }
     return aus;
 }
-}  // namespace
 
-namespace {
 // The picture at a ratio it was not baked for, as the desktop makes one from its own:
 // smoothly (bilinear, between pixel centres) to (108 · skala, 72 · skala), rounded.
 struct Skaliert {

@@ -13,8 +13,8 @@ EM_JS(void, schriftWaehlen, (int pixel, int fett), {
                                                               : document.createElement("canvas");
         Module.schriftflaeche = flaeche.getContext("2d", {willReadFrequently : true});
     }
-    Module.schriftflaeche.font =
-        (fett ? "bold " : "") + pixel + 'px Verdana, "DejaVu Sans", sans-serif';
+    Module.schrift = (fett ? "bold " : "") + pixel + 'px Verdana, "DejaVu Sans", sans-serif';
+    Module.schriftflaeche.font = Module.schrift;
 });
 
 // The line's height and ascent, as whole pixels: height · 4096 + ascent.
@@ -31,14 +31,13 @@ EM_JS(double, browservorschub, (int code),
 
 // The letter's coverage, pen at (links, oben), into breite · hoehe bytes at ziel.
 EM_JS(void, browserdeckung,
-      (int pixel, int fett, int code, int links, int oben, int breite, int hoehe,
-       std::uint8_t* ziel),
+      (int code, int links, int oben, int breite, int hoehe, std::uint8_t* ziel),
       {
-          let c = Module.schriftflaeche;
+          const c = Module.schriftflaeche;
           if (c.canvas.width < breite || c.canvas.height < hoehe) {
               c.canvas.width = Math.max(c.canvas.width, breite);  // which forgets the font
               c.canvas.height = Math.max(c.canvas.height, hoehe);
-              c.font = (fett ? "bold " : "") + pixel + 'px Verdana, "DejaVu Sans", sans-serif';
+              c.font = Module.schrift;
           }
           c.clearRect(0, 0, breite, hoehe);
           c.fillStyle = "#000";
@@ -65,11 +64,9 @@ void Seitenglyphen::glyphe(const Schrift& s, char32_t code, Glyphe& g) {
     gebacken.glyphe(s, code, g);
     if (g.breite > 0 || g.vorschub > 0) return;
     const Zeile z = zeile(s);
-    const int pixel = GebackeneGlyphen::pixelVon(s);
-    schriftWaehlen(pixel, istFett(s));
+    schriftWaehlen(GebackeneGlyphen::pixelVon(s), istFett(s));
     g.vorschub = browservorschub(int(code));
     g.breite = int(std::ceil(g.vorschub)) + 2 * luecke;
     g.deckung.assign(std::size_t(g.breite) * std::size_t(z.hoehe), 0);
-    browserdeckung(pixel, istFett(s), int(code), luecke, z.oberlaenge, g.breite, z.hoehe,
-                   g.deckung.data());
+    browserdeckung(int(code), luecke, z.oberlaenge, g.breite, z.hoehe, g.deckung.data());
 }
