@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "diagram/diagramm.h"
+#include "script/zahlangabe.h"
 
 const char* const hilfetext =
     "Aufruf: phasenlauf [--help | --version | LEKTION]\n"
@@ -62,24 +63,6 @@ Befehlszeile nur(Befehlszeile::Auftrag auftrag, std::string meldung = {}) {
     return b;
 }
 Befehlszeile falsch(std::string meldung) { return nur(Befehlszeile::fehler, std::move(meldung)); }
-
-// A whole number, nothing else: optional sign, digits.
-std::optional<std::int64_t> ganzeZahl(const std::string& t) {
-    std::int64_t wert = 0;
-    const char* anfang = t.data() + (t.size() > 1 && t[0] == '+' ? 1 : 0);
-    const auto [ende, fehler] = std::from_chars(anfang, t.data() + t.size(), wert);
-    if (fehler != std::errc() || ende != t.data() + t.size() || anfang == ende) return {};
-    return wert;
-}
-
-// A decimal number from 0 to `hoechstens`, with a point, nothing else.
-std::optional<double> dezimalzahl(std::string_view t, double hoechstens) {
-    double wert = -1;
-    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
-    if (fehler != std::errc() || ende != t.data() + t.size() || !(wert >= 0) || wert > hoechstens)
-        return {};
-    return wert;
-}
 
 // From the smallest size at which the diagram can be read.
 bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
