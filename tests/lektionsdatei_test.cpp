@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -66,6 +67,11 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
          "kein UTF-8-Text (etwa Latin-1 oder Windows-1252): die Datei im Editor als UTF-8"},
         {"UTF-16", std::string("\xFF\xFE[\0\n\0", 6), 1,
          "als UTF-16 gespeichert: im Editor als UTF-8"},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0[\0\n", 6), 1, "als UTF-16 gespeichert"},
+        {"UTF-32", std::string("\xFF\xFE\0\0[\0\0\0\n\0\0\0", 12), 1,
+         "als UTF-32 gespeichert: im Editor als UTF-8"},
+        {"UTF-32 big-endian", std::string("\0\0\xFE\xFF\0\0\0[\0\0\0\n", 12), 1,
+         "als UTF-32 gespeichert"},
         {"überlange UTF-8-Form", mitZeile(beispiel, 2, "\xC0\xAF"), 2, "kein UTF-8-Text"},
         {"ein CR allein", mitZeile(beispiel, 2, "Titel\rmehr"), 2, "CR ohne LF"},
         // A tag that is none, with the one it most likely means.
@@ -88,8 +94,17 @@ TEST(Lektionsdatei, SchlechteDateienMitZeileUndWasErwartetWird) {
         {"kein Kondensator", mitZeile(beispiel, 14, "0"), 14, "unter 1 µF"},
         {"Leerzeichen nach der Zahl", mitZeile(beispiel, 10, "100 "), 10,
          "„100 “: Leerzeichen am Zeilenende"},
+        // Just outside the range, with the number as written, its sign too.
         {"Zahl zu groß", mitZeile(beispiel, 9, "99999999999999999999"), 9,
-         "zu groß, höchstens 2147483647"},
+         "die Zahl „99999999999999999999“ ist zu groß, höchstens 2147483647"},
+        {"Zahl eins über dem größten", mitZeile(beispiel, 9, " +2147483648"), 9,
+         "die Zahl „+2147483648“ ist zu groß, höchstens 2147483647"},
+        {"Zahl eins unter dem kleinsten", mitZeile(beispiel, 9, "-2147483649"), 9,
+         "die Zahl „-2147483649“ ist zu klein, mindestens -2147483648"},
+        {"Zahl weit unter dem kleinsten", mitZeile(beispiel, 9, "  -99999999999"), 9,
+         "die Zahl „-99999999999“ ist zu klein, mindestens -2147483648"},
+        {"zwei Vorzeichen", mitZeile(beispiel, 9, "--5"), 9,
+         "erwartet wird eine ganze Zahl, nicht „--5“"},
         {"Beschreibungszeile mit „[“", mitZeile(beispiel, 53, "[Hinweis] Miss erst."), 53,
          "eine Zeile der Beschreibung beginnt mit „[“: ein Leerzeichen davor"},
         {"zu viele Aufgaben",
@@ -232,6 +247,112 @@ TEST(Lektionsdatei, GeschriebenUndWiederGelesen) {
     EXPECT_LT(text.find("#7\n"), text.find("#C1\n"));
     EXPECT_LT(text.find("#RX\n"), text.find("#H\n"));
     EXPECT_NE(text.find("\n0100010011110\n"), std::string::npos);  // flags: C hidden
+}
+
+// Every field of a saved state, named, so that a difference says where it is.
+std::vector<std::string> felder(const Lektionsstand& s) {
+    std::vector<std::string> f;
+    auto feld = [&f](const std::string& name, const auto& wert) {
+        std::ostringstream o;
+        o << name << " = " << wert;
+        f.push_back(o.str());
+    };
+    feld("titel", s.titel);
+    for (std::size_t g = 0; g < 7; ++g) feld("gruppen " + std::to_string(g), s.gruppen[g]);
+    for (std::size_t r = 0; r < 4; ++r) {
+        const auto& g = s.regler[r];
+        feld("regler " + std::to_string(r),
+             std::to_string(g.max) + " " + std::to_string(g.min) + " " + std::to_string(g.takt) +
+                 " " + std::to_string(g.position) + " „" + g.beschriftung + "“");
+    }
+    feld("frequenzZeilen", s.frequenzZeilen);
+    for (std::size_t k = 0; k < 6; ++k) {
+        feld("kaesten " + std::to_string(k), "„" + s.kaesten[k] + "“");
+        feld("angekreuzt " + std::to_string(k), s.angekreuzt[k]);
+        feld("knoepfe " + std::to_string(k), "„" + s.knoepfe[k] + "“");
+    }
+    feld("kastenHoehe", s.kastenHoehe);
+    feld("knopfHoehe", s.knopfHoehe);
+    feld("gewaehlt", s.gewaehlt);
+    feld("frequenzText1", "„" + s.frequenzText1 + "“");
+    feld("frequenzText2", "„" + s.frequenzText2 + "“");
+    feld("hilfe", s.hilfe);
+    feld("parallel", s.parallel);
+    feld("ansicht", int(s.ansicht));
+    feld("drehen", s.drehen);
+    for (std::size_t i = 0; i < schalterAnzahl; ++i)
+        feld("schalter " + std::to_string(i), s.schalter[i]);
+    for (const std::string& z : s.beschreibung) feld("beschreibung", "„" + z + "“");
+    return f;
+}
+
+// A state written as a lesson, read back and loaded comes back as it was: the sweep's
+// choice (none too) and captions whatever they begin with.
+TEST(Lektionsdatei, ZustandUeberDieLektionZurueck) {
+    Lektionsstand grund;
+    grund.titel = "Probe";
+    grund.gruppen = {true, true, true, true, true, true, true};
+    grund.regler = {{{500, 5, 50, 120, "R ="},
+                     {100, 1, 10, 7, "C ="},
+                     {900, 2, 100, 300, "L ="},
+                     {400, 20, 20, 90, "f ="}}};
+    grund.kaesten = {"Widerstand", "Kondensator", "Spule", "", "", ""};
+    grund.angekreuzt = {true, true, true, false, false, false};
+    grund.kastenHoehe = 59;
+    grund.knoepfe = {"R", "C", "L", "f", " ", ""};
+    grund.knopfHoehe = 74;
+    grund.hilfe = 861;
+    grund.beschreibung = {"Eine Zeile"};
+    struct Fall {
+        const char* name;
+        std::function<void(Lektionsstand&)> aendern;
+    } const faelle[] = {
+        {"keine Wahl der Simulation", [](Lektionsstand& s) { s.gewaehlt = -1; }},
+        {"die Simulation verändert R", [](Lektionsstand& s) { s.gewaehlt = 0; }},
+        {"die Simulation verändert f", [](Lektionsstand& s) { s.gewaehlt = 3; }},
+        {"Beschriftungen mit „[“ vorn",
+         [](Lektionsstand& s) {
+             s.regler[0].beschriftung = "[R] =";
+             s.regler[3].beschriftung = "[";
+             s.kaesten[1] = "[C]";
+             s.kaesten[4] = "[x";
+             s.knoepfe[0] = "[R ändern]";
+             s.knoepfe[5] = "[#]";
+             s.frequenzText1 = "[Hz]";
+             s.frequenzText2 = "[12a";
+         }},
+        {"Beschriftungen mit Leerzeichen vorn und hinten",
+         [](Lektionsstand& s) {
+             s.regler[1].beschriftung = " C = ";
+             s.kaesten[0] = "  Widerstand";
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lektionsstand s = grund;
+        f.aendern(s);
+        const Lektion l = lektionLesen(lektionSchreiben(s));
+        Sitzung w;
+        w.lektionNehmen(l.zeilen, l.varianten);
+        w.aufgabeWaehlen(0);
+        EXPECT_EQ(felder(w.lektionsstand()), felder(s));
+    }
+}
+
+// A caption the file would take for a section line ("[" and digits) keeps the file a
+// lesson: written with a blank before it, which it keeps.
+TEST(Lektionsdatei, BeschriftungWieEineAbschnittszeile) {
+    Lektionsstand s;
+    s.titel = "Probe";
+    s.regler = {{{500, 5, 50, 120, "[1"}, {100, 1, 10, 7, "[2"}, {900, 2, 100, 300, "L ="},
+                 {400, 20, 20, 90, "f ="}}};
+    const Lektion l = lektionLesen(lektionSchreiben(s));
+    ASSERT_EQ(l.varianten.size(), 1u);
+    Sitzung w;
+    w.lektionNehmen(l.zeilen, l.varianten);
+    w.aufgabeWaehlen(0);
+    EXPECT_EQ(w.beschriftung[0], " [1");
+    EXPECT_EQ(w.beschriftung[1], " [2");
 }
 
 // Mutated files: an error with a line, or a lesson; never a crash or another exception.

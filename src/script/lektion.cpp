@@ -217,11 +217,16 @@ std::int32_t Lektionsleser::zahl() {
         if (ende != std::string::npos && ende + 1 < zeile.size() &&
             istTextzahl(zeile.substr(0, ende + 1)))
             throw Fehler(zitat(zeile) + ": Leerzeichen am Zeilenende");
-        const std::size_t ziffern = zeile.find_first_not_of(" +-");
-        if (ziffern != std::string::npos &&
+        // Blanks, one sign and decimal digits only: a number, just outside the range.
+        const std::size_t anfang = zeile.find_first_not_of(' ');
+        const bool vorzeichen =
+            anfang != std::string::npos && (zeile[anfang] == '+' || zeile[anfang] == '-');
+        const std::size_t ziffern = anfang == std::string::npos ? anfang : anfang + vorzeichen;
+        if (ziffern < zeile.size() &&
             zeile.find_first_not_of("0123456789", ziffern) == std::string::npos)
-            throw Fehler("die Zahl " + zitat(zeile.substr(ziffern)) +
-                         " ist zu groß, höchstens 2147483647");
+            throw Fehler("die Zahl " + zitat(zeile.substr(anfang)) +
+                         (zeile[anfang] == '-' ? " ist zu klein, mindestens -2147483648"
+                                               : " ist zu groß, höchstens 2147483647"));
         if (istTag(zeile))
             throw Fehler("erwartet wird eine ganze Zahl, nicht das Tag " + zitat(zeile) +
                          ": fehlt eine Zeile davor?");

@@ -36,10 +36,12 @@ std::vector<std::string> textzeilen(std::string_view t) {
         throw Lektionsfehler(0, "die Datei ist größer als 1 MiB und damit keine Lektion");
     if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
     if (t.empty()) throw Lektionsfehler(0, "die Datei ist leer");
-    if (t.substr(0, 2) == "\xFF\xFE" || t.substr(0, 2) == "\xFE\xFF")
-        throw Lektionsfehler(1,
-                             "die Datei ist als UTF-16 gespeichert: im Editor als UTF-8 "
-                             "speichern");
+    // UTF-32 first: its little-endian mark begins with UTF-16's.
+    using namespace std::string_view_literals;
+    const bool utf32 = t.substr(0, 4) == "\xFF\xFE\0\0"sv || t.substr(0, 4) == "\0\0\xFE\xFF"sv;
+    if (utf32 || t.substr(0, 2) == "\xFF\xFE" || t.substr(0, 2) == "\xFE\xFF")
+        throw Lektionsfehler(1, std::string("die Datei ist als ") + (utf32 ? "UTF-32" : "UTF-16") +
+                                    " gespeichert: im Editor als UTF-8 speichern");
     std::vector<std::string> zeilen(1);
     for (std::size_t i = 0; i < t.size();) {
         const int nummer = int(zeilen.size());
@@ -78,11 +80,29 @@ bool istAbschnitt(const std::string& z, std::int32_t& nummer) {
     return "[" + std::to_string(nummer) == z;
 }
 
-// A line as an operand or a description line: on one line, and not read as a "[" line.
-std::string alsZeile(std::string t) {
+// A text on one line of the file.
+std::string einzeilig(std::string t) {
     std::replace(t.begin(), t.end(), '\n', ' ');
     std::replace(t.begin(), t.end(), '\r', ' ');
+    return t;
+}
+
+// A title or a description line: a "[" first would end its block, a blank before it keeps
+// it a line of its own.
+std::string alsZeile(std::string t) {
+    t = einzeilig(std::move(t));
     if (!t.empty() && t.front() == '[') t.insert(t.begin(), ' ');
+    return t;
+}
+
+// A caption is read as the line stands, whatever it begins with; only one that looks like
+// a section line ("[" and digits) would be taken for one by the file's check, and gets
+// the blank.
+std::string alsBeschriftung(std::string t) {
+    t = einzeilig(std::move(t));
+    if (t.size() > 1 && t.front() == '[' &&
+        t.find_first_not_of("0123456789", 1) == std::string::npos)
+        t.insert(t.begin(), ' ');
     return t;
 }
 }  // namespace
@@ -174,6 +194,7 @@ Lektion lektionLesen(std::string_view bytes) {
 std::string lektionSchreiben(const Lektionsstand& s) {
     std::string t;
     auto zeile = [&t](const std::string& z) { t += alsZeile(z) + '\n'; };
+    auto beschriftung = [&t](const std::string& z) { t += alsBeschriftung(z) + '\n'; };
     auto zahl = [&t](std::int64_t n) { t += std::to_string(n) + '\n'; };
     t += "[\n";
     zeile(s.titel.empty() ? " " : s.titel);
@@ -187,15 +208,15 @@ std::string lektionSchreiben(const Lektionsstand& s) {
         if (r == 3) zahl(s.frequenzZeilen);
         const Lektionsstand::Regler& g = s.regler[r];
         zahl(g.max), zahl(g.min), zahl(g.takt), zahl(g.position);
-        zeile(g.beschriftung);
+        beschriftung(g.beschriftung);
     }
     tagzeile(tag::kasten[0]);
-    zeile(s.kaesten[0]);
+    beschriftung(s.kaesten[0]);
     zahl(s.kastenHoehe);
     for (std::size_t k = 1; k < 6; ++k)
         if (k < 3 || !s.kaesten[k].empty()) {
             tagzeile(tag::kasten[k]);
-            zeile(s.kaesten[k]);
+            beschriftung(s.kaesten[k]);
         }
     // Capacitor and coil are in unless taken out; the spare boxes only when checked.
     for (std::size_t k = 0; k < 6; ++k)
@@ -203,16 +224,17 @@ std::string lektionSchreiben(const Lektionsstand& s) {
             tagzeile(name);
     tagzeile(tag::knoepfe);
     zahl(s.knopfHoehe);
-    for (std::size_t k = 0; k < 5; ++k) zeile(s.knoepfe[k]);
+    for (std::size_t k = 0; k < 5; ++k) beschriftung(s.knoepfe[k]);
     if (!s.knoepfe[5].empty()) {
         tagzeile(tag::knopf6);
-        zeile(s.knoepfe[5]);
+        beschriftung(s.knoepfe[5]);
     }
-    tagzeile(tag::wahl[std::size_t(std::clamp(s.gewaehlt, 0, 3))]);
+    // No choice is no tag: the sweep of the reopened lesson moves nothing either.
+    if (s.gewaehlt >= 0 && s.gewaehlt < 4) tagzeile(tag::wahl[std::size_t(s.gewaehlt)]);
     for (std::size_t i = 0; i < 2; ++i)
         if (const std::string& text = i ? s.frequenzText2 : s.frequenzText1; !text.empty()) {
             tagzeile(tag::frequenzText[i]);
-            zeile(text);
+            beschriftung(text);
         }
     if (s.parallel) tagzeile(tag::parallel);
     if (s.ansicht == Ansichtsart::resonanz) tagzeile(tag::resonanzkurve);

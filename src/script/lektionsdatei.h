@@ -62,7 +62,7 @@ struct Lektionsstand {
     std::int32_t kastenHoehe = 0;              // the boxes' group
     std::array<std::string, 6> knoepfe;        // the sweep's radio buttons' captions
     std::int32_t knopfHoehe = 0;               // their group
-    int gewaehlt = 0;                          // the chosen one, 0 … 3
+    int gewaehlt = -1;                         // what the sweep moves: 0 … 3, -1 none
     std::string frequenzText1, frequenzText2;  // the frequency group's extra labels
     std::int32_t hilfe = 0;
     bool parallel = false;  // the connection and the view the task starts in

@@ -196,7 +196,7 @@ Lektionsstand Sitzung::lektionsstand() const {
     s.angekreuzt = angekreuzt;
     s.kastenHoehe = std::int32_t(hoehe[6]);
     for (std::size_t k = 0; k < 6; ++k) s.knoepfe[k] = knoepfe[k];
-    s.gewaehlt = auswahl >= 0 && auswahl < 4 ? auswahl : 0;
+    s.gewaehlt = auswahl >= 0 && auswahl < 4 ? auswahl : -1;  // R5 … r7 move nothing
     s.knopfHoehe = std::int32_t(hoehe[5]);
     s.frequenzText1 = frequenzText1;
     s.frequenzText2 = frequenzText2;
