@@ -22,5 +22,5 @@ if [ -n "$desktop" ]; then
   cmake --build "$build" -j"$(nproc)"
 else
   emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPHASEN_TESTS=OFF >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target phasenlauf_web seite_einzeln
+  cmake --build "$build" -j"$(nproc)" --target phasenlauf_web seite_einzeln seite_offline
 fi

@@ -11,7 +11,7 @@ set_source_files_properties(
   src/script/lektionsdatei.cpp src/diagram/dateiformate.cpp src/diagram/tabellentext.cpp
   src/diagram/messreihe.cpp src/diagram/svgleinwand.cpp src/diagram/gebackene_glyphen.cpp
   src/sitzung/sitzung.cpp src/sitzung/vergroesserung.cpp src/web/gebacken.cpp
-  PROPERTIES COMPILE_OPTIONS -Os)
+  src/app/befehlszeile.cpp PROPERTIES COMPILE_OPTIONS -Os)
 set(eingebettet)
 foreach(teil glyphen:eingebetteteGlyphen schaltbild:eingebettetesSchaltbild)
   string(REPLACE ":" ";" teil ${teil})
@@ -33,8 +33,10 @@ add_custom_command(
           -P ${CMAKE_SOURCE_DIR}/cmake/beispiele.cmake
   DEPENDS ${beispiellektionen} ${CMAKE_SOURCE_DIR}/cmake/beispiele.cmake VERBATIM)
 
-set(seitenquellen src/web/seite.cpp src/web/gebacken.cpp src/web/seitenglyphen.cpp ${eingebettet}
-                  ${CMAKE_BINARY_DIR}/beispiele.cpp)
+# The address is read by the command line's own reader (plain C++), so that a link takes
+# what `phasenlauf --export` takes.
+set(seitenquellen src/web/seite.cpp src/web/gebacken.cpp src/web/seitenglyphen.cpp
+                  src/app/befehlszeile.cpp ${eingebettet} ${CMAKE_BINARY_DIR}/beispiele.cpp)
 add_executable(phasenlauf_web ${seitenquellen})
 target_link_libraries(phasenlauf_web PRIVATE phasen_kern)
 set_target_properties(phasenlauf_web PROPERTIES OUTPUT_NAME phasenlauf
@@ -75,11 +77,23 @@ add_custom_target(seite_hilfe ALL DEPENDS ${PHASEN_SEITE}/hilfe.js)
 file(GLOB hilfebilder ${CMAKE_SOURCE_DIR}/docs/*.png)
 file(COPY ${hilfebilder} DESTINATION ${PHASEN_SEITE}/hilfe)
 
-# The page's own files beside the module, and the example lessons to download and change.
-set(seitendateien index.html seite.js seite.css sw.js)
+# The page's own files beside the module, its icon, and the example lessons to download
+# and change.
+set(seitendateien index.html seite.js seite.css)
 foreach(datei ${seitendateien})
   configure_file(${CMAKE_SOURCE_DIR}/web/${datei} ${PHASEN_SEITE}/${datei} COPYONLY)
 endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/resources/phasenlauf.png ${PHASEN_SEITE}/favicon.png COPYONLY)
+# The service worker, marked with the hash of the files it keeps, written once they are built.
+add_custom_command(
+  OUTPUT ${PHASEN_SEITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DORDNER=${PHASEN_SEITE} -DVORLAGE=${CMAKE_SOURCE_DIR}/web/sw.js
+          -P ${CMAKE_SOURCE_DIR}/web/sw.cmake
+  DEPENDS phasenlauf_web ${PHASEN_SEITE}/hilfe.js ${CMAKE_SOURCE_DIR}/web/sw.js
+          ${CMAKE_SOURCE_DIR}/web/sw.cmake ${CMAKE_SOURCE_DIR}/resources/phasenlauf.png
+          ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/seite.js
+          ${CMAKE_SOURCE_DIR}/web/seite.css VERBATIM)
+add_custom_target(seite_offline ALL DEPENDS ${PHASEN_SEITE}/sw.js)
 file(COPY ${beispiellektionen} DESTINATION ${PHASEN_SEITE}/lektionen)
 
 if(PHASEN_TESTS)

@@ -5,7 +5,12 @@
 "use strict";
 
 const KLEINSTE = [660, 540];  // the least drawing area; a smaller one shows it scaled down
+const GROESSTE = 8192;  // device pixels a side at most, as the module draws them
+class Zeichenfehler extends Error {}  // the module's own words why it drew nothing
 const GROESSTE_LEKTION = 1 << 20;
+
+// The panel is a form for its labels only: Enter in a field sends nothing anywhere.
+document.getElementById("tafel").addEventListener("submit", (e) => e.preventDefault());
 
 Phasenlauf().then((m) => {
   if (!m._pl_start()) throw new Error("Die Schrift des Diagramms fehlt.");
@@ -17,17 +22,17 @@ Phasenlauf().then((m) => {
   const regler = $$(".regler");
   let gezeichnet = -1, gespiegelt = -1, skala = 0, lektionsname = "";
   // The drawing area in logical pixels: what the page leaves beside the panel, as the
-  // window's is, and shown smaller where that is less than the least.
+  // window's is, shown smaller where that is less than the least, and no larger than the
+  // module draws at the screen's ratio.
   let breite = 0, hoehe = 0, verkleinert = 1, leinwandGroesse = "";
   const flaeche = $("#flaeche");
   function flaecheMessen() {
-    const r = flaeche.getBoundingClientRect();
-    breite = Math.max(KLEINSTE[0], Math.floor(r.width));
-    hoehe = Math.max(KLEINSTE[1], Math.floor(r.height));
+    const r = flaeche.getBoundingClientRect(), hoechstens = Math.floor(GROESSTE / geraeteskala());
+    breite = Math.min(hoechstens, Math.max(KLEINSTE[0], Math.floor(r.width)));
+    hoehe = Math.min(hoechstens, Math.max(KLEINSTE[1], Math.floor(r.height)));
     verkleinert = Math.min(1, r.width / breite, r.height / hoehe);
     gezeichnet = -1;
   }
-  flaecheMessen();
   new ResizeObserver(flaecheMessen).observe(flaeche);
 
   // Strings into the module's memory for one call.
@@ -41,21 +46,29 @@ Phasenlauf().then((m) => {
     $("#meldung").textContent = meldung;
     $("#meldung").hidden = !meldung;
   }
+  // Another message beside one already shown (the address', the offline use').
+  const dazumelden = (meldung) => melden($("#meldung").hidden ? meldung : $("#meldung").textContent + "\n" + meldung);
   $("#meldung").addEventListener("click", () => melden(""));
   document.addEventListener("keydown", (e) => e.key === "Escape" && melden(""));
 
   // The screen's device pixels per CSS pixel, the browser's zoom included: the picture is
   // drawn at exactly these, so it is crisp at every zoom.
   const geraeteskala = () => Math.min(4, Math.max(0.5, window.devicePixelRatio || 1));
+  flaecheMessen();
 
   // Drawn when the model changed, the ratio or the area did, or the phasors turn; the
-  // controls follow only a change of the model.
+  // controls follow only a change of the model. Throws where the module cannot draw.
   function zeichnen() {
     const stand = m._pl_stand(), s = geraeteskala();
-    if (!breite || (stand === gezeichnet && s === skala && !m._pl_drehen())) return;
+    if (s !== skala) {  // another screen or zoom: the area's cap changes with it
+      skala = s;
+      flaecheMessen();
+    }
+    if (!breite || (stand === gezeichnet && !m._pl_drehen())) return;
+    const zeiger = m._pl_zeichnen(breite, hoehe, s);
+    if (!zeiger) throw new Zeichenfehler(text(m._pl_fehler()));
     gezeichnet = stand;
-    skala = s;
-    const w = Math.floor(breite * s), h = Math.floor(hoehe * s);
+    const w = m._pl_bildBreite(), h = m._pl_bildHoehe();
     const groesse = `${w}x${h}/${s}/${verkleinert}`;
     if (groesse !== leinwandGroesse) {
       leinwandGroesse = groesse;
@@ -65,7 +78,6 @@ Phasenlauf().then((m) => {
       canvas.style.width = (w / s) * verkleinert + "px";
       canvas.style.height = (h / s) * verkleinert + "px";
     }
-    const zeiger = m._pl_zeichnen(breite, hoehe, s);
     ctx.putImageData(new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, zeiger, w * h * 4), w, h), 0, 0);
     if (!performance.getEntriesByName("erstes Bild").length) performance.mark("erstes Bild");
     if (stand !== gespiegelt) {
@@ -76,7 +88,8 @@ Phasenlauf().then((m) => {
 
   // The controls follow the model, as the desktop's do.
   function spiegeln() {
-    $("#kopf").textContent = text(m._pl_ueberschrift()) || "Phasenlauf";
+    const kopf = $("#kopf");
+    kopf.textContent = kopf.title = text(m._pl_ueberschrift()) || "Phasenlauf";
     regler.forEach((f, p) => {
       const input = f.querySelector("input");
       input.min = m._pl_min(p);
@@ -203,7 +216,31 @@ Phasenlauf().then((m) => {
     lektion: () => herunterladen(text(m._pl_lektionstext()), "text/plain", text(m._pl_lektionsdateiname())),
   };
   $$("[data-speichern]").forEach((b) => b.addEventListener("click", () => speichern[b.dataset.speichern]()));
-  $("#kopieren").addEventListener("click", () => navigator.clipboard.writeText(text(m._pl_tabelle(breite, hoehe))));
+  // Where the browser keeps the clipboard from the page (plain http, or refused), through a
+  // selected text field, as browsers have long let a click copy; else the page says so.
+  async function kopieren(inhalt) {
+    try {
+      await navigator.clipboard.writeText(inhalt);
+      return;
+    } catch {}
+    const feld = document.createElement("textarea"), fokus = document.activeElement;
+    feld.value = inhalt;
+    feld.readOnly = true;
+    feld.className = "nur-vorlesen";
+    feld.setAttribute("aria-hidden", "true");
+    document.body.append(feld);
+    feld.select();
+    let kopiert = false;
+    try {
+      kopiert = document.execCommand("copy");
+    } catch {}
+    feld.remove();
+    if (fokus) fokus.focus();
+    if (!kopiert)
+      melden("Der Browser lässt die Seite nicht in die Zwischenablage schreiben: Die Tabelle ist nicht kopiert. " +
+             "Ihre Zahlen gibt es mit „Zahlen als CSV“.");
+  }
+  $("#kopieren").addEventListener("click", () => kopieren(text(m._pl_tabelle(breite, hoehe))));
 
   // --- The help comes in a script of its own, loaded the first time it is asked for
   // (the page as one file has it already).
@@ -262,66 +299,25 @@ Phasenlauf().then((m) => {
     e.preventDefault();
   });
 
-  // --- The address: the export's options. Read once at the start (a bad value is named
-  // and the start values stay), written back as the state changes.
+  // --- The address: the export's options, read once at the start by the command line's own
+  // reader in the module (a bad value is named as `phasenlauf --export` names it, and the
+  // start values are shown), written back as the state changes.
   const NAMEN = ["R", "C", "L", "f"], ANSICHTEN = ["zeit", "resonanz", "leistung"];
+  const OPTIONEN = ["lesson", "task", ...NAMEN, "components", "circuit", "view", "values", "f-axis", "f-range", "cursor"];
   function adresseLesen() {
-    const a = new URLSearchParams(location.search), fehler = [];
-    const beispiel = a.get("lesson");
-    if (beispiel !== null) {
-      const i = Array.from({ length: m._pl_beispiele() }, (_, k) => text(m._pl_beispielname(k))).indexOf(beispiel);
-      if (i < 0) fehler.push(`lesson=${beispiel}: keine der Beispiellektionen`);
-      else beispielOeffnen(i, Math.max(0, (+a.get("task") || 1) - 1));
+    const a = new URLSearchParams(location.search);
+    const wort = (w) => mitText(w, (zeiger) => m._pl_angabe(zeiger, m.lengthBytesUTF8(w)));
+    for (const [name, wert] of a) {
+      if (name === "axes") wort("--axes");  // a switch: the page writes it as "axes="
+      else if (OPTIONEN.includes(name)) {
+        wort("--" + name);
+        wort(wert);
+      }
     }
-    NAMEN.forEach((n, p) => {
-      if (!a.has(n)) return;
-      const w = Number(a.get(n));
-      if (!Number.isInteger(w) || w < m._pl_min(p) || w > m._pl_max(p))
-        fehler.push(`${n}=${a.get(n)} liegt nicht im Bereich ${m._pl_min(p)} bis ${m._pl_max(p)}`);
-      else m._pl_setzen(p, w);
-    });
-    if (a.has("components")) {
-      const b = a.get("components");
-      if (!/^[RCL]*$/.test(b)) fehler.push(`components=${b}: nur die Buchstaben R, C und L`);
-      else "RCL".split("").forEach((c, k) => m._pl_ankreuzen(k, b.includes(c) ? 1 : 0));
-    }
-    if (a.has("circuit")) {
-      const c = a.get("circuit");
-      if (c !== "series" && c !== "parallel") fehler.push(`circuit=${c}: series oder parallel`);
-      else m._pl_setParallel(c === "parallel" ? 1 : 0);
-    }
-    if (a.has("view")) {
-      const v = a.get("view");
-      if (v === "drehen") { if (!m._pl_drehen()) m._pl_drehenUmschalten(); }
-      else if (ANSICHTEN.includes(v)) { if (v !== "zeit") m._pl_ansichtUmschalten(ANSICHTEN.indexOf(v)); }
-      else fehler.push(`view=${v}: zeit, drehen, resonanz oder leistung`);
-    }
-    if (a.has("values")) {
-      const v = a.get("values");
-      if (v !== "eff" && v !== "peak") fehler.push(`values=${v}: eff oder peak`);
-      else if ((v === "eff") !== !!m._pl_schalter(0)) m._pl_umschalten(0);
-    }
-    if (a.has("axes") && !m._pl_schalter(1)) m._pl_umschalten(1);
-    if (a.has("f-axis")) {
-      const v = a.get("f-axis");
-      if (v !== "log" && v !== "linear") fehler.push(`f-axis=${v}: log oder linear`);
-      else if ((v === "log") !== !!m._pl_schalter(2)) m._pl_umschalten(2);
-    }
-    if (a.has("f-range")) {  // of the export's ranges the page has the band around f0
-      const v = a.get("f-range");
-      if (v !== "f0") fehler.push(`f-range=${v}: im Browser nur f0, der Ausschnitt um f0`);
-      else if (!m._pl_schalter(3)) m._pl_umschalten(3);
-    }
-    if (a.has("cursor")) {  // after the view, which takes a cursor away
-      const t = Number(a.get("cursor"));
-      if (!(t >= 0)) fehler.push(`cursor=${a.get("cursor")}: eine Zeit in ms (Resonanzkurve: Hz) ab 0`);
-      else m._pl_cursorSetzen(t);
-    }
-    if (fehler.length) {
-      m._pl_aufStartwerte();
-      m._pl_cursorWeg();
-      melden("Die Adresse enthält Ungültiges, gezeigt werden die Startwerte: " + fehler.join("; ") + ".");
-    }
+    const fehler = text(m._pl_adresseNehmen());
+    if (fehler) return "Die Adresse enthält Ungültiges, gezeigt werden die Startwerte: " + fehler + ".";
+    if (a.has("lesson")) lektionsname = a.get("lesson");
+    return "";
   }
   function adresseSchreiben() {
     const a = new URLSearchParams();
@@ -333,23 +329,41 @@ Phasenlauf().then((m) => {
     a.set("view", m._pl_drehen() && m._pl_ansicht() === 0 ? "drehen" : ANSICHTEN[m._pl_ansicht()]);
     if (m._pl_schalter(0)) a.set("values", "eff");
     if (m._pl_schalter(1)) a.set("axes", "");
-    if (m._pl_schalter(2)) a.set("f-axis", "log");
-    if (m._pl_schalter(3)) a.set("f-range", "f0");
+    // The frequency axis' switches only where the picture shows that axis.
+    if (m._pl_schalter(2) && m._pl_ansicht() === 1) a.set("f-axis", "log");
+    if (m._pl_schalter(3) && m._pl_ansicht() === 1) a.set("f-range", "f0");
     if (m._pl_cursor() >= 0) a.set("cursor", m._pl_cursor());
     history.replaceState(null, "", "?" + a.toString());
   }
 
   // The sweep steps by the time passed, however seldom the browser calls; turning
-  // phasors redraw every frame.
+  // phasors redraw every frame. A frame that fails says why, once, and the next one
+  // tries again: the page never stops drawing.
+  let bildfehler = "";
   function bild() {
-    if (m._pl_simlauf()) m._pl_laufen();
-    zeichnen();
     requestAnimationFrame(bild);
+    try {
+      if (m._pl_simlauf()) m._pl_laufen();
+      zeichnen();
+      bildfehler = "";
+    } catch (e) {
+      const meldung = e instanceof Zeichenfehler ? e.message : `Das Diagramm ließ sich nicht zeichnen: ${e && e.message || e}`;
+      if (meldung !== bildfehler) melden((bildfehler = meldung));
+    }
   }
-  // Served, the page keeps itself for offline use; from a file it is whole anyway.
-  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
-    navigator.serviceWorker.register("sw.js").catch(() => {});
-  adresseLesen();
+  melden(adresseLesen());
+  // Served, the page keeps itself for offline use (from a file it is whole anyway); where
+  // the browser will not, the class should know before the network is gone.
+  if (location.protocol.startsWith("http")) {
+    const ohneNetz = "Ohne Netz lässt sich diese Seite nicht öffnen: ";
+    if (!window.isSecureContext)
+      dazumelden(ohneNetz + "Der Browser speichert sie nur, wenn sie über https kommt, nicht über http.");
+    else if (!("serviceWorker" in navigator))
+      dazumelden(ohneNetz + "Dieser Browser speichert sie nicht (etwa in einem privaten Fenster).");
+    else
+      navigator.serviceWorker.register("sw.js", { scope: "./" })
+        .catch(() => dazumelden(ohneNetz + "Der Browser hat es abgelehnt, sie zu speichern."));
+  }
   window.phasenlauf = m;  // for the page's tests
   bild();
 });

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "app/befehlszeile.h"
 #include "diagram/dateiformate.h"
 #include "diagram/diagramm.h"
 #include "diagram/svgleinwand.h"
@@ -32,12 +36,102 @@ struct Seite {
     Pixelleinwand leinwand{glyphen};
     Zeichenvorrat vorrat;
     std::vector<std::uint32_t> pixel;
-    std::string text;
+    std::string text, fehler;
+    std::vector<std::string> angaben;  // the address' options, as the command line's words
+    Groesse bild;  // the last picture's device pixels
     unsigned stand = 0;
     Bild schaltbild(double skala) const { return gebackenesSchaltbild(skala); }
 };
 
 Seite* seite = nullptr;
+
+// The largest picture a side, in device pixels: an 8K screen's width, 256 MiB of pixels.
+constexpr int groessteSeite = 8192;
+
+std::string zahl(double n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", n);
+    return text;
+}
+
+// The built-in lesson at its first task: the page's start.
+void eingebauteNehmen(Sitzung& s) {
+    std::vector<std::string> zeilen = eingebauteLektion();
+    auto varianten = variantenVon(zeilen);
+    s.lektionNehmen(std::move(zeilen), std::move(varianten));
+    s.aufgabeWaehlen(0);
+}
+
+std::string lektionOeffnen(const std::uint8_t* bytes, std::size_t laenge, const char* name) {
+    try {
+        Lektion l = lektionLesen(std::string_view(reinterpret_cast<const char*>(bytes), laenge));
+        seite->sitzung.lektionNehmen(std::move(l.zeilen), std::move(l.varianten));
+        seite->sitzung.aufgabeWaehlen(0);
+        return {};
+    } catch (const Lektionsfehler& e) {
+        return lektionsmeldung(name, e);
+    }
+}
+
+// The address' options, read as `phasenlauf --export` reads its own, applied as the export
+// applies them, with its messages: "" and the state they name, or what is wrong first.
+// `lesson` names one of the examples; of --f-range the page has only the band around f0.
+std::string adresseNehmen(const std::vector<std::string>& angaben) {
+    std::vector<std::string> argumente{"--export", "adresse.png"};
+    argumente.insert(argumente.end(), angaben.begin(), angaben.end());
+    const Befehlszeile b = leseBefehlszeile(argumente);
+    if (b.auftrag != Befehlszeile::ausgabe) return b.meldung;
+    if (b.fVon >= 0) {
+        const auto f = std::find(angaben.begin(), angaben.end(), "--f-range");
+        return "f-range=" + *(f + 1) + ": im Browser nur f0, der Ausschnitt um f0";
+    }
+    Sitzung& s = seite->sitzung;
+    if (!b.lektion.empty()) {
+        const auto& liste = beispiele();
+        const auto e = std::find_if(liste.begin(), liste.end(),
+                                    [&](const Beispiel& x) { return b.lektion == x.datei; });
+        if (e == liste.end()) return "lesson=" + b.lektion + ": keine der Beispiellektionen";
+        std::string fehler = lektionOeffnen(e->bytes, e->laenge, e->datei);
+        if (!fehler.empty()) return fehler;
+    }
+    const std::size_t aufgaben = s.aufgaben().size();
+    if (b.aufgabe && (*b.aufgabe < 1 || std::uint64_t(*b.aufgabe) > aufgaben)) {
+        std::string titel;
+        for (std::size_t i = 0; i < aufgaben; ++i)
+            titel += (i ? ", " : "") + std::to_string(i + 1) + " „" + s.aufgaben()[i].titel + "“";
+        return "--task " + std::to_string(*b.aufgabe) + ": die Lektion hat " +
+               (aufgaben == 1 ? "eine Aufgabe" : std::to_string(aufgaben) + " Aufgaben") + " (" +
+               titel + ")";
+    }
+    if (b.aufgabe) s.aufgabeWaehlen(std::size_t(*b.aufgabe - 1));
+    const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};
+    for (int i = 0; i < 4; ++i) {
+        const Regler& r = s.regler[std::size_t(i)];
+        if (werte[i] && !r.enthaelt(*werte[i]))
+            return std::string("RCLf").substr(std::size_t(i), 1) + " = " +
+                   std::to_string(*werte[i]) + " liegt außerhalb des Bereichs " +
+                   std::to_string(r.min) + " bis " + std::to_string(r.max);
+    }
+    for (int i = 0; i < 4; ++i)
+        if (werte[i]) s.setzen(i, std::int32_t(*werte[i]));
+    if (b.bauteile)
+        for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
+    if (b.parallel) s.setParallel(*b.parallel);
+    if (b.effektiv && s.an(Schalter::effektiv) != *b.effektiv) s.umschalten(Schalter::effektiv);
+    const std::pair<bool, Schalter> einschalten[] = {
+        {b.achsen, Schalter::achsen}, {b.fLog, Schalter::fLog}, {b.umF0, Schalter::umF0}};
+    for (const auto& [an, schalter] : einschalten)
+        if (an && !s.an(schalter)) s.umschalten(schalter);
+    if (b.ansichten) {
+        const Ansichtsart ziel = b.ansichten->resonanz   ? Ansichtsart::resonanz
+                                 : b.ansichten->leistung ? Ansichtsart::leistung
+                                                         : Ansichtsart::zeit;
+        if (s.ansicht != ziel) s.ansichtUmschalten(ziel == Ansichtsart::zeit ? s.ansicht : ziel);
+        if (s.drehen != b.ansichten->drehen) s.drehenUmschalten();
+    }
+    if (b.cursor >= 0) s.cursorSetzen(b.cursor);  // after the view, which takes it away
+    return {};
+}
 }  // namespace
 
 extern "C" {
@@ -46,11 +140,21 @@ EMSCRIPTEN_KEEPALIVE int pl_start() {
     seite = new Seite;
     seite->sitzung.geaendert = [](Aenderung) { ++seite->stand; };
     if (!seite->glyphen.gebacken.laden(glyphenDaten(), glyphenLaenge())) return 0;
-    std::vector<std::string> zeilen = eingebauteLektion();
-    auto varianten = variantenVon(zeilen);
-    seite->sitzung.lektionNehmen(std::move(zeilen), std::move(varianten));
-    seite->sitzung.aufgabeWaehlen(0);
+    eingebauteNehmen(seite->sitzung);
     return 1;
+}
+
+// The address: its options one word at a time, as on the command line ("--R", "5", …),
+// then taken whole; on an error what is wrong, and the page at its start.
+EMSCRIPTEN_KEEPALIVE void pl_angabe(const char* wort, std::size_t laenge) {
+    seite->angaben.emplace_back(wort, laenge);
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_adresseNehmen() {
+    Seite& s = *seite;
+    s.text = adresseNehmen(s.angaben);
+    s.angaben.clear();
+    if (!s.text.empty()) eingebauteNehmen(s.sitzung);
+    return s.text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int pl_wert(int p) { return seite->sitzung.wert(p); }
@@ -103,16 +207,8 @@ EMSCRIPTEN_KEEPALIVE void pl_cursorSchieben(int breite, int hoehe, int spalten) 
 // on the desktop, and nothing changed; else "" and the lesson at its first task.
 EMSCRIPTEN_KEEPALIVE const char* pl_lektion(const std::uint8_t* bytes, std::size_t laenge,
                                             const char* name) {
-    Seite& s = *seite;
-    try {
-        Lektion l = lektionLesen(std::string_view(reinterpret_cast<const char*>(bytes), laenge));
-        s.sitzung.lektionNehmen(std::move(l.zeilen), std::move(l.varianten));
-        s.sitzung.aufgabeWaehlen(0);
-        s.text.clear();
-    } catch (const Lektionsfehler& e) {
-        s.text = lektionsmeldung(name, e);
-    }
-    return s.text.c_str();
+    seite->text = lektionOeffnen(bytes, laenge, name);
+    return seite->text.c_str();
 }
 
 // The examples that come with the program: how many, one's name and its tasks' titles
@@ -183,17 +279,43 @@ EMSCRIPTEN_KEEPALIVE int pl_sichtbar(int gruppe) {
 EMSCRIPTEN_KEEPALIVE unsigned pl_stand() { return seite->stand; }
 
 // The diagram of this moment for an area of that many logical pixels at that ratio: the
-// address of its pixels, RGBA bytes row by row, as a canvas' ImageData holds them.
+// address of its pixels, RGBA bytes row by row, as a canvas' ImageData holds them, of
+// pl_bildBreite() × pl_bildHoehe() device pixels. On a failure null, and pl_fehler() says
+// why in German; the next call draws anew.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* pl_zeichnen(int breite, int hoehe, double skala) {
     Seite& s = *seite;
-    Zeichenauftrag a = s.sitzung.auftrag({breite, hoehe}, skala);
-    a.schaltbild = s.schaltbild(skala);
-    const int w = int(breite * skala), h = int(hoehe * skala);
-    s.pixel.resize(std::size_t(w) * std::size_t(h));
-    s.leinwand.ziel({w, h, w, s.pixel.data(), true});  // in the canvas' byte order
-    zeichneDiagramm(s.leinwand, a, s.vorrat);
+    // Rounded as Qt rounds a size, so that 569 × 1.5 is 854 rows as in the export.
+    const double wd = std::round(breite * skala), hd = std::round(hoehe * skala);
+    const int w = wd >= 1 && wd <= groessteSeite ? int(wd) : 0;
+    const int h = hd >= 1 && hd <= groessteSeite ? int(hd) : 0;
+    std::size_t bytes = 0;
+    if (!w || !h || __builtin_mul_overflow(std::size_t(w), std::size_t(h) * 4, &bytes)) {
+        s.fehler = "Ein Diagramm von " + zahl(wd) + " × " + zahl(hd) +
+                   " Bildpunkten zeichnet die Seite nicht, höchstens " + zahl(groessteSeite) +
+                   " × " + zahl(groessteSeite) + ".";
+        return nullptr;
+    }
+    try {
+        Zeichenauftrag a = s.sitzung.auftrag({breite, hoehe}, skala);
+        a.schaltbild = s.schaltbild(skala);
+        s.pixel.resize(bytes / 4);
+        s.leinwand.ziel({w, h, w, s.pixel.data(), true});  // the canvas' byte order
+        zeichneDiagramm(s.leinwand, a, s.vorrat);
+    } catch (const std::bad_alloc&) {
+        s.pixel = {};
+        s.fehler = "Für ein Diagramm von " + zahl(w) + " × " + zahl(h) +
+                   " Bildpunkten reicht der Speicher nicht.";
+        return nullptr;
+    } catch (const std::exception& e) {
+        s.fehler = std::string("Das Diagramm ließ sich nicht zeichnen: ") + e.what();
+        return nullptr;
+    }
+    s.bild = {w, h};
     return reinterpret_cast<std::uint8_t*>(s.pixel.data());
 }
+EMSCRIPTEN_KEEPALIVE int pl_bildBreite() { return seite->bild.breite; }
+EMSCRIPTEN_KEEPALIVE int pl_bildHoehe() { return seite->bild.hoehe; }
+EMSCRIPTEN_KEEPALIVE const char* pl_fehler() { return seite->fehler.c_str(); }
 
 // --- Saving: the vector picture, the numbers behind the view (0: for a German
 // spreadsheet, 1: with decimal points) and the name the desktop proposes, as the page's

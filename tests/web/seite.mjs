@@ -116,7 +116,8 @@ function abstand(a, b, ausschnitt = "826x672+0+0") {
       return { w: c.width, h: c.height, geraet: c.getBoundingClientRect().width * devicePixelRatio };
     });
     pruefe(`at ${Math.round(skala * 100)} % the picture has the screen's pixels`,
-           g.w === Math.floor(826 * skala) && g.h === Math.floor(672 * skala) && Math.abs(g.geraet - g.w) < 0.01, JSON.stringify(g));
+           g.w === Math.round(826 * skala) && g.h === Math.round(672 * skala) &&
+           Math.abs(g.geraet - g.w) <= skala / 64, JSON.stringify(g));  // within the layout's unit, 1/64 px
     const nah = abstand(web, export_), fern = abstand(web, anders);
     pruefe(`and is the export's picture`, nah < 0.01 && fern > 0.012, `${nah.toFixed(4)}, R = 120: ${fern.toFixed(4)}`);
     const tabelle = abstand(web, export_, "260x160+0+30");
@@ -209,7 +210,7 @@ const lektionen = join(seite, "lektionen");
   await page.close();
   const falsch = await neueSeite(context, "?R=4&view=leistung");
   const meldung = await falsch.locator("#meldung").textContent();
-  pruefe("a value out of range is named", meldung.includes("R=4"), meldung);
+  pruefe("a value out of range is named", meldung.includes("R = 4 liegt außerhalb"), meldung);
   await gleichDemExport(falsch, "and the start values are shown", []);
   await falsch.close();
 }
@@ -264,9 +265,11 @@ const lektionen = join(seite, "lektionen");
   await page.close();
 }
 // Other screens: a whiteboard's 1024 × 768 draws on the area it leaves beside the panel,
-// the page without scrolling; a phone's narrow one shows the least area scaled down.
-for (const [w, h, flaeche] of [[1024, 768, [1024 - 175, 768 - 27]], [480, 800, [660, 540]]]) {
-  const ctx = await browser.newContext({ viewport: { width: w, height: h } });
+// the page without scrolling; a phone's narrow one shows the least area scaled down; an
+// odd height at 150 % has the export's rows (569 × 1.5 rounds up to 854 there).
+for (const [w, h, flaeche, skala = 1] of [[1024, 768, [1024 - 175, 768 - 27]], [480, 800, [660, 540]],
+                                          [700 + 175, 569 + 27, [700, 569], 1.5]]) {
+  const ctx = await browser.newContext({ viewport: { width: w, height: h }, deviceScaleFactor: skala });
   const page = await neueSeite(ctx);
   await page.evaluate(() => new Promise((f) => requestAnimationFrame(() => requestAnimationFrame(f))));
   const groesse = await page.evaluate(() => {
@@ -274,9 +277,10 @@ for (const [w, h, flaeche] of [[1024, 768, [1024 - 175, 768 - 27]], [480, 800, [
     return { breite: c.width, hoehe: c.height, gezeigt: r.width, hoch: document.documentElement.scrollHeight,
              weit: document.documentElement.scrollWidth };
   });
-  pruefe(`at ${w} × ${h} the picture is ${flaeche.join(" × ")}`, groesse.breite === flaeche[0] && groesse.hoehe === flaeche[1],
-         JSON.stringify(groesse));
-  await gleichDemExport(page, `and the export of that size`, ["--size", flaeche.join("x")]);
+  const geraet = flaeche.map((n) => Math.round(n * skala));
+  pruefe(`at ${w} × ${h}, ${skala * 100} %, the picture is ${flaeche.join(" × ")}, ${geraet.join(" × ")} pixels`,
+         groesse.breite === geraet[0] && groesse.hoehe === geraet[1], JSON.stringify(groesse));
+  await gleichDemExport(page, `and the export of that size`, ["--size", flaeche.join("x"), "--scale", String(skala)]);
   if (w > h) pruefe("and the page needs no scrolling", groesse.hoch <= h && groesse.weit <= w, JSON.stringify(groesse));
   else pruefe("and is shown across the screen's width", groesse.gezeigt <= w && groesse.gezeigt >= 0.9 * w && groesse.weit <= w,
               JSON.stringify(groesse));
