@@ -1,7 +1,6 @@
 // The presentation zoom: Ctrl+Plus, Ctrl+Minus and Ctrl+0 scale the whole window in steps;
 // full screen takes the largest step that fits the screen, and leaving it the step before.
 // The step chosen is kept in the user's settings file for the next start.
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -16,18 +15,26 @@ QString TFInter::einstellungsdateiDesNutzers() {
            QStringLiteral("/phasenlauf/einstellungen");
 }
 
-// A file that is missing is the first start; a damaged one is left as it is and said on
-// stderr, and the window starts at 100 %.
+// A file that is missing is the first start; a damaged one, one too large to be ours, or
+// a name that is no ordinary file (a pipe would block the start, a device fill the
+// memory) is left as it is and said on stderr, and the window starts at 100 %.
 void TFInter::einstellungenLaden(const QString& datei) {
     einstellungsdatei = datei;
-    QFile f(datei);
-    if (!f.exists()) return;
+    QByteArray text;
+    QString grund;
     std::string fehler;
     std::optional<int> stufe;
-    if (f.open(QIODevice::ReadOnly) && f.size() <= 4096)
-        stufe = vergroesserung::lesen(f.readAll().toStdString(), fehler);
-    else
-        fehler = "die Datei lässt sich nicht lesen.";
+    switch (dateiLesen(QFile::encodeName(datei), 4096, text, grund)) {
+        case Gelesen::fehlt:
+            return;
+        case Gelesen::ja:
+            stufe = vergroesserung::lesen(
+                std::string_view(text.constData(), std::size_t(text.size())), fehler);
+            break;
+        case Gelesen::nein:
+            fehler = grund.toStdString();
+            break;
+    }
     if (stufe)
         zoomen(gewaehlt = *stufe);
     else
@@ -50,7 +57,7 @@ void TFInter::zoomWaehlen(int prozent) {
     if (einstellungsdatei.isEmpty()) return;
     QString grund;
     const QByteArray pfad = QFile::encodeName(einstellungsdatei);
-    if (!QDir().mkpath(QFileInfo(einstellungsdatei).absolutePath()) ||
+    if (!ordnerAnlegen(QFile::encodeName(QFileInfo(einstellungsdatei).absolutePath()), grund) ||
         !dateiSchreiben(pfad, QByteArray::fromStdString(vergroesserung::einstellungen(prozent)),
                         grund))
         std::fprintf(stderr, "phasenlauf: Einstellungen nicht gespeichert: %s\n",

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -31,6 +32,29 @@ QString grundVon(int fehler) {
             return QStringLiteral("Der Name führt über zu viele Verknüpfungen.");
         default:
             return QStringLiteral("Die Datei ließ sich nicht schreiben.");
+    }
+}
+
+// Why a name that is there is not an ordinary file to read.
+QString keineDatei(mode_t art) {
+    if (S_ISDIR(art)) return QStringLiteral("das ist ein Ordner.");
+    if (S_ISFIFO(art)) return QStringLiteral("das ist keine gewöhnliche Datei, sondern eine Pipe.");
+    if (S_ISCHR(art) || S_ISBLK(art))
+        return QStringLiteral("das ist keine gewöhnliche Datei, sondern ein Gerät.");
+    return QStringLiteral("das ist keine gewöhnliche Datei.");
+}
+
+QString lesegrundVon(int fehler) {
+    switch (fehler) {
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("keine Berechtigung, die Datei zu lesen.");
+        case ENOTDIR:
+            return QStringLiteral("ein Teil des Pfades ist kein Ordner.");
+        case ELOOP:
+            return QStringLiteral("der Name führt über zu viele Verknüpfungen.");
+        default:
+            return QStringLiteral("die Datei lässt sich nicht lesen.");
     }
 }
 
@@ -111,4 +135,78 @@ bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& gr
         grund = grundVon(fehler);
     }
     return gut;
+}
+
+bool ordnerAnlegen(const QByteArray& pfad, QString& grund) {
+    if (pfad.isEmpty() || pfad.contains('\0')) {
+        grund = QStringLiteral("Der Name ist leer.");
+        return false;
+    }
+    // Each folder from the top; one that is there is taken as it is.
+    for (qsizetype ende = pfad.indexOf('/', 1);; ende = pfad.indexOf('/', ende + 1)) {
+        const QByteArray teil = ende < 0 ? pfad : pfad.left(ende);
+        if (!teil.endsWith('/') && ::mkdir(teil.constData(), 0777) != 0) {
+            const int fehler = errno;
+            struct stat s {};
+            if (fehler != EEXIST) {
+                grund = grundVon(fehler);
+                return false;
+            }
+            if (::stat(teil.constData(), &s) != 0 || !S_ISDIR(s.st_mode)) {
+                grund = QStringLiteral("„%1“ ist kein Ordner.").arg(QFile::decodeName(teil));
+                return false;
+            }
+        }
+        if (ende < 0) return true;
+    }
+}
+
+Gelesen dateiLesen(const QByteArray& pfad, qint64 hoechstens, QByteArray& daten, QString& grund) {
+    daten.clear();
+    struct stat s {};
+    if (pfad.isEmpty() || pfad.contains('\0') || ::stat(pfad.constData(), &s) != 0) {
+        if (pfad.isEmpty() || pfad.contains('\0') || errno == ENOENT) return Gelesen::fehlt;
+        grund = lesegrundVon(errno);
+        return Gelesen::nein;
+    }
+    // A pipe would block the open, a device could read for ever: not opened at all. The
+    // name may change in between: O_NONBLOCK keeps the open from waiting, and what counts
+    // is what was opened.
+    if (!S_ISREG(s.st_mode)) {
+        grund = keineDatei(s.st_mode);
+        return Gelesen::nein;
+    }
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        grund = lesegrundVon(errno);
+        return Gelesen::nein;
+    }
+    const auto nein = [&](const QString& warum) {
+        ::close(fd);
+        daten.clear();
+        grund = warum;
+        return Gelesen::nein;
+    };
+    if (::fstat(fd, &s) != 0) return nein(lesegrundVon(errno));
+    if (!S_ISREG(s.st_mode)) return nein(keineDatei(s.st_mode));
+    const QString zuGross =
+        QStringLiteral("die Datei ist größer als %1.")
+            .arg(hoechstens % 1024 == 0 ? QStringLiteral("%1 KiB").arg(hoechstens / 1024)
+                                        : QStringLiteral("%1 Bytes").arg(hoechstens));
+    if (s.st_size > hoechstens) return nein(zuGross);
+    // One byte more than allowed tells a file that grew, or one that says it has none
+    // (as /proc's do), from one that fits.
+    daten.resize(hoechstens + 1);
+    qint64 gelesen = 0;
+    while (gelesen < daten.size()) {
+        const ssize_t n = ::read(fd, daten.data() + gelesen, std::size_t(daten.size() - gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return nein(lesegrundVon(errno));
+        if (n == 0) break;
+        gelesen += n;
+    }
+    if (gelesen > hoechstens) return nein(zuGross);
+    ::close(fd);
+    daten.truncate(gelesen);
+    return Gelesen::ja;
 }
