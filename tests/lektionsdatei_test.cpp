@@ -344,7 +344,9 @@ TEST(Lektionsdatei, ZustandUeberDieLektionZurueck) {
 TEST(Lektionsdatei, BeschriftungWieEineAbschnittszeile) {
     Lektionsstand s;
     s.titel = "Probe";
-    s.regler = {{{500, 5, 50, 120, "[1"}, {100, 1, 10, 7, "[2"}, {900, 2, 100, 300, "L ="},
+    s.regler = {{{500, 5, 50, 120, "[1"},
+                 {100, 1, 10, 7, "[2"},
+                 {900, 2, 100, 300, "L ="},
                  {400, 20, 20, 90, "f ="}}};
     const Lektion l = lektionLesen(lektionSchreiben(s));
     ASSERT_EQ(l.varianten.size(), 1u);
