@@ -58,9 +58,11 @@ bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler)
 }
 
 QStringList beispiellektionen() {
-    const QString installiert =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/phasenlauf/lektionen");
-    for (const QString& ordner : {installiert, QStringLiteral(PHASEN_QUELLE "/lektionen")}) {
+    // Installed, they lie in share/ beside the program's bin/; the build tree links them
+    // into its own share/, for its program and, one folder down, its tests.
+    const QString bei = QCoreApplication::applicationDirPath();
+    for (const QString& ordner : {bei + QStringLiteral("/../share/phasenlauf/lektionen"),
+                                  bei + QStringLiteral("/share/phasenlauf/lektionen")}) {
         const QDir d(ordner);
         if (!d.exists()) continue;
         QStringList dateien;
