@@ -1,10 +1,13 @@
 // Bakes what the web page needs of the desktop and cannot have in a browser: the letters of
-// the program's font, as Qt gives them at each size the diagram asks for at 100 %, 150 % and
-// 200 %, and the circuit picture as the window scales it for those ratios.
+// DejaVu Sans, the desktop's font where Verdana is not installed, as Qt gives them at each
+// size the diagram asks for at 100 %, 150 % and 200 %, and the circuit picture as the window
+// scales it for those ratios.
 //   backen ORDNER            writes ORDNER/glyphen.bin and ORDNER/schaltbild.bin
 //   backen --pruefen ORDNER  exit 1 where those differ from a fresh bake
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -14,9 +17,38 @@
 #include "diagram/diagramm.h"
 #include "diagram/gebackene_glyphen.h"
 #include "platform/bildleinwand.h"
+#include "platform/schrift.h"
 
 namespace {
 constexpr double skalen[] = {1, 1.5, 2};
+
+// The page's letters are DejaVu Sans as Debian's fonts-dejavu-core ships it (free: the
+// Bitstream Vera licence), never whatever the baking machine has besides, a Verdana above
+// all. Fontconfig keeps the system's rules, hinting and all, but refuses every font except
+// these files (by pattern: a refused glob would refuse the folders they lie in).
+constexpr const char* dejavu[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+
+bool nurDejaVu(const QTemporaryDir& ordner) {
+    QByteArray erlaubt;
+    for (const char* datei : dejavu) {
+        if (!QFile::exists(QString::fromLatin1(datei))) {
+            std::fprintf(stderr, "%s fehlt: bitte das Paket fonts-dejavu-core installieren\n", datei);
+            return false;
+        }
+        erlaubt += QByteArray("<pattern><patelt name=\"file\"><string>") + datei +
+                   "</string></patelt></pattern>";
+    }
+    QFile f(ordner.filePath(QStringLiteral("fonts.conf")));
+    if (!ordner.isValid() || !f.open(QIODevice::WriteOnly)) return false;
+    f.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+            "<fontconfig>\n  <include>/etc/fonts/fonts.conf</include>\n  <selectfont>\n"
+            "    <acceptfont>" + erlaubt + "</acceptfont>\n"
+            "    <rejectfont><pattern/></rejectfont>\n  </selectfont>\n</fontconfig>\n");
+    f.close();
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(f.fileName()));
+    return true;
+}
 
 // Qt's glyphs, noting each size and letter the drawing asks for.
 struct Mitschrift : QtGlyphen {
@@ -113,12 +145,22 @@ QByteArray schaltbilder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QTemporaryDir ordnerFuerSchrift;
+    if (!nurDejaVu(ordnerFuerSchrift)) return 1;
     QApplication app(argc, argv);
     const bool pruefen = argc == 3 && std::strcmp(argv[1], "--pruefen") == 0;
     if (argc != 2 && !pruefen) {
         std::fputs("Aufruf: backen [--pruefen] ORDNER\n", stderr);
         return 2;
     }
+    // The program's font, as it chooses it, is the one the bake means: regular and bold.
+    for (const bool dick : {false, true})
+        if (schriftfamilie() != QLatin1String("DejaVu Sans") ||
+            QFontInfo(schrift(12, dick)).family() != QLatin1String("DejaVu Sans")) {
+            std::fprintf(stderr, "backen: Qt gibt %s statt DejaVu Sans\n",
+                         qPrintable(QFontInfo(schrift(12, dick)).family()));
+            return 1;
+        }
     const QString ordner = QString::fromLocal8Bit(argv[argc - 1]);
     const std::pair<const char*, QByteArray> dateien[] = {{"glyphen.bin", glyphen()},
                                                           {"schaltbild.bin", schaltbilder()}};
