@@ -10,13 +10,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <functional>
 
 #include "app/befehlszeile.h"
+#include "app/speicherdialog.h"
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"
 #include "fenster_hilfe.h"
@@ -389,10 +392,10 @@ TEST(Ausgabe, OhneBauteilOffeneKlemmen) {
 }  // namespace
 
 namespace {
-// What a name may lead to. Only an ordinary file we may write is replaced (through a link
-// too, which stays a link); a pipe, a device, a folder, a link to nothing or in a circle
-// and a read-only file stay untouched, with a German reason; a name that is not UTF-8 is
-// written under exactly its bytes, and the longest name a file system takes is written.
+// What a name may lead to. Only an ordinary file we may write is replaced; a pipe, a
+// device, a folder, a link (to a file, a pipe, nothing or in a circle) and a read-only
+// file stay untouched, with a German reason; a name that is not UTF-8 is written under
+// exactly its bytes, and the longest name a file system takes is written.
 TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
     QTemporaryDir ordner;
     const QByteArray o = QFile::encodeName(ordner.path()) + '/';
@@ -421,10 +424,10 @@ TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
         const char* grund;
     } const faelle[] = {
         {"pipe", false, "keine gewöhnliche Datei"},
-        {"zur_pipe.png", false, "keine gewöhnliche Datei"},
+        {"zur_pipe.png", false, "Das ist eine Verknüpfung; sie und ihr Ziel bleiben unberührt."},
         {"null", false, "keine gewöhnliche Datei"},
         {"ordner.png", false, "Das ist ein Ordner."},
-        {"zur_datei.png", true, ""},
+        {"zur_datei.png", false, "Das ist eine Verknüpfung; sie und ihr Ziel bleiben unberührt."},
         {"neu\xff\xfe.png", true, ""},
         {"ins_leere.png", false, "Die Verknüpfung zeigt auf nichts"},
         {"kreis.png", false, "zu viele Verknüpfungen"},
@@ -445,9 +448,8 @@ TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
         ASSERT_EQ(::lstat(o + "null", &s), 0);
         EXPECT_TRUE(S_ISCHR(s.st_mode));
     }
-    ASSERT_EQ(::lstat(o + "zur_datei.png", &s), 0);
-    EXPECT_TRUE(S_ISLNK(s.st_mode));  // the link stays, its file has the new content
-    for (const char* verknuepfung : {"ins_leere.png", "kreis.png"}) {
+    for (const char* verknuepfung :
+         {"zur_datei.png", "zur_pipe.png", "ins_leere.png", "kreis.png"}) {
         ASSERT_EQ(::lstat(o + verknuepfung, &s), 0);
         EXPECT_TRUE(S_ISLNK(s.st_mode)) << verknuepfung;
     }
@@ -458,10 +460,67 @@ TEST(Ausgabe, NurGewoehnlicheDateienWerdenErsetzt) {
     EXPECT_EQ(fest.readAll(), "alt");
     QFile alt(ordner.filePath("alt.png"));
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
-    EXPECT_EQ(alt.readAll(), "neu");
+    EXPECT_EQ(alt.readAll(), "alt");                  // not written through the link
     ASSERT_EQ(::stat(o + "neu\xff\xfe.png", &s), 0);  // the very bytes
     EXPECT_EQ(QDir(ordner.path()).entryList(QStringList{".*"}, QDir::Hidden | QDir::Files),
               QStringList{});  // no temporary file left
+}
+}  // namespace
+
+namespace {
+// A link another user planted in a shared folder, klasse/blatt.png to the teacher's
+// lehrer/noten.csv: the export, the save dialog's choice and a lesson saved under that
+// name write nothing and say why in German; the marks and the link stay as they were.
+TEST(Ausgabe, GepflanzteVerknuepfungWirdNichtDurchschrieben) {
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkpath(QStringLiteral("lehrer"));
+    QDir(ordner.path()).mkpath(QStringLiteral("klasse"));
+    const QString noten = ordner.filePath(QStringLiteral("lehrer/noten.csv"));
+    {
+        QFile d(noten);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("Name;Note\nAnna;1\n");
+    }
+    const QString blatt = ordner.filePath(QStringLiteral("klasse/blatt.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../lehrer/noten.csv"), blatt));
+    auto f = neuesFenster();
+    struct Weg {
+        const char* name;
+        std::function<bool(QString& fehler)> schreiben;
+    } const wege[] = {
+        {"--export",
+         [&](QString& fehler) {
+             const Befehlszeile b = leseBefehlszeile({"--export", blatt.toStdString()});
+             Zeichenauftrag a;
+             EXPECT_TRUE(exportansicht(b, a, fehler)) << fehler.toStdString();
+             return schreiben(QByteArray(b.datei.c_str()), alsPng(alsBild(a)), fehler);
+         }},
+        {"Bild speichern",
+         [&](QString& fehler) {
+             Speicherdialog d(f.get(), f->auftrag());
+             d.setDirectory(QFileInfo(blatt).absolutePath());
+             d.selectFile(QStringLiteral("blatt.png"));
+             EXPECT_EQ(QFileInfo(d.datei()).fileName(), "blatt.png");  // the link's own name
+             return f->bildSpeichernUnter(d.datei(), d.format(), f->bild(), f->auftrag(), fehler);
+         }},
+        {"Als Lektion speichern",
+         [&](QString& fehler) { return f->lektionSpeichernUnter(blatt, fehler); }},
+    };
+    for (const Weg& w : wege) {
+        SCOPED_TRACE(w.name);
+        QString fehler;
+        EXPECT_FALSE(w.schreiben(fehler));
+        EXPECT_TRUE(fehler.endsWith(
+            QStringLiteral("Das ist eine Verknüpfung; sie und ihr Ziel bleiben unberührt.")))
+            << fehler.toStdString();
+        QFile d(noten);
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+        EXPECT_EQ(d.readAll(), "Name;Note\nAnna;1\n");
+        EXPECT_EQ(QFileInfo(blatt).symLinkTarget(), QFileInfo(noten).canonicalFilePath());
+    }
+    EXPECT_EQ(QDir(ordner.filePath(QStringLiteral("klasse")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"blatt.png"});  // no temporary file left
 }
 }  // namespace
 

@@ -87,7 +87,7 @@ an empty name|--export ""|x.png|2|--export braucht einen Dateinamen
 TABELLE
 
 # Targets that are not ordinary files stay what they are: a pipe, a device node of the
-# test's own, a link to either, and a folder. A link to a file keeps being a link.
+# test's own, a link to either, and a folder. A link to a file is not written through.
 mkfifo "$arbeit/pipe.png"; ln -s pipe.png "$arbeit/zur_pipe.png"; mkdir "$arbeit/ordner.png"
 geraet=""; mknod "$arbeit/null.png" c 1 3 2>/dev/null && geraet="null.png"  # needs root
 for ziel in pipe.png zur_pipe.png ordner.png $geraet; do
@@ -96,10 +96,12 @@ for ziel in pipe.png zur_pipe.png ordner.png $geraet; do
   pruefe "$ziel: exit 1, German reason, left as it was" \
     "[ $ist -eq 1 ] && grep -q -e 'konnte nicht gespeichert werden' \"$arbeit/fehl\" && [ \"\$(stat -c %F \"$arbeit/$ziel\")\" = \"$vorher\" ]"
 done
-echo alt >"$arbeit/datei.png"; ln -s datei.png "$arbeit/zur_datei.png"
-ist=$(exportiere --export zur_datei.png)
-pruefe "a link to a file: exit 0, still a link, its file the picture" \
-  "[ $ist -eq 0 ] && [ -L \"$arbeit/zur_datei.png\" ] && [ \"\$(file -b --mime-type \"$arbeit/datei.png\")\" = image/png ]"
+# A link another user planted in the class's folder to the teacher's marks.
+mkdir -p "$arbeit/klasse" "$arbeit/lehrer"; printf 'Name;Note\nAnna;1\n' >"$arbeit/lehrer/noten.csv"
+cp "$arbeit/lehrer/noten.csv" "$arbeit/noten.vorher"; ln -s ../lehrer/noten.csv "$arbeit/klasse/blatt.png"
+ist=$(exportiere --export klasse/blatt.png)
+pruefe "a planted link to a file: exit 1, German reason, the link and its file untouched" \
+  "[ $ist -eq 1 ] && grep -q -e 'konnte nicht gespeichert werden. Das ist eine Verknüpfung' \"$arbeit/fehl\" && [ -L \"$arbeit/klasse/blatt.png\" ] && cmp -s \"$arbeit/lehrer/noten.csv\" \"$arbeit/noten.vorher\""
 name=$(printf 'bild\377.png')
 ist=$(exportiere --export "$name")
 pruefe "a name that is not UTF-8 keeps its bytes" "[ $ist -eq 0 ] && [ -s \"$arbeit/$name\" ]"

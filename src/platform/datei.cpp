@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -75,18 +74,19 @@ bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& gr
         grund = QStringLiteral("Der Name ist leer.");
         return false;
     }
-    // What the name leads to, links followed: an ordinary file is replaced, a folder, a
-    // device or a pipe stays as it is. A link to a file keeps its place; its file is new.
-    QByteArray ziel = pfad;
+    // What stands under the name itself: only an ordinary file is replaced. A link is
+    // never written through (another user may have planted it to a file of ours), nor
+    // replaced; a folder, a device or a pipe stays as it is.
     struct stat vorher {
-    }, name{};
-    const bool gab = ::stat(pfad.constData(), &vorher) == 0;
-    // A link that leads nowhere (or round in a circle) is not ours to replace by a file.
-    if (!gab && ::lstat(pfad.constData(), &name) == 0 && S_ISLNK(name.st_mode)) {
-        grund = errno == ELOOP ? grundVon(ELOOP)
-                               : QStringLiteral(
-                                     "Die Verknüpfung zeigt auf nichts; sie bleibt "
-                                     "unberührt.");
+    }, ziel{};
+    const bool gab = ::lstat(pfad.constData(), &vorher) == 0;
+    if (gab && S_ISLNK(vorher.st_mode)) {
+        grund =
+            ::stat(pfad.constData(), &ziel) == 0
+                ? QStringLiteral("Das ist eine Verknüpfung; sie und ihr Ziel bleiben unberührt.")
+            : errno == ELOOP
+                ? grundVon(ELOOP)
+                : QStringLiteral("Die Verknüpfung zeigt auf nichts; sie bleibt unberührt.");
         return false;
     }
     if (gab && S_ISDIR(vorher.st_mode)) {
@@ -105,15 +105,12 @@ bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& gr
         grund = grundVon(EACCES);
         return false;
     }
-    if (gab) {
-        char echt[PATH_MAX];
-        if (::realpath(pfad.constData(), echt)) ziel = echt;
-    }
     // A short temporary name in the same folder: the name itself may be as long as the
-    // file system allows.
-    const qsizetype schnitt = ziel.lastIndexOf('/');
+    // file system allows. The rename replaces whatever then stands under the name, a link
+    // put there meanwhile too, and never writes into what that leads to.
+    const qsizetype schnitt = pfad.lastIndexOf('/');
     QByteArray vorlage =
-        (schnitt < 0 ? QByteArray() : ziel.left(schnitt + 1)) + ".phasenlauf-XXXXXX";
+        (schnitt < 0 ? QByteArray() : pfad.left(schnitt + 1)) + ".phasenlauf-XXXXXX";
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0) {
         grund = grundVon(errno);
@@ -126,7 +123,7 @@ bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& gr
     bool gut = alles(fd, daten) && ::fchmod(fd, rechte) == 0 && ::fsync(fd) == 0;
     int fehler = errno;
     gut = ::close(fd) == 0 && gut;
-    if (gut && ::rename(vorlage.constData(), ziel.constData()) != 0) {
+    if (gut && ::rename(vorlage.constData(), pfad.constData()) != 0) {
         gut = false;
         fehler = errno;
     }

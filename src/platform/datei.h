@@ -1,6 +1,7 @@
 // A file written whole or not at all: through a temporary file in the target's folder,
-// renamed over the target once complete. Only an ordinary file is ever replaced; the
-// name is taken byte for byte as given. And a small file read without ever blocking.
+// renamed over the target once complete. Only an ordinary file is ever replaced: a link
+// is neither written through nor replaced. The name is taken byte for byte as given.
+// And a small file read without ever blocking.
 #pragma once
 #include <QByteArray>
 #include <QString>
