@@ -2,8 +2,8 @@
 # What a school installs: a Release build, installed stripped, the desktop entry and the
 # AppStream metainfo valid, and a Debian package that unpacks, starts and passes lintian
 # (manual page, changelog, copyright, hardening), whose manual page names every option of
-# --help, whose program holds no path of the build, and which a second build from a copy of
-# the source elsewhere makes again byte for byte.
+# --help, whose program holds no path of the build, whose licence is said alike everywhere,
+# and which a second build from a copy of the source elsewhere makes again byte for byte.
 # Usage: tests/paket.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +45,17 @@ for f in usr/bin/phasenlauf usr/share/applications/de.phasenlauf.Phasenlauf.desk
          usr/share/phasenlauf/lektionen/rc-glied.lektion; do
   [ -f "$arbeit/paket/$f" ] || { echo "FAILED: $f missing from the package"; exit 1; }
 done
+# The licence, said alike everywhere: LICENSE is the GPL-3's text, the metainfo and the
+# copyright file (the one for all files) name it, "Über Phasenlauf" says it.
+cmp -s LICENSE /usr/share/common-licenses/GPL-3 || { echo "FAILED: LICENSE is not the GPL-3"; exit 1; }
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$arbeit/paket/usr/share/metainfo/de.phasenlauf.Phasenlauf.metainfo.xml" ||
+  { echo "FAILED: the metainfo's project_license"; exit 1; }
+awk '/^Files: \*$/ { f = 1; next } f && /^License:/ { print $2; exit }' \
+  "$arbeit/paket/usr/share/doc/phasenlauf/copyright" | grep -qx 'GPL-3+' ||
+  { echo "FAILED: the copyright file's licence for all files"; exit 1; }
+grep -q 'GPL-3.0-or-later' docs/ueber.md.in || { echo "FAILED: Über Phasenlauf's licence"; exit 1; }
+echo "ok: GPL-3.0-or-later in LICENSE, metainfo, copyright and Über Phasenlauf"
 programm=$arbeit/paket/usr/bin/phasenlauf
 "$programm" --version | grep -q '^Phasenlauf '
 # No path of this build in the program: neither as bytes nor as Qt's UTF-16 strings.
