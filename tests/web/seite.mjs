@@ -214,6 +214,144 @@ const lektionen = join(seite, "lektionen");
   await gleichDemExport(falsch, "and the start values are shown", []);
   await falsch.close();
 }
+// The address takes exactly what the command line takes, with its messages: each value
+// alone, in the page's address and as `phasenlauf --export` options. Refused alike with the
+// same words, or taken alike and drawn as the export draws it.
+{
+  const beispiel = "lesson=kondensator-und-spule-einzeln.lektion";
+  const faelle = [
+    ...["R", "C", "L", "f"].flatMap((n) => [[n, " 5"], [n, "5 "], [n, "0x5"], [n, "1e3"], [n, "5.0"], [n, ""], [n, "５"]]),
+    ["R", "+5"], ["R", "-5"], ["R", "4"], ["R", "+-5"], ["R", "99999999999999999999"], ["R", "1000"], ["R", "1001"],
+    ["f", "+50"], ["C", "100"], ["L", "1"],
+    ["cursor", ""], ["cursor", "0x5"], ["cursor", "inf"], ["cursor", "nan"], ["cursor", "-1"], ["cursor", " 5"],
+    ["cursor", "5,5"], ["cursor", "1e11"], ["cursor", "1e-400"], ["cursor", "12.5"], ["cursor", "1e1"], ["cursor", ".5"],
+    ["cursor", "5."], ["cursor", "-0"],
+    ["task", "2"], ["task", "0"], ["task", "x"], [beispiel + "&task", "2"], [beispiel + "&task", "3"], [beispiel + "&task", "+1"],
+    ["components", "RX"], ["components", ""], ["circuit", "reihe"], ["view", "Resonanz"], ["values", "rms"], ["view=resonanz&f-axis", "dB"],
+    ["R=5&R", "6"],
+  ];
+  const abweichend = [];
+  let verweigert = 0, genommen = 0;
+  for (const [name, wert] of faelle) {
+    const suche = "?" + name + "=" + encodeURIComponent(wert);
+    const args = [];
+    for (const [n, w] of new URLSearchParams(suche))
+      args.push("--" + n, n === "lesson" ? join(lektionen, w) : w);
+    const lauf = spawnSync(desktop, ["--export", join(arbeit, "adresse.png"), ...args],
+                           { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+    const desktopMeldung = lauf.stderr.toString().trim().replace(/^phasenlauf: /, "").replace(/; siehe phasenlauf --help$/, "");
+    const page = await neueSeite(context, suche);
+    const meldung = (await page.locator("#meldung").isVisible()) ? await page.locator("#meldung").textContent() : "";
+    if (lauf.status === 0) {
+      genommen++;
+      const web = join(arbeit, "adresse_web.png");
+      await canvasPng(page, web);
+      const n = unterschied(web, join(arbeit, "adresse.png"));
+      if (meldung || n !== "0") abweichend.push(`${suche}: the export takes it; the page says "${meldung}", ${n} pixels differ`);
+    } else {
+      verweigert++;
+      const erwartet = `Die Adresse enthält Ungültiges, gezeigt werden die Startwerte: ${desktopMeldung}.`;
+      if (meldung !== erwartet) abweichend.push(`${suche}: the export says "${desktopMeldung}", the page "${meldung}"`);
+    }
+    await page.close();
+  }
+  pruefe("the address takes what the command line takes, and refuses the rest with its words",
+         abweichend.length === 0 && verweigert > 0 && genommen > 0,
+         abweichend.join("\n  ") || `${genommen} taken, ${verweigert} refused`);
+}
+// What the page writes into its address it takes again: a lesson's task, every switch, the
+// cursor, no resistor; the same picture, no message.
+for (const z of [{ knoepfe: ["Effektivwerte", "Achsen beschriften"], cursor: true },
+                 { knoepfe: ["Resonanzkurve", "Frequenzachse logarithmisch", "Ausschnitt um f0"] }]) {
+  const page = await neueSeite(context);
+  await page.locator("#beispiele").selectOption({ index: 2 });
+  await page.locator(`#bauteile input[data-k="0"]`).setChecked(false);
+  for (const knopf of z.knoepfe) await page.getByRole("button", { name: knopf, exact: true }).click();
+  if (z.cursor) {
+    await page.locator("#diagramm").click({ position: { x: 420, y: 500 } });
+    await page.waitForFunction(() => new URLSearchParams(location.search).get("cursor") === String(window.phasenlauf._pl_cursor()));
+  } else {
+    await page.waitForURL(/f-range=f0/);
+  }
+  const vorher = join(arbeit, "geschrieben.png"), nachher = join(arbeit, "gelesen.png");
+  await canvasPng(page, vorher);
+  const url = page.url();
+  await page.close();
+  const wieder = await context.newPage();
+  await wieder.goto(url);
+  await wieder.waitForFunction(() => window.phasenlauf !== undefined);
+  await canvasPng(wieder, nachher);
+  const meldung = await wieder.locator("#meldung").isVisible() ? await wieder.locator("#meldung").textContent() : "";
+  pruefe("the address the page writes, opened again, is taken whole", !meldung && unterschied(vorher, nachher) === "0",
+         `${new URL(url).search} ${meldung}`);
+  await wieder.close();
+}
+// A lesson's long header (one word, no blank to break at) never widens the layout: it ends
+// in "…" with the whole in its tooltip, the panel stays on the screen, and the page draws
+// on (100 000 letters once made a drawing area too large for the memory, 700 000 one whose
+// pixels overflowed 32 bits).
+{
+  const page = await neueSeite(context);
+  const fehlerImBild = [];
+  page.on("pageerror", (e) => fehlerImBild.push(String(e)));
+  const zeilen = (await page.evaluate(() => window.phasenlauf.UTF8ToString(window.phasenlauf._pl_lektionstext()))).split("\n");
+  for (const n of [119, 100000, 700000]) {
+    const titel = "W".repeat(n), datei = join(arbeit, `lang${n}.lektion`);
+    writeFileSync(datei, [zeilen[0], titel, ...zeilen.slice(2)].join("\n"));
+    await page.locator("#datei").setInputFiles(datei);
+    // the header follows the model; a page that stopped drawing never gets there
+    const gezeigt = await page.waitForFunction((n) => document.getElementById("kopf").textContent.length === n, n,
+                                               { timeout: 10000 }).then(() => true, () => false);
+    if (!gezeigt) {
+      pruefe(`a lesson with a header of ${n} letters is shown`, false);
+      continue;
+    }
+    const l = await page.evaluate(() => {
+      const kopf = document.getElementById("kopf"), tafel = document.getElementById("tafel").getBoundingClientRect();
+      return { tafel: [tafel.left, tafel.right], breite: innerWidth, weit: document.documentElement.scrollWidth,
+               ende: getComputedStyle(kopf).textOverflow, gekuerzt: kopf.scrollWidth > kopf.clientWidth,
+               ganz: kopf.title === kopf.textContent };
+    });
+    pruefe(`a header of ${n} letters ends in "…", whole in its tooltip, and the panel stays on the screen`,
+           l.ende === "ellipsis" && l.gekuerzt && l.ganz && l.tafel[1] <= l.breite && l.tafel[0] >= l.breite - 175 &&
+           l.weit <= l.breite, JSON.stringify(l));
+    await gleichDemExport(page, "and the picture is the export's of that lesson", ["--lesson", datei]);
+  }
+  pruefe("with no error on the page", fehlerImBild.length === 0, fehlerImBild.join("; "));
+  await page.close();
+}
+// The module refuses a picture it cannot hold, says why and draws the next; a frame that
+// fails names its error in the message area, and the next frame draws again.
+{
+  const page = await neueSeite(context);
+  const antworten = await page.evaluate(() => {
+    const m = window.phasenlauf;
+    return [[1233418, 672, 1], [8600000, 672, 1], [826, 672, 1e4], [0, 672, 1]].map(([w, h, s]) => {
+      try {
+        const zeiger = m._pl_zeichnen(w, h, s), fehler = m.UTF8ToString(m._pl_fehler());
+        const danach = m._pl_zeichnen(826, 672, 1) !== 0 && m._pl_bildBreite() === 826 && m._pl_bildHoehe() === 672;
+        return { groesse: `${w}x${h}@${s}`, zeiger, fehler, danach };
+      } catch (e) {
+        return { groesse: `${w}x${h}@${s}`, geworfen: String(e) };
+      }
+    });
+  });
+  pruefe("the module refuses a picture too large, in German, and draws the next",
+         antworten.every((a) => a.zeiger === 0 && /Bildpunkten/.test(a.fehler) && a.danach), JSON.stringify(antworten));
+  await page.evaluate(() => {
+    const m = window.phasenlauf, zeichnen = m._pl_zeichnen;
+    m._pl_zeichnen = () => {
+      m._pl_zeichnen = zeichnen;
+      throw new RangeError("Probe");
+    };
+  });
+  await page.locator('.regler[data-p="0"] input').fill("300");
+  await page.evaluate(() => new Promise((f) => requestAnimationFrame(() => requestAnimationFrame(f))));
+  const meldung = await page.locator("#meldung").isVisible() ? await page.locator("#meldung").textContent() : "";
+  pruefe("a frame's error is named", meldung === "Das Diagramm ließ sich nicht zeichnen: Probe", meldung);
+  await gleichDemExport(page, "and the next frame draws", ["--R", "300"]);
+  await page.close();
+}
 // Downloads: the picture as PNG and SVG and the numbers as CSV are the export's files.
 {
   const page = await neueSeite(context, "?R=20&C=10&L=300&f=90&view=leistung");
