@@ -5,6 +5,9 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include "platform/spinbutton.h"
@@ -372,5 +375,60 @@ TEST(Zeitgeber, HoltNachWasEinBildAufhielt) {
     nachEinemStau(300, 1);    // far behind: one now, and a new schedule from here
     nachEinemStau(2, 2);
     t.setInterval(0);
+}
+}  // namespace
+
+namespace {
+// The code units of the blocks Qt has laid out: its cost, which rises with the square of
+// a word's length within a block.
+qsizetype ausgelegt(const QPlainTextEdit& m) {
+    qsizetype n = 0;
+    for (QTextBlock b = m.document()->begin(); b.isValid(); b = b.next())
+        if (b.layout() && b.layout()->lineCount() > 0) n += b.length();
+    return n;
+}
+
+// A description line of one long word: the memo shows its beginning broken into rows
+// that fit, and Qt lays out what is shown, however long the line, which the memo keeps
+// whole. A line of ordinary words is Qt's, wrapped as before.
+TEST(Memo, LangesWortInZeilenDieQtNurZeigt) {
+    struct Fall {
+        const char* name;
+        QString zeile;
+        int bloecke;  // 0: more than a screen's rows
+    } const faelle[] = {
+        {"ein Wort von 16 KiB", QString(1 << 14, 'x'), 0},
+        {"ein Wort von 64 KiB", QString(1 << 16, 'x'), 0},
+        {"Wörter", QStringLiteral("Die Spule allein an 10 V Wechselspannung. ").repeated(4), 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QWidget fenster;
+        fenster.resize(175, 281);
+        auto* m = new Memo(&fenster, QRect(7, 24, 160, 257));
+        m->Add(QStringLiteral("Erste Zeile"));
+        m->Add(f.zeile);
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        const QImage bild = m->viewport()->grab().toImage();  // painted: laid out as shown
+        EXPECT_EQ(m->Lines(), (QStringList{"Erste Zeile", f.zeile}));
+        if (f.bloecke) {
+            EXPECT_EQ(m->document()->blockCount(), 1 + f.bloecke);
+            continue;
+        }
+        EXPECT_GT(m->document()->blockCount(), 100);
+        EXPECT_LT(ausgelegt(*m), 4096);
+        // Each row shown fits: one line of the layout per block.
+        for (QTextBlock b = m->document()->begin().next(); b.isValid(); b = b.next())
+            if (b.layout()->lineCount() > 0) ASSERT_EQ(b.layout()->lineCount(), 1);
+        // The rows drawn below the first line, up to the right edge and not beyond.
+        QRect tinte;
+        for (int y = 20; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) != bild.pixel(0, 0)) tinte |= QRect(x, y, 1, 1);
+        EXPECT_GT(tinte.height(), 200);
+        EXPECT_GT(tinte.right(), bild.width() - 30);
+        EXPECT_LT(tinte.right(), bild.width() - 1);
+    }
 }
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBoundaryFinder>
+#include <functional>
+
 #include "script/fehler.h"
 
 namespace {
@@ -57,5 +60,79 @@ TEST(Zeilenliste, SortiertOhneGrossKleinUndOhneDoppelte) {
     EXPECT_EQ(l.Count(), 4);
     // Unsorted lists keep order and duplicates.
     EXPECT_EQ(liste({"b", "a", "b"}).alle(), (QStringList{"b", "a", "b"}));
+}
+}  // namespace
+
+namespace {
+// A line broken by a measure that counts: every letter 7 wide, a wide one 16, a mark 0.
+struct Zaehlmass {
+    int aufrufe = 0;
+    qsizetype einheiten = 0;  // code units measured, together
+    qreal breite(QStringView z) const {
+        return z.front().unicode() >= 0x4E00                    ? 16
+               : z.front().category() == QChar::Mark_NonSpacing ? 0
+                                                                : 7;
+    }
+    std::function<qreal(QStringView)> messen() {
+        return [this](QStringView z) {
+            ++aufrufe;
+            einheiten += z.size();
+            return breite(z);
+        };
+    }
+};
+
+// The rows of a line, for every kind of line and at every length: the line again when
+// joined, each row within the width unless it is one letter, broken at blanks where
+// there are some, inside a word only where one is wider; and each letter measured once,
+// so that a line eight times as long costs eight times as much, never the square.
+TEST(Zeilenliste, UmbruchMisstJedesZeichenEinmal) {
+    constexpr qreal breite = 150;
+    struct Fall {
+        const char* name;
+        QString (*zeile)(int n);  // about n code units
+        bool imWort;
+    } const faelle[] = {
+        {"ein Wort ohne Blanks", [](int n) { return QString(n, 'x'); }, true},
+        {"Wörter", [](int n) { return QStringLiteral("Spule ").repeated(n / 6); }, false},
+        {"Buchstaben mit Akzent", [](int n) { return QStringLiteral("e\u0301").repeated(n / 2); },
+         true},
+        {"ein Buchstabe mit sehr vielen Akzenten",
+         [](int n) { return QStringLiteral("a") + QString(n, QChar(0x0301)); }, false},
+        {"Schriftzeichen ohne Blanks", [](int n) { return QString(n, QChar(0x6587)); }, false},
+        {"ein Wort nach Wörtern",
+         [](int n) {
+             return QStringLiteral("Die Spule ") + QString(n, 'x') + QStringLiteral(" Ende");
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        int aufrufe[2] = {};
+        for (int stufe = 0; stufe < 2; ++stufe) {
+            const QString zeile = f.zeile(stufe == 0 ? 1 << 13 : 1 << 16);
+            Zaehlmass mass;
+            const Umbruch u = zeileUmbrechen(zeile, breite, mass.messen());
+            aufrufe[stufe] = mass.aufrufe;
+            EXPECT_LE(mass.einheiten, zeile.size());
+            EXPECT_EQ(u.zeilen.join(QString()), zeile);
+            EXPECT_EQ(u.imWort, f.imWort);
+            for (const QString& z : u.zeilen) {
+                QTextBoundaryFinder zeichen(QTextBoundaryFinder::Grapheme, z);
+                qreal w = 0, ohneBlanks = 0;
+                int buchstaben = 0;
+                for (qsizetype von = 0, bis; von < z.size(); von = bis, ++buchstaben) {
+                    bis = zeichen.toNextBoundary();
+                    w += mass.breite(QStringView(z).mid(von, bis - von));
+                    if (!z[von].isSpace()) ohneBlanks = w;
+                }
+                if (buchstaben > 1) ASSERT_LE(ohneBlanks, breite) << z.left(80).toStdString();
+                // A row ends at a blank where the line has them, not inside a word.
+                if (!f.imWort && z != u.zeilen.back() && zeile.contains(' '))
+                    ASSERT_TRUE(z.endsWith(' ')) << z.toStdString();
+            }
+        }
+        EXPECT_LE(aufrufe[1], 9 * aufrufe[0]);  // the line is 8 times as long
+    }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/steuerelemente.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -8,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include "platform/farben.h"
@@ -120,7 +123,51 @@ void Memo::Clear() {
 
 void Memo::Add(const QString& zeile) {
     zeilen.append(zeile);
-    appendPlainText(zeile);
+    zeigen(zeile);
+}
+
+// Rows of our own only where Qt's wrapping would cost: a word to break, or more rows
+// than any screen shows. Any other line is Qt's, wrapped as it always was.
+void Memo::zeigen(const QString& zeile) {
+    constexpr qsizetype meisteZeilen = 200;
+    const QFontMetricsF metrik(font());
+    const auto messen = [&](QStringView z) {
+        if (z.size() != 1) return metrik.horizontalAdvance(z.toString());
+        const auto da = breiten.constFind(z.front().unicode());
+        if (da != breiten.constEnd()) return *da;
+        return *breiten.insert(z.front().unicode(), metrik.horizontalAdvance(z.front()));
+    };
+    gezeigtBei = zeilenbreite();
+    const Umbruch u = zeileUmbrechen(zeile, gezeigtBei, messen);
+    appendPlainText(u.imWort || u.zeilen.size() > meisteZeilen ? u.zeilen.join(QChar('\n'))
+                                                               : zeile);
+}
+
+void Memo::neuZeigen() {
+    clear();
+    for (const QString& z : std::as_const(zeilen)) zeigen(z);
+    moveCursor(QTextCursor::Start);
+}
+
+// The rows are broken narrower by the scroll bar that a long text brings, and by the
+// cursor's pixel Qt keeps at a row's end.
+qreal Memo::zeilenbreite() const {
+    const int leiste =
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return std::max<qreal>(
+        1, maximumViewportSize().width() - leiste - 2 * document()->documentMargin() - 1);
+}
+
+void Memo::resizeEvent(QResizeEvent* e) {
+    QPlainTextEdit::resizeEvent(e);
+    if (!zeilen.isEmpty() && zeilenbreite() != gezeigtBei) neuZeigen();
+}
+
+void Memo::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() != QEvent::FontChange && e->type() != QEvent::StyleChange) return;
+    breiten.clear();  // the widths of the new font
+    if (!zeilen.isEmpty()) neuZeigen();
 }
 
 ListBox::ListBox(QWidget* eltern, QRect ort) : QWidget(eltern) {

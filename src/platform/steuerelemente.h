@@ -3,6 +3,7 @@
 #pragma once
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -88,7 +89,10 @@ class SpinEdit : public QDoubleSpinBox {
     double gemeldet;  // the value OnChange last reported, or the first one
 };
 
-// Read-only, word-wrapped text without scroll bars, skipped by the Tab key.
+// Read-only, word-wrapped text without scroll bars, skipped by the Tab key. A line with a
+// word wider than the memo, or a very long one, is shown as rows of our own breaking, one
+// block each: Qt lays out a block whole, and a long word at a cost that grows with the
+// square of its length, where rows cost only those shown.
 class Memo : public QPlainTextEdit {
   public:
     Memo(QWidget* eltern, QRect ort);
@@ -96,8 +100,17 @@ class Memo : public QPlainTextEdit {
     void Add(const QString& zeile);
     const QStringList& Lines() const { return zeilen; }
 
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
   private:
+    void zeigen(const QString& zeile);
+    void neuZeigen();            // every line again, for a new width or font
+    qreal zeilenbreite() const;  // what a row may take, a scroll bar beside it
+    qreal gezeigtBei = -1;       // the width the rows were broken for
     QStringList zeilen;
+    QHash<char16_t, qreal> breiten;  // of single letters in the font, as measured
 };
 
 // Hidden holder of text lines.

@@ -1,7 +1,10 @@
-// An ordered list of text lines; reading outside it raises the list-index error.
+// An ordered list of text lines; reading outside it raises the list-index error. And one
+// line broken into rows of a width.
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 
 class Zeilenliste {
   public:
@@ -23,3 +26,15 @@ class Zeilenliste {
     QStringList zeilen;
     bool sortiert = false;
 };
+
+// A line broken into rows at most `breite` wide: where a line may break (after a blank, a
+// hyphen, …) as long as a row fits, inside a word only where the word alone is wider
+// (`imWort`), never inside a letter with its marks; a letter wider than a row stands alone.
+// `messen` gives the width of one letter with its marks; each is measured once, so the
+// cost grows with the line's length however long its words. The rows joined are the line.
+struct Umbruch {
+    QStringList zeilen;
+    bool imWort = false;
+};
+Umbruch zeileUmbrechen(const QString& zeile, qreal breite,
+                       const std::function<qreal(QStringView zeichen)>& messen);
