@@ -11,7 +11,7 @@ set_source_files_properties(
   src/script/lektionsdatei.cpp src/diagram/dateiformate.cpp src/diagram/tabellentext.cpp
   src/diagram/messreihe.cpp src/diagram/svgleinwand.cpp src/diagram/gebackene_glyphen.cpp
   src/sitzung/sitzung.cpp src/sitzung/vergroesserung.cpp src/web/gebacken.cpp
-  src/app/befehlszeile.cpp PROPERTIES COMPILE_OPTIONS -Os)
+  src/app/befehlszeile.cpp src/web/seite.cpp PROPERTIES COMPILE_OPTIONS -Os)
 set(eingebettet)
 foreach(teil glyphen:eingebetteteGlyphen schaltbild:eingebettetesSchaltbild)
   string(REPLACE ":" ";" teil ${teil})
