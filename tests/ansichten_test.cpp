@@ -404,8 +404,8 @@ TEST(Achsen, ZeitInMsUndEinePeriode) {
 }
 
 // The value axis' numbers stand at the height of what they say: read off the ticks, the
-// drawn curve's peak is the model's amplitude within a pixel. Volts above the time axis
-// (and below, where no current is drawn), a current below in its colour.
+// drawn curve's peak is the model's amplitude within a pixel. Volts on both sides of the
+// time axis, and a current's amperes too (werteachse_test.cpp reads them all).
 bool anDerWerteachse(const Aufzeichnung::Text& t) {
     return t.x + 7 * int(t.text.size()) == a - 6;  // ending 6 pixels left of it
 }
@@ -461,13 +461,9 @@ TEST(Achsen, WerteachseInVoltUndAmpere) {
         const double proPixel = wert / hoehe;
         EXPECT_NEAR((cy - weitest) * proPixel, f.richtung * f.spitze, std::abs(proPixel) * 1.5);
     }
-    // Not in the power view, whose own axis has the numbers, nor with the switch off.
-    Ansichten v;
-    v.leistung = true;
-    v.achsen = true;
-    for (const Ansichten& ohne : {v, Ansichten{}})
-        for (const auto& t : zeichne({100, 50, 60, 50, true, true, true}, ohne).texte)
-            EXPECT_FALSE(anDerWerteachse(t)) << t.text;
+    // Not with the switch off.
+    for (const auto& t : zeichne({100, 50, 60, 50, true, true, true}, {}).texte)
+        EXPECT_FALSE(anDerWerteachse(t)) << t.text;
 }
 
 // The resonance view's frequency axis in decades: 1, 10, 100 and 1000 Hz a third of the
@@ -591,5 +587,193 @@ TEST(Messcursor, WerteDerKurvenAmCursor) {
     v.cursor = 5;
     EXPECT_DOUBLE_EQ(cursorVerschoben({start, v, {W, H}}, 1), 5.1);
     EXPECT_DOUBLE_EQ(cursorVerschoben({start, v, {W, H}}, -1), 4.9);
+}
+}  // namespace
+
+namespace {
+// A CSV of the international form as columns: the header's names, and each row's numbers
+// (NaN for an empty cell).
+struct Tafel {
+    std::vector<std::string> kopf;
+    std::vector<std::vector<double>> zeilen;
+};
+Tafel tafel(const std::string& csv) {
+    Tafel t;
+    std::size_t pos = 0;
+    bool erste = true;
+    while (pos < csv.size()) {
+        const std::size_t ende = csv.find('\n', pos);
+        const std::string zeile = csv.substr(pos, ende - pos);
+        pos = ende == std::string::npos ? csv.size() : ende + 1;
+        std::vector<std::string> zellen(1);
+        for (char c : zeile)
+            if (c == ',') zellen.emplace_back(); else zellen.back() += c;
+        if (erste) {
+            t.kopf = zellen;
+            erste = false;
+            continue;
+        }
+        std::vector<double> werte;
+        for (const std::string& z : zellen) werte.push_back(z.empty() ? NAN : std::stod(z));
+        t.zeilen.push_back(werte);
+    }
+    return t;
+}
+
+double zahlAus(const std::string& text) {
+    std::string zahl = text.substr(0, text.find(' '));
+    for (char& c : zahl)
+        if (c == ',') c = '.';
+    return zahl == "unendlich" ? INFINITY : std::stod(zahl);
+}
+
+// With effective values on, the resonance view says one thing: its cursor, its dots'
+// heights and its CSV hold the table's Û/√2, and the header says so; the axis' numbers
+// are effective values. Off, the picture is the amplitudes'.
+TEST(Effektivwerte, EineKonventionImResonanzbild) {
+    const Schaltung s{20, 10, 300, 92, true, true, true};
+    // The series circuit by an independent complex model at 92 Hz.
+    const double w = 2 * pi * 92, X = w * 0.3 - 1 / (w * 10e-6);
+    const double I = 10 / std::hypot(20.0, X);
+    for (bool eff : {false, true}) {
+        SCOPED_TRACE(eff ? "eff" : "peak");
+        const double k = eff ? 1 / std::sqrt(2.0) : 1;
+        Ansichten v;
+        v.resonanz = true;
+        v.effektiv = eff;
+        v.cursor = 92;
+        const auto zeilen = tabellenzeilen({s, v, {W, H}});
+        EXPECT_NEAR(zahlAus(zeilen.at("Stromstärke I")), I * k, 5e-4);
+        EXPECT_EQ(zeilen.at("Cursor I"), zeilen.at("Stromstärke I"));
+        EXPECT_EQ(zeilen.at("Cursor UC"), zeilen.at("Spannung UC"));
+        EXPECT_EQ(zeilen.at("Cursor UR"), zeilen.at("Spannung UR"));
+
+        const Tafel t = tafel(messreihe({s, v, {W, H}}, Csvform::international));
+        const std::vector<std::string> kopf =
+            eff ? std::vector<std::string>{"f in Hz", "Ieff in A", "UReff in V", "UCeff in V",
+                                           "ULeff in V"}
+                : std::vector<std::string>{"f in Hz", "I in A", "UR in V", "UC in V", "UL in V"};
+        EXPECT_EQ(t.kopf, kopf);
+        bool bei92 = false;
+        for (const auto& z : t.zeilen)
+            if (z[0] == 92) {
+                bei92 = true;
+                EXPECT_NEAR(z[1], I * k, 1e-12);
+                EXPECT_NEAR(z[2], 20 * I * k, 1e-10);
+            }
+        EXPECT_TRUE(bei92);
+
+        // The current's axis: its top number and the dot of I at 92 Hz on it.
+        const Aufzeichnung z = zeichne(s, v);
+        const int links = a + 50, unten = H - 50;
+        int oben = H;
+        double achse = -1;
+        for (const auto& text : z.texte)
+            if (text.x > a && text.x < links - 4 && text.y <= unten - 7 &&
+                std::isdigit(text.text[0]) && text.y < oben) {
+                oben = text.y + 7;
+                achse = zahlAus(text.text);
+            }
+        ASSERT_GT(achse, 0);
+        EXPECT_NE(z.text(eff ? "Ieff in A" : "I in A"), nullptr);
+        const int spalte = links + int(std::lround((W - 60 - links) * 92 / 1000.0));
+        bool punkt = false;
+        for (const auto& e : z.ellipsen)
+            if (e[2] - e[0] == 7 && (e[0] + e[2] - 1) / 2 == spalte &&
+                std::abs((e[1] + e[3] - 1) / 2.0 - (unten - (unten - oben) * I * k / achse)) <= 1)
+                punkt = true;
+        EXPECT_TRUE(punkt);
+    }
+}
+
+// The states at the edges of the model, each against what an independent complex model
+// says: a short circuit (nothing limits the current) says so in words and gives no finite
+// number for I, in a row and side by side alike; an open circuit has no current; a
+// capacitor at f = 0 has a reactance without a bound.
+TEST(Raender, KurzschlussOffenUndSperrend) {
+    using std::string;
+    struct Fall {
+        const char* name;
+        Schaltung s;
+        bool resonanz;
+        std::vector<std::pair<string, string>> zeilen;  // row → text
+        bool kurzschluss;
+    } const faelle[] = {
+        {"R = 0 allein", {0, 50, 60, 50, true, false, false}, false,
+         {{"Stromstärke", "unendlich A"}, {"Widerstand", "0 V/A"}}, true},
+        {"R = 0 allein, nebeneinander", {0, 50, 60, 50, true, false, false, true}, false,
+         {{"Stromstärke", "unendlich A"}, {"Widerstand", "0 V/A"}}, true},
+        {"R = 0 neben C und L", {0, 10, 60, 50, true, true, true, true}, false,
+         {{"Stromstärke I", "unendlich A"}, {"Stromstärke IR", "unendlich A"},
+          {"Stromstärke IC", "0,031 A"},   // 10 V · 2π · 50 Hz · 10 µF
+          {"Stromstärke IL", "0,531 A"},   // 10 V / (2π · 50 Hz · 60 mH)
+          {"Widerstand XC", "318,31 V/A"}, {"Scheinwiderst.", "0 V/A"}},
+         true},
+        {"Spule allein bei f = 0", {100, 50, 60, 0, false, false, true}, false,
+         {{"Stromstärke IL", "unendlich A"}, {"Widerstand XL", "0 V/A"}}, true},
+        {"R und C nebeneinander bei f = 0", {100, 50, 60, 0, true, true, false, true}, false,
+         {{"Widerstand XC", "unendlich V/A"}, {"Stromstärke IC", "0 A"},
+          {"Stromstärke I", "0,1 A"}},
+         false},
+        {"nichts, Resonanzkurve", {100, 50, 60, 50, false, false, false}, true,
+         {{"Cursor I", "0 A"}}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Ansichten v;
+        v.resonanz = fall.resonanz;
+        v.cursor = fall.resonanz ? 500 : -1;
+        const auto zeilen = tabellenzeilen({fall.s, v, {W, H}});
+        for (const auto& [zeile, soll] : fall.zeilen) {
+            ASSERT_TRUE(zeilen.count(zeile)) << zeile;
+            EXPECT_EQ(zeilen.at(zeile), soll) << zeile;
+        }
+        EXPECT_EQ(zeilen.count("Kurzschluss: I ohne Grenze"), fall.kurzschluss ? 1u : 0u);
+        for (const auto& [zeile, text] : zeilen) EXPECT_EQ(text.find("nan"), string::npos) << zeile;
+        // No key of a current without its curve.
+        if (fall.kurzschluss) EXPECT_EQ(zeichne(fall.s, v).text("I"), nullptr);
+    }
+}
+
+// The resonance view's numbers at the edges: C and L without a resistance (or R = 0
+// ticked) have no bound at f0, an empty cell there and finite values beside it; in the
+// row with R = 0 the current's axis stays that of the characteristic current, not 10¹⁶ A;
+// side by side with R = 0 the capacitor's and the coil's branches keep their currents.
+TEST(Raender, ResonanzOhneWiderstand) {
+    for (bool widerstand : {false, true}) {
+        SCOPED_TRACE(widerstand ? "R = 0 angekreuzt" : "ohne R");
+        const Schaltung s{0, 10, 300, 92, widerstand, true, true};
+        Ansichten v;
+        v.resonanz = true;
+        const Tafel t = tafel(messreihe({s, v, {W, H}}, Csvform::international));
+        const double f0 = 1 / (2 * pi * std::sqrt(0.3 * 10e-6));
+        bool f0da = false;
+        for (const auto& z : t.zeilen) {
+            if (std::abs(z[0] - f0) < 1e-9 * f0) {
+                f0da = true;
+                EXPECT_TRUE(std::isnan(z[1]));  // I: an empty cell
+            } else if (z[0] > 0) {
+                const double w = 2 * pi * z[0];
+                EXPECT_NEAR(z[1], 10 / std::abs(w * 0.3 - 1 / (w * 10e-6)),
+                            1e-9 * 10 / std::abs(w * 0.3 - 1 / (w * 10e-6)));
+            }
+        }
+        EXPECT_TRUE(f0da);
+        // The axis: twice 10 V / √(L/C) = 0,115 A, in 1-2-5 steps: 0,2 A at the top.
+        const Aufzeichnung z = zeichne(s, v);
+        double hoechst = 0;
+        for (const auto& text : z.texte)
+            if (text.x > a && text.x < a + 46 && std::isdigit(text.text[0]))
+                hoechst = std::max(hoechst, zahlAus(text.text));
+        EXPECT_DOUBLE_EQ(hoechst, 0.2);
+    }
+    const Schaltung nebeneinander{0, 50, 60, 50, true, true, true, true};
+    for (double f : {10.0, 92.0, 700.0}) {
+        const Resonanzwerte w = resonanzwerteBei(nebeneinander, f);
+        EXPECT_EQ(w.I, INFINITY);
+        EXPECT_EQ(w.UR, INFINITY);
+        EXPECT_NEAR(w.UC, 10 * 2 * pi * f * 50e-6, 1e-12);
+        EXPECT_NEAR(w.UL, 10 / (2 * pi * f * 0.06), 1e-12);
+    }
 }
 }  // namespace

@@ -67,6 +67,12 @@ the band around f0|--export um_f0.csv --view resonanz --f-range f0 --R 5 --C 10 
 a range the wrong way round|--export x.png --view resonanz --f-range 150..50|x.png|2|--f-range erwartet VON..BIS
 the measuring cursor, asked for|--export cursor.svg --cursor 5|cursor.svg|0|
 a cursor before time began|--export x.png --cursor -1|x.png|2|--cursor erwartet eine Zeit in ms
+a cursor past the time axis|--export x.png --cursor 53.2|x.png|2|--cursor 53,2 liegt außerhalb der Achse, 0 bis 53,1 ms
+a cursor far past it|--export x.png --cursor 1e9|x.png|2|--cursor 1000000000 liegt außerhalb der Achse
+a cursor at the time axis' end|--export ende.png --cursor 53.1|ende.png|0|
+a cursor past the frequency axis|--export x.png --view resonanz --cursor 1000.5|x.png|2|--cursor 1000,5 liegt außerhalb der Achse, 0 bis 1000 Hz
+decades without the resonance view|--export x.png --f-axis log|x.png|2|--f-axis gilt nur mit --view resonanz
+a range without the resonance view|--export x.png --view leistung --f-range 50..150|x.png|2|--f-range gilt nur mit --view resonanz
 the time curves' numbers|--export zeit.csv|zeit.csv|0|
 a picture for a 200 % screen|--export doppelt.png --scale 2|doppelt.png|0|
 a ratio the page has no letters for|--export x.png --scale 3|x.png|2|--scale nimmt 1, 1.5 oder 2

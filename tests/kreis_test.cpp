@@ -6,6 +6,7 @@
 #include <complex>
 #include <tuple>
 
+#include "diagram/diagramm.h"
 #include "diagram/kreiszahl.h"
 #include "diagram/zahltext.h"
 
@@ -108,29 +109,57 @@ TEST(Kreis, ResonanzGibtPhaseNullUndStromZehnDurchR) {
     EXPECT_NEAR(k.Xb, 0, 1.0);
 }
 
-// Divisors that the lesson's ranges rule out still give finite numbers and no current.
-TEST(Kreis, NullteilerBleibenEndlich) {
+// Divisors that the lesson's ranges rule out: a capacitor without capacitance is open (no
+// current, every number finite); nothing but wire across the source (R = 0, a coil at
+// f = 0 or without inductance) is a short circuit, whose current has no bound.
+TEST(Kreis, NullteilerOffenOderKurzschluss) {
     struct Fall {
         const char* name;
         int R, C, L, f;
         bool r, c, l;
+        bool kurzschluss;
     } faelle[] = {
-        {"nur R mit R = 0", 0, 50, 60, 50, true, false, false},
-        {"nur C mit C = 0 und f = 0 (erster Ladezustand)", 100, 0, 0, 0, false, true, false},
-        {"nur L mit L = 0", 100, 50, 0, 50, false, false, true},
-        {"nur L mit f = 0", 100, 50, 60, 0, false, false, true},
-        {"alle mit C = 0", 100, 0, 60, 50, true, true, true},
-        {"R und L mit R = 0 und L = 0", 0, 50, 0, 50, true, false, true},
-        {"C und L mit C = 0 und f = 0 (erster Ladezustand)", 100, 0, 0, 0, false, true, true},
+        {"nur R mit R = 0", 0, 50, 60, 50, true, false, false, true},
+        {"nur C mit C = 0 und f = 0 (erster Ladezustand)", 100, 0, 0, 0, false, true, false, false},
+        {"nur L mit L = 0", 100, 50, 0, 50, false, false, true, true},
+        {"nur L mit f = 0", 100, 50, 60, 0, false, false, true, true},
+        {"alle mit C = 0", 100, 0, 60, 50, true, true, true, false},
+        {"R und L mit R = 0 und L = 0", 0, 50, 0, 50, true, false, true, true},
+        {"C und L mit C = 0 und f = 0 (erster Ladezustand)", 100, 0, 0, 0, false, true, true, false},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const Kreisgroessen k =
             berechneKreis({fall.R, fall.C, fall.L, fall.f, fall.r, fall.c, fall.l});
-        for (double v : {k.XC, k.XL, k.Z, k.I, k.UR, k.UC, k.UL, k.phi, k.winkelGrad, k.Zs, k.Xb})
+        for (double v : {k.XC, k.XL, k.Z, k.UR, k.phi, k.winkelGrad, k.Zs, k.Xb})
             EXPECT_TRUE(std::isfinite(v));
         EXPECT_FALSE(k.berechnet);
-        EXPECT_EQ(k.I, 0);
+        EXPECT_EQ(k.kurzschluss, fall.kurzschluss);
+        EXPECT_EQ(k.I, fall.kurzschluss ? INFINITY : 0);
+        if (fall.kurzschluss) EXPECT_EQ(k.Zs, 0);
+    }
+}
+
+// Capacitor and coil without a resistance at the resonance frequency as the resonance
+// view computes it: the reactances cancel exactly, and the current has no bound, in the
+// row with R = 0 ticked as without the resistor.
+TEST(Kreis, BeiF0OhneWiderstandKurzschluss) {
+    for (bool widerstand : {false, true}) {
+        const Schaltung s{0, 10, 300, 92, widerstand, true, true};
+        for (double f0 : {resonanzgipfel(s).I, resonanzfrequenz(henry(300), farad(10))}) {
+            const Kreisgroessen k = berechneKreisBei(s, f0);
+            EXPECT_TRUE(k.kurzschluss);
+            EXPECT_EQ(k.I, INFINITY);
+            const Resonanzwerte w = resonanzwerteBei(s, f0);
+            EXPECT_EQ(w.I, INFINITY);
+            EXPECT_EQ(w.UC, INFINITY);
+            EXPECT_EQ(w.UL, INFINITY);
+        }
+        const double f0 = resonanzgipfel(s).I;
+        // Beside it the current is finite and large, as 10 V / |XL − XC| has it.
+        const double f = f0 * (1 + 1e-6), w0 = 2 * pi * f;
+        const double X = w0 * 0.3 - 1 / (w0 * 10e-6);
+        EXPECT_NEAR(resonanzwerteBei(s, f).I, 10 / std::abs(X), 1e-6 * 10 / std::abs(X));
     }
 }
 
@@ -247,23 +276,37 @@ TEST(Parallel, ResonanzOhneUndMitWiderstand) {
     EXPECT_NEAR(z.winkelGrad, 0, 1e-12);
 }
 
+// A branch of 0 Ω shorts the source: its current and the total have no bound, the
+// other branches carry what 10 V drive through them. An open branch carries nothing.
 TEST(Parallel, KurzschlussUndOffeneZweige) {
+    const double XC50 = 1 / (2 * pi * 50 * 50e-6), XL50 = 2 * pi * 50 * 0.06;
     struct Fall {
         const char* name;
         Schaltung s;
-        bool berechnet, stromlos;
+        bool kurzschluss;
+        double XC, IR, IC, IL, I;
     } faelle[] = {
-        {"Spule bei f = 0", {100, 50, 60, 0, true, true, true, true}, false, true},
-        {"R = 0", {0, 50, 60, 50, true, false, false, true}, false, true},
-        {"Kondensator bei f = 0 sperrt", {100, 50, 60, 0, false, true, false, true}, true, true},
-        {"nichts", {100, 50, 60, 50, false, false, false, true}, true, true},
+        {"Spule bei f = 0", {100, 50, 60, 0, true, true, true, true}, true, INFINITY, 0.1, 0,
+         INFINITY, INFINITY},
+        {"R = 0", {0, 50, 60, 50, true, false, false, true}, true, 0, INFINITY, 0, 0, INFINITY},
+        {"R = 0 neben C und L", {0, 50, 60, 50, true, true, true, true}, true, XC50, INFINITY,
+         10 / XC50, 10 / XL50, INFINITY},
+        {"Kondensator bei f = 0 sperrt", {100, 50, 60, 0, false, true, false, true}, false,
+         INFINITY, 0, 0, 0, 0},
+        {"nichts", {100, 50, 60, 50, false, false, false, true}, false, 0, 0, 0, 0, 0},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const Zweigstroeme z = berechneParallel(fall.s, fall.s.f);
-        EXPECT_EQ(z.berechnet, fall.berechnet);
-        EXPECT_EQ(z.stromlos, fall.stromlos);
-        EXPECT_EQ(z.I, 0);
+        EXPECT_EQ(z.kurzschluss, fall.kurzschluss);
+        EXPECT_EQ(z.berechnet, !fall.kurzschluss);
+        EXPECT_EQ(z.stromlos, fall.I == 0);
+        for (auto [ist, soll] : {std::pair{z.XC, fall.XC}, {z.IR, fall.IR}, {z.IC, fall.IC},
+                                 {z.IL, fall.IL}, {z.I, fall.I}})
+            if (std::isfinite(soll))
+                EXPECT_NEAR(ist, soll, 1e-12 * soll);
+            else
+                EXPECT_EQ(ist, soll);
         EXPECT_TRUE(std::isfinite(z.winkelGrad));
     }
 }

@@ -180,28 +180,45 @@ TEST(Parallelbild, ResonanzkurveAmTiefstenBeiF0) {
 
 // In the resonance view the dots of the present f stand at the table's values: the
 // current's axis covers I, IR and IC, and only IL (with I) runs out at the top towards
-// f = 0. The axis' end is its topmost number left of the frame.
+// f = 0. The axis runs from its lowest number left of the frame to its topmost: from 0
+// evenly, or in decades where the least current would lie on the floor of an even axis,
+// which then stands well clear of the floor.
 TEST(Parallelbild, ResonanzpunkteBeiDenWertenDerTabelle) {
     const Schaltung faelle[] = {
         {157, 61, 866, 440, true, true, true, true},  {100, 50, 60, 50, true, true, true, true},
         {300, 20, 500, 120, true, true, true, true},  {40, 200, 100, 30, true, true, true, true},
         {1000, 10, 300, 900, true, true, true, true}, {5, 1000, 10, 700, true, true, true, true},
-        {100, 50, 60, 50, true, true, false, true},   {100, 50, 60, 10, false, true, true, true}};
+        {100, 50, 60, 50, true, true, false, true},   {100, 50, 60, 10, false, true, true, true},
+        {1000, 100, 1, 500, true, true, true, true}};
     for (const Schaltung& s : faelle) {
         SCOPED_TRACE(testing::Message() << s.R << " " << s.C << " " << s.L << " " << s.f);
         const Aufzeichnung z = zeichne(s, true);
         const int links = a + 50, unten = H - 50;
-        double achse = -1;
-        int oben = H;
+        double bis = -1, von = -1;
+        int oben = H, boden = 0;
         for (const auto& t : z.texte)
-            if (t.x > a && t.x < links - 4 && t.y < unten - 6 && std::isdigit(t.text[0]) &&
-                t.y < oben) {
-                oben = t.y + 7;
+            if (t.x > a && t.x < links - 4 && t.y <= unten - 7 && std::isdigit(t.text[0])) {
                 std::string zahl = t.text;
                 std::replace(zahl.begin(), zahl.end(), ',', '.');
-                achse = std::stod(zahl);
+                if (t.y < oben) {
+                    oben = t.y + 7;
+                    bis = std::stod(zahl);
+                }
+                if (t.y > boden) {
+                    boden = t.y + 7;
+                    von = std::stod(zahl);
+                }
             }
-        ASSERT_GT(achse, 0);
+        ASSERT_GT(bis, 0);
+        ASSERT_EQ(boden, unten);
+        const bool dekaden = von > 0;
+        auto anteil = [&](double I) {
+            return dekaden ? std::log10(I / von) / std::log10(bis / von) : I / bis;
+        };
+        // The least total current over the axis, from the branch currents at every Hz.
+        double tiefst = INFINITY;
+        for (int f = 1; f <= 1000; ++f) tiefst = std::min(tiefst, berechneParallel(s, f).I);
+        if (s.widerstand) EXPECT_GT(anteil(tiefst), 0.02);  // without R it is 0 at f0
         const Zweigstroeme w = berechneParallel(s, s.f);
         // The dots on the present f's column, I's first.
         const int X = links + int(std::lround((W - 60 - links) * s.f / 1000.0));
@@ -210,9 +227,9 @@ TEST(Parallelbild, ResonanzpunkteBeiDenWertenDerTabelle) {
         });
         ASSERT_NE(punkt, z.ellipsen.end());
         const double y = ((*punkt)[1] + (*punkt)[3] - 1) / 2.0;
-        EXPECT_LT(w.I, achse);
-        EXPECT_LT(w.IC, achse);
-        EXPECT_NEAR(y, unten - (unten - oben) * w.I / achse, 1.0) << "I " << w.I;
+        EXPECT_LT(w.I, bis);
+        EXPECT_LT(w.IC, bis);
+        EXPECT_NEAR(y, unten - (unten - oben) * anteil(w.I), 1.0) << "I " << w.I;
     }
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "diagram/diagramm.h"
 #include "diagram/svgleinwand.h"
 #include "diagram/tabellentext.h"
+#include "diagram/zahltext.h"
 #include "platform/bildleinwand.h"
 #include "platform/datei.h"
 #include "script/eingebautes_skript.h"
@@ -148,10 +149,26 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
         a.ansichten.resonanz = b.ansichten->resonanz;
         a.ansichten.leistung = b.ansichten->leistung;
     }
-    a.ansichten.cursor = b.cursor;
     a.skala = b.skala;
     a.ansichten.fVon = b.fVon;
     a.ansichten.fBis = b.fBis;
+    if (b.cursor >= 0) {  // on the axis the picture draws, as a click can set it
+        const Cursorbereich bereich = cursorbereich(a);
+        const char* einheit = a.ansichten.resonanz ? "Hz" : "ms";
+        if (bereich.von < 0) {
+            fehler = QStringLiteral("--cursor: bei f = 0 haben die Kurven keine Zeitachse");
+            return false;
+        }
+        if (!bereich.enthaelt(b.cursor)) {
+            fehler = QStringLiteral("--cursor %1 liegt außerhalb der Achse, %2 bis %3 %4")
+                         .arg(QString::fromStdString(zahltext(1, 3, b.cursor)),
+                              QString::fromStdString(zahltext(1, 3, bereich.von)),
+                              QString::fromStdString(zahltext(1, 3, bereich.bis)),
+                              QString::fromLatin1(einheit));
+            return false;
+        }
+    }
+    a.ansichten.cursor = b.cursor;
     return true;
 }
 

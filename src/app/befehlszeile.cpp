@@ -46,10 +46,12 @@ const char* const hilfetext =
     "  --values      peak (Scheitelwerte, Vorgabe) oder eff (Effektivwerte Û/√2) in\n"
     "                der Tabelle\n"
     "  --axes        unter den Kurven die Zeit in ms und eine Periode T\n"
-    "  --f-axis      log: die Frequenzachse der Resonanzkurve in Dekaden; linear (Vorgabe)\n"
+    "  --f-axis      log: die Frequenzachse der Resonanzkurve in Dekaden; linear (Vorgabe);\n"
+    "                nur mit --view resonanz\n"
     "  --f-range     der Ausschnitt der Frequenzachse in Hertz, etwa 50..150; f0: der\n"
-    "                um die Resonanz, wie „Ausschnitt um f0“\n"
-    "  --cursor      der Messcursor bei T ms (Resonanzkurve: bei T Hz) mit den Werten dort\n"
+    "                um die Resonanz, wie „Ausschnitt um f0“; nur mit --view resonanz\n"
+    "  --cursor      der Messcursor bei T ms (Resonanzkurve: bei T Hz) mit den Werten dort,\n"
+    "                innerhalb der Achse des Bildes\n"
     "  --scale       ein PNG mit 1, 1,5 oder 2 Bildpunkten je Pixel, wie auf einem\n"
     "                Bildschirm mit 100 %, 150 % oder 200 %\n"
     "\n"
@@ -202,6 +204,11 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     const bool zeitGegeben = std::find(gesehen.begin(), gesehen.end(), "--time") != gesehen.end();
     if (zeitGegeben && !(b.ansichten && b.ansichten->drehen))
         return falsch("--time gilt nur mit --view drehen");
+    // Like --time: what only the resonance view shows is asked for with it.
+    for (const char* nurResonanz : {"--f-axis", "--f-range"})
+        if (std::find(gesehen.begin(), gesehen.end(), nurResonanz) != gesehen.end() &&
+            !(b.ansichten && b.ansichten->resonanz))
+            return falsch(std::string(nurResonanz) + " gilt nur mit --view resonanz");
     if (b.ansichten) b.ansichten->zeit = zeit;
     b.auftrag = Befehlszeile::ausgabe;
     return b;

@@ -43,6 +43,19 @@ double massstabTeiler(double noetig) {
 // How far a length overshoots its room: 1 when it just fits.
 double anteil(double laenge, int platz) { return std::abs(laenge) / std::max(platz, 1); }
 
+// Whether two phasors from the centre run along each other, so that the one drawn later
+// hides the other: at an angle δ they part by t·sin δ after t pixels, and they stay within
+// a pixel of each other for at least half of the shorter one's length.
+bool laeuftEntlang(double ax, double ay, double bx, double by) {
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (!(la > 0) || !(lb > 0) || ax * bx + ay * by <= 0) return false;
+    const double sinus = std::abs(ax * by - ay * bx) / (la * lb);
+    return sinus * std::min(la, lb) / 2 <= 1;
+}
+
+// What the table says where nothing limits the current.
+constexpr const char* kurzschlussText = "Kurzschluss: I ohne Grenze";
+
 // The single display draws the current in its component's colour; the key says so.
 Farbe stromfarbe(const Schaltung& s) {
     return s.kondensator ? clGreen : s.spule ? clFuchsia : clRed;
@@ -162,6 +175,11 @@ std::string wertText(double wert) {
 void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert) {
     c.Font.Color = farbe;
     c.TextOut(g(spalteText), g(zeilenpos), text);
+    if (std::isnan(wert)) {  // a row that is only words
+        if (leser) leser->zeile(text, {}, {});
+        zeilenpos += zeilenabstand;
+        return;
+    }
     const std::string zahl = wertText(wert);
     char zeile[64];
     const std::size_t nz = std::min(zahl.size(), sizeof zeile - 1 - einheit.size() - 1);
@@ -325,10 +343,14 @@ void Diagramm::Block::operator()(std::string_view text, std::string_view einheit
 void Diagramm::messen(Block& b) {
     for (int i = 0; i < b.anzahl; ++i) {
         const Tabellenzeile& z = b.zeilen[i];
+        const int text = spalteText + int(std::ceil(c.TextWidth(z.text) / skala));
+        if (std::isnan(z.wert)) {
+            b.rand[i] = text;
+            continue;
+        }
         const std::string zahl = wertText(angezeigt(z));
         const int breite = c.TextWidth(zahl) + c.TextWidth(" ") + c.TextWidth(z.einheit);
-        b.rand[i] = std::max(spalteText + int(std::ceil(c.TextWidth(z.text) / skala)),
-                             spalteZahl + int(std::ceil(breite / skala)));
+        b.rand[i] = std::max(text, spalteZahl + int(std::ceil(breite / skala)));
     }
 }
 
@@ -342,7 +364,7 @@ void Diagramm::drucke(const Block& b, int y) {
 // A voltage or a current as an amplitude, or as its effective value where those are asked.
 double Diagramm::angezeigt(const Tabellenzeile& z) const {
     const bool spannungOderStrom = z.einheit == "V" || z.einheit == "A";
-    return ansichten.effektiv && spannungOderStrom ? z.wert / std::sqrt(2.0) : z.wert;
+    return spannungOderStrom ? gezeigt(z.wert) : z.wert;
 }
 
 // A phasor along the cross runs up to the first row of a block that reaches its column,
@@ -435,47 +457,51 @@ void Diagramm::zeichne(Zeigerbild& b) {
     }
     // The tips from the centre as drawn [px, y upwards]. A quantity that is not 0 keeps a
     // phasor of a few pixels however small it is against the others: rounded, at least 3
-    // in any direction (turning, the tip stays exactly as high as its curve instead). The
-    // sum takes the others' lengthening along, so the drawn phasors still add up.
+    // in any direction (turning, the tip stays exactly as high as its curve instead).
+    constexpr double kuerzester = 3.6;
     struct Spitze {
         double x, y;       // as scaled
         double gx, gy;     // as drawn
         double amplitude;  // its curve's [px]
     } spitzen[5] = {};
-    auto mindestens = [this](Spitze& p) {
-        constexpr double kuerzester = 3.6;
-        const double laenge = std::hypot(p.gx, p.gy);
-        if (laenge > 0 && laenge < kuerzester && !ansichten.drehen) {
-            p.gx *= kuerzester / laenge;
-            p.gy *= kuerzester / laenge;
-        }
-    };
-    double mehrX = 0, mehrY = 0;
     for (int i = 0; i < b.zeiger_n; ++i) {
         const Zeigerbild::Zeiger& z = b.zeiger[i];
         auto skaliert = [&](double v) { return z.fest ? v : v * gross / klein; };
         const double x = skaliert(z.x), y = skaliert(z.y);
         Spitze& p = spitzen[i];
         p = {x, y, x, y, skaliert(z.betrag)};
-        if (i == b.summe) continue;
-        mindestens(p);
-        if (!z.fest) {
-            mehrX += p.gx - p.x;
-            mehrY += p.gy - p.y;
+        const double laenge = std::hypot(x, y);
+        if (i != b.summe && laenge > 0 && laenge < kuerzester && !ansichten.drehen) {
+            p.gx *= kuerzester / laenge;
+            p.gy *= kuerzester / laenge;
         }
     }
-    // The sum drawn over a phasor that runs along it, or its curve over a curve it equals,
-    // is dashed.
-    bool summeDeckt = false, kurveDeckt = false;
+    // The sum is not lengthened itself: it takes the parts' lengthening along and is
+    // their sum as drawn, on the device within a pixel of where their rounded tips add
+    // up. One shorter than a part may be is a dot there. Drawn over a part that runs
+    // along it, the sum is dashed, and its curve over a curve it equals.
+    bool summeDeckt = false, kurveDeckt = false, summePunkt = false;
     if (b.summe >= 0) {
         Spitze& s = spitzen[b.summe];
-        s.gx += mehrX;
-        s.gy += mehrY;
-        mindestens(s);
+        const int X0 = g(cx), Y0 = g(cy);
+        int X = X0, Y = Y0;
         for (int i = 0; i < b.zeiger_n; ++i) {
             const Spitze& p = spitzen[i];
             if (i == b.summe || b.zeiger[i].fest) continue;
-            summeDeckt |= abstandZurStrecke(p.gx, p.gy, s.gx, s.gy) <= 1;
+            s.gx += p.gx - p.x;
+            s.gy += p.gy - p.y;
+            X += g(cx + p.gx) - X0;
+            Y += g(cy - p.gy) - Y0;
+        }
+        if (!ansichten.drehen) {  // turning, the tip stays as high as its curve instead
+            s.gx = std::clamp(g(cx + s.gx), X - 1, X + 1) / skala - cx;
+            s.gy = cy - std::clamp(g(cy - s.gy), Y - 1, Y + 1) / skala;
+        }
+        summePunkt = std::hypot(s.gx, s.gy) < kuerzester;
+        for (int i = 0; i < b.zeiger_n; ++i) {
+            const Spitze& p = spitzen[i];
+            if (i == b.summe || b.zeiger[i].fest) continue;
+            summeDeckt |= !summePunkt && laeuftEntlang(p.gx, p.gy, s.gx, s.gy);
             kurveDeckt |= std::hypot(p.x - s.x, p.y - s.y) <= 1;
         }
     }
@@ -487,6 +513,25 @@ void Diagramm::zeichne(Zeigerbild& b) {
         kurvenskala.nehmen(k.name, k.farbe, k.wert, p.amplitude);
         zeiger(k.farbe, cx + p.gx, cy - p.gy, p.amplitude, k.phase, summe && summeDeckt,
                summe && kurveDeckt);
+        if (summe && summePunkt) {  // turning, the dot turns as zeiger turns the tip
+            const double co = std::cos(ansichten.drehen ? drehwinkel : 0),
+                         si = std::sin(ansichten.drehen ? drehwinkel : 0);
+            const int X = g(cx + p.gx * co - p.gy * si), Y = g(cy - p.gx * si - p.gy * co);
+            const int d = g(2);
+            c.Brush.setColor(k.farbe);
+            c.Ellipse(X - d, Y - d, X + d + 1, Y + d + 1);
+            c.Brush.Style = Pinselstil::klar;
+        }
+    }
+    if (ansichten.achsen) {  // the value axis' numbers keep clear of the tables' rows
+        if (!(laengster > 0)) {
+            messen(b.oben);
+            if (mitUnten) messen(b.unten);
+        }
+        kurvenskala.tafel[0] = &b.oben;
+        kurvenskala.tafelY[0] = tabelleOben;
+        kurvenskala.tafel[1] = mitUnten ? &b.unten : nullptr;
+        kurvenskala.tafelY[1] = cy + r + eingabenAbstand;
     }
     massstab(b.massstabName, gross, klein);
     if (mitUnten) drucke(b.unten, cy + r + eingabenAbstand);
@@ -513,13 +558,20 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     if (k.einzeln) {
         const Farbe farbe = stromfarbe(s);
         b.schluesselDazu("U", clBlue, legendeU);
-        b.schluesselDazu("I", farbe, legendeI);
+        if (k.berechnet) b.schluesselDazu("I", farbe, legendeI);  // only with its curve
         Block& t = b.oben;
         t("Spannung", "V", clBlue, Ug);
         if (s.widerstand && k.berechnet) {
             t("Widerstand", "V/A", clBlack, s.R);
             t("Stromstärke", "A", farbe, k.I);
             t("Phasenwinkel", "°", clGray, k.winkelGrad);
+        }
+        if (k.kurzschluss) {  // R = 0, or a coil at f = 0: a wire across the source
+            if (s.widerstand) t("Widerstand", "V/A", clBlack, 0);
+            if (s.spule) t("Widerstand XL", "V/A", clBlack, 0);
+            t(s.widerstand ? "Stromstärke" : "Stromstärke IL", "A", farbe, INFINITY);
+            t(kurzschlussText, "", clBlack, NAN);
+            if (s.spule) t("Induktivität L", "mH", clBlack, s.L);
         }
         if (s.kondensator && k.berechnet) {
             t("Widerstand XC", "V/A", clBlack, k.XC);
@@ -559,6 +611,16 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     eingaben(b.unten, s, "Spannung Ug");
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no circuit: only what is given
     Block& ergebnisse = b.oben;
+    if (k.kurzschluss) {  // nothing limits the current: the words say so, no phasor
+        if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, k.XC);
+        if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, k.XL);
+        if (s.kondensator) ergebnisse("Spannung UC", "V", clGreen, k.UC);
+        if (s.spule) ergebnisse("Spannung UL", "V", clFuchsia, k.UL);
+        ergebnisse("Stromstärke I", "A", clBlack, k.I);
+        ergebnisse("Scheinwiderst.", "V/A", clBlack, 0);
+        ergebnisse(kurzschlussText, "", clBlack, NAN);
+        return b;
+    }
     if (k.berechnet) {
         if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, k.XC);
         if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, k.XL);
@@ -599,25 +661,27 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
 Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweigstroeme& z) const {
     Zeigerbild b;
     b.schluesselDazu("U", clBlue, legendeU);
-    if (s.widerstand || s.kondensator || s.spule) b.schluesselDazu("I", clBlack, legendeU, 20);
-    if (s.widerstand) b.schluesselDazu("IR", clRed, legendeI);
-    if (s.kondensator) b.schluesselDazu("IC", clGreen, legendeC);
-    if (s.spule) b.schluesselDazu("IL", clFuchsia, legendeL);
+    const bool stroeme = !z.kurzschluss;  // a short draws no current's curve
+    if (stroeme && (s.widerstand || s.kondensator || s.spule))
+        b.schluesselDazu("I", clBlack, legendeU, 20);
+    if (stroeme && s.widerstand) b.schluesselDazu("IR", clRed, legendeI);
+    if (stroeme && s.kondensator) b.schluesselDazu("IC", clGreen, legendeC);
+    if (stroeme && s.spule) b.schluesselDazu("IL", clFuchsia, legendeL);
     eingaben(b.unten, s, "Spannung U");
     b.zeigerDazu(r, 0, r, b.kurveDazu("u in V", clBlue, Ug, 0), true);
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no branch: no current
     Block& ergebnisse = b.oben;
-    if (!z.berechnet) {  // a branch shorts the source
-        ergebnisse("Stromstärke I", "A", clBlack, INFINITY);
-        ergebnisse("Scheinwiderst.", "V/A", clBlack, 0);
-        return b;
-    }
     if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, z.XC);
     if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, z.XL);
     if (s.widerstand) ergebnisse("Stromstärke IR", "A", clRed, z.IR);
     if (s.kondensator) ergebnisse("Stromstärke IC", "A", clGreen, z.IC);
     if (s.spule) ergebnisse("Stromstärke IL", "A", clFuchsia, z.IL);
     ergebnisse("Stromstärke I", "A", clBlack, z.I);
+    if (z.kurzschluss) {  // a branch of 0 Ω: the words say so, no phasor
+        ergebnisse("Scheinwiderst.", "V/A", clBlack, 0);
+        ergebnisse(kurzschlussText, "", clBlack, NAN);
+        return b;
+    }
     ergebnisse("Phasenwinkel", "°", clGray, z.winkelGrad);
     // Without a bound only where no current flows at all; near resonance in kV/A or MV/A,
     // so that the number keeps the width of the others.

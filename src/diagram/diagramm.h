@@ -2,6 +2,7 @@
 // table and the circuit picture, for one redraw onto one surface.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -170,14 +171,19 @@ class Diagramm {
     void zeitmarke(int oben);
     void zeitskala(double f);  // at the bottom, below the curves' room
     // The curves' scale as they are drawn, for the value axis' numbers: pixels per volt
-    // and per ampere (0: no such curve drawn), and the largest amplitude of each [px].
+    // and per ampere (0: no such curve drawn), the largest amplitude of each [px], and
+    // their colour (black for curves of several). The tables' rows the numbers keep clear
+    // of: each block from its first row's y.
     struct Kurvenskala {
         double proVolt = 0, proAmpere = 0, hoechstV = 0, hoechstA = 0;
-        Farbe stromfarbe = clBlack;
+        Farbe spannungsfarbe = clBlack, stromfarbe = clBlack;
+        const Block* tafel[2] = {};
+        int tafelY[2] = {};
         void nehmen(std::string_view name, Farbe farbe, double wert, double amplitude) {
             if (!(wert > 0) || !(amplitude > 0) || name.size() < 5) return;
             const std::string_view einheit = name.substr(name.size() - 5);
             if (einheit == " in V") {
+                spannungsfarbe = proVolt > 0 && farbe != spannungsfarbe ? clBlack : farbe;
                 proVolt = amplitude / wert;
                 hoechstV = std::max(hoechstV, amplitude);
             } else if (einheit == " in A") {
@@ -187,8 +193,18 @@ class Diagramm {
             }
         }
     } kurvenskala;
-    void werteachse();  // left of the value axis, in the time curves
+    // Left of the value axis, in the time curves and the power view: volts and, where a
+    // current's curve is drawn, amperes in a column left of them, on both sides of 0.
+    void werteachse();
     void resonanzkurve(const Schaltung& s);
+    // The resonance curves' values at f as this picture shows them: effective values
+    // where the table shows those.
+    Resonanzwerte resonanzwerte(const Schaltung& s, double f) const;
+    // A voltage's or a current's amplitude as this picture shows it: Û/√2 for effective
+    // values, as the table has them to the last bit.
+    double gezeigt(double amplitude) const {
+        return ansichten.effektiv ? amplitude / std::sqrt(2.0) : amplitude;
+    }
     // The resonance plot's frame, logical pixels: room for numbers around it.
     int resonanzLinks() const { return a + 50; }
     int resonanzRechts() const { return W - 60; }
@@ -206,6 +222,7 @@ class Diagramm {
     void messcursor(const Schaltung& s, const Zeigerbild& bild);
     friend double cursorBei(const Zeichenauftrag& auftrag, double x);
     friend double cursorVerschoben(const Zeichenauftrag& auftrag, int spalten);
+    friend struct Cursorbereich cursorbereich(const Zeichenauftrag& auftrag);
     double cursorSpalte(const Schaltung& s, double wert) const;
     double cursorWert(const Schaltung& s, double x) const;
     // Returns the top of its curves' room, below its rows.
@@ -254,6 +271,13 @@ std::string wertText(double wert);
 // the drawing the request makes, and moved by whole columns; below 0 where there is none.
 double cursorBei(const Zeichenauftrag& auftrag, double x);
 double cursorVerschoben(const Zeichenauftrag& auftrag, int spalten);
+// The values the cursor can take in that drawing: from `von` to `bis` ms (Hz in the
+// resonance view); none (-1, -1) where the curves have no period (f = 0).
+struct Cursorbereich {
+    double von = -1, bis = -1;
+    bool enthaelt(double w) const { return w >= von && w <= bis && von >= 0; }
+};
+Cursorbereich cursorbereich(const Zeichenauftrag& auftrag);
 
 // What the table's voltages and currents are, as the key (when effective) and the
 // table's texts say it.

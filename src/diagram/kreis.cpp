@@ -1,6 +1,7 @@
 #include "diagram/kreis.h"
 
 #include <cmath>
+#include <limits>
 
 #include "diagram/kreiszahl.h"
 
@@ -21,14 +22,18 @@ double verstimmung(double f, double L, double C) {
     const double fh = f * f, fl = std::fma(f, f, -fh);
     const double nh = fh * LC, nl = std::fma(fh, LC, -nh) + fl * LC;
     const double ph = nh * kh, pl = std::fma(nh, kh, -ph) + nh * kl + nl * kh;
-    return (ph - 1) + pl;  // ph - 1 is exact close to resonance
+    const double v = (ph - 1) + pl;  // ph - 1 is exact close to resonance
+    // Within the rounding of f0 itself (the resonance view samples f0 as computed) the
+    // circuit is at resonance: exactly, not a few bits away with a huge finite current.
+    return std::abs(v) < 64 * std::numeric_limits<double>::epsilon() ? 0 : v;
 }
 
 void einzelnBerechnen(Kreisgroessen& k, double R, double C, double L, double f, bool widerstand,
                       bool kondensator) {
     if (widerstand) {
         k.berechnet = R != 0;
-        if (k.berechnet) k.I = Ug / R;
+        k.kurzschluss = R == 0;
+        k.I = k.berechnet ? Ug / R : INFINITY;
         k.winkelGrad = 0;
     } else if (kondensator) {
         k.XC = kapazitiverWiderstand(f, C, k.berechnet);
@@ -39,10 +44,9 @@ void einzelnBerechnen(Kreisgroessen& k, double R, double C, double L, double f, 
     } else {
         const double XL = induktiverWiderstand(f, L);
         k.berechnet = XL != 0;
-        if (k.berechnet) {
-            k.XL = XL;
-            k.I = Ug / XL;
-        }
+        k.kurzschluss = XL == 0;  // at f = 0, or without inductance: a wire
+        k.XL = XL;
+        k.I = k.berechnet ? Ug / XL : INFINITY;
         k.Xb = k.XL;  // as the capacitor alone: the coil's reactance is the whole impedance
         k.Zs = k.XL;
         k.winkelGrad = 90;
@@ -68,7 +72,16 @@ void kombiniertBerechnen(Kreisgroessen& k, double R, double C, double L, double 
         k.Z = std::sqrt(Rs * Rs + k.Xb * k.Xb);  // |XL - XC| without R
     }
     if (!kondensator || !spule) k.Xb = k.XL - k.XC;  // one of them is 0
+    // Every reactance there is could be formed, and together they and R make nothing.
+    k.kurzschluss = k.berechnet && k.Z == 0;
     k.berechnet = k.berechnet && k.Z != 0;
+    if (k.kurzschluss) {
+        k.I = INFINITY;
+        k.UC = kondensator ? INFINITY : 0;  // I·XC with I unbounded, as the resonance view has it
+        k.UL = spule ? INFINITY : 0;
+        k.Zs = 0;
+        return;
+    }
     if (k.berechnet) {
         k.I = Ug / k.Z;
         if (kondensator) k.UC = k.I * k.XC;
@@ -116,17 +129,24 @@ Kreisgroessen berechneKreisBei(const Schaltung& s, double f) {
 Zweigstroeme berechneParallel(const Schaltung& s, double f) {
     Zweigstroeme z;
     const double XL = induktiverWiderstand(f, s.L);
-    z.berechnet = !(s.widerstand && s.R == 0) && !(s.spule && XL == 0);
-    if (!z.berechnet) return z;
-    if (s.widerstand) z.IR = Ug / s.R;
+    const bool kurzR = s.widerstand && s.R == 0, kurzL = s.spule && XL == 0;
+    z.kurzschluss = kurzR || kurzL;
+    z.berechnet = !z.kurzschluss;
+    if (s.widerstand) z.IR = kurzR ? INFINITY : Ug / s.R;
     if (s.kondensator) {
         bool ok = false;
         z.XC = kapazitiverWiderstand(f, s.C, ok);
-        if (ok) z.IC = Ug / z.XC;  // at f = 0 the capacitor blocks
+        if (ok) z.IC = Ug / z.XC;
+        else z.XC = INFINITY;  // at f = 0 the capacitor blocks
     }
     if (s.spule) {
         z.XL = XL;
-        z.IL = Ug / XL;
+        z.IL = kurzL ? INFINITY : Ug / XL;
+    }
+    if (z.kurzschluss) {  // the other branches still carry theirs
+        z.I = INFINITY;
+        z.stromlos = false;
+        return z;
     }
     const double blind =
         s.kondensator && s.spule ? Ug * verstimmung(f, s.L, s.C) / XL : z.IC - z.IL;
@@ -193,18 +213,20 @@ bool nebeneinander(const Schaltung& s) {
 
 // Where the impedance vanishes (the coil alone at f = 0, capacitor and coil without the
 // resistor at f0) the current has no bound.
+// Nothing in the circuit leaves it open: no current. Where a capacitor has no capacitance
+// it blocks as at f = 0.
 Resonanzwerte resonanzwerteBei(const Schaltung& s, double f) {
-    if (nebeneinander(s)) {  // a coil at f = 0 shorts the source
+    if (nebeneinander(s)) {  // a coil at f = 0 or R = 0 shorts the source
         const Zweigstroeme z = berechneParallel(s, f);
-        if (!z.berechnet) return {INFINITY, z.IC, INFINITY, s.widerstand ? Ug / s.R : 0};
         return {z.I, z.IC, z.IL, z.IR};
     }
     // At f = 0 a capacitor blocks: no current, and the whole voltage lies across it.
     if (f == 0 && s.kondensator) return {0, Ug, 0, 0};
     const Kreisgroessen k = berechneKreisBei(s, f);
-    const double I = k.berechnet ? k.I : INFINITY;
+    if (!k.berechnet && !k.kurzschluss)
+        return {0, s.kondensator ? Ug : 0, 0, 0};
     if (k.einzeln)  // the whole voltage across the one component
-        return {I, s.kondensator ? Ug : 0, s.spule ? Ug : 0, s.widerstand ? Ug : 0};
-    if (!std::isfinite(I)) return {I, s.kondensator ? I : 0, s.spule ? I : 0, 0};
-    return {I, I * k.XC, I * k.XL, s.widerstand ? s.R * I : 0};
+        return {k.I, s.kondensator ? Ug : 0, s.spule ? Ug : 0, s.widerstand ? Ug : 0};
+    if (k.kurzschluss) return {k.I, k.UC, k.UL, 0};
+    return {k.I, k.I * k.XC, k.I * k.XL, s.widerstand ? s.R * k.I : 0};
 }

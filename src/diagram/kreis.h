@@ -21,6 +21,7 @@ inline double resonanzfrequenz(double L, double C) { return 1 / std::sqrt(L * C)
 struct Kreisgroessen {
     bool einzeln = false;    // exactly one component: single-component display
     bool berechnet = false;  // the configuration's quantities could be computed (no zero divisor)
+    bool kurzschluss = false;  // Z = 0: the source is shorted, the current has no bound
     double XC = 0;           // capacitive reactance [ohm], 1 / (2π·f·C)
     double XL = 0;           // inductive reactance [ohm], 2π·f·L
     double Z = 0;            // impedance the current is formed with [ohm]
@@ -43,10 +44,13 @@ struct Schaltung {
 };
 
 // The parallel circuit: every component is a branch across the source's 10 V; an absent
-// one is an open branch. Never yields inf or NaN.
+// one is an open branch. A branch of 0 Ω (R = 0, a coil at f = 0) shorts the source: its
+// current and the total have no bound (inf), the other branches keep theirs. Never NaN.
 struct Zweigstroeme {
-    bool berechnet = false;         // no branch shorts the source (0 Ω, or a coil at f = 0)
-    double XC = 0, XL = 0;          // reactances [ohm]; 0 where the branch is open
+    bool berechnet = false;         // no branch shorts the source
+    bool kurzschluss = false;       // one does
+    double XC = 0, XL = 0;          // reactances [ohm]; 0 where the branch is absent, XC
+                                    // without a bound where the capacitor blocks (f = 0)
     double IR = 0, IC = 0, IL = 0;  // branch current amplitudes [A]
     double I = 0;                   // the total current [A]
     bool stromlos = true;           // I = 0: the impedance has no bound

@@ -52,11 +52,11 @@ void Diagramm::energieSchluessel(bool berechnet, bool zumKreisGezeigt, bool zurQ
 }
 
 // u and i show their form and their phase at heights of their own (the table gives their
-// values), p its watts. One period of u is 200 columns, as on the time curves, so p(t)
-// with twice the frequency has one every 100. Where a branch carries more than the source
-// (C and L in parallel near resonance), i is drawn against that branch's current and p's
-// axis against that branch's power, as the phasors are: a small exchange with the source
-// then looks small.
+// values, "Achsen beschriften" their scale), p its watts. One period of u is 200 columns,
+// as on the time curves, so p(t) with twice the frequency has one every 100. Where a
+// branch carries more than the source (C and L in parallel near resonance), i is drawn
+// against that branch's current and p's axis against that branch's power, as the phasors
+// are: a small exchange with the source then looks small.
 int Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
     const Zeigerbild::Kurve kurveU = bild.kurve("u in V"), kurveI = bild.kurve("i in A");
     const double phaseU = kurveU.phase, phaseI = kurveI.phase;
@@ -172,6 +172,17 @@ int Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
         c.Pen.Color = k.farbe;
         c.MoveToF(X0, Ym - bei(X0).*k.wert * k.hoehe);
         for (int X = X0 + 1; X <= X1; ++X) c.LineToF(X, Ym - bei(X).*k.wert * k.hoehe);
+    }
+    // u's volts and i's amperes at the heights they are drawn at here, not the phasors'.
+    if (ansichten.achsen) {
+        Kurvenskala& k = kurvenskala;
+        k.proVolt = hoeheU / skala / Ug;
+        k.hoechstV = hoeheU / skala;
+        k.spannungsfarbe = clBlue;
+        k.proAmpere = strom ? hoeheI / skala / l.I : 0;
+        k.hoechstA = hoeheI / skala;
+        k.stromfarbe = kurveI.farbe;
+        werteachse();
     }
     return y;
 }

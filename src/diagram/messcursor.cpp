@@ -62,7 +62,7 @@ void Diagramm::messcursor(const Schaltung& s, const Zeigerbild& bild) {
     };
     if (ansichten.resonanz) {
         const bool stroeme = nebeneinander(s);
-        const Resonanzwerte r = resonanzwerteBei(s, w);
+        const Resonanzwerte r = resonanzwerte(s, w);  // as the curves show them
         dazu("f", "Hz", clBlack, w);
         dazu("I", "A", clBlack, r.I);
         if (s.widerstand) dazu(stroeme ? "IR" : "UR", stroeme ? "A" : "V", clRed, r.UR);
@@ -126,4 +126,17 @@ double cursorVerschoben(const Zeichenauftrag& auftrag, int spalten) {
     if (x < 0) return -1;
     const double neu = d.cursorWert(auftrag.schaltung, std::round(x) + spalten);
     return neu < 0 ? auftrag.ansichten.cursor : neu;  // at an end it stays
+}
+
+Cursorbereich cursorbereich(const Zeichenauftrag& auftrag) {
+    LeereLeinwand nichts;
+    Zeichenvorrat vorrat;
+    const Diagramm d(nichts, auftrag, vorrat);
+    const Schaltung& s = auftrag.schaltung;
+    if (auftrag.ansichten.resonanz) {
+        const Frequenzachse achse = frequenzachse(s, auftrag.ansichten);
+        return {achse.von, achse.bis};
+    }
+    if (!(s.f > 0)) return {};
+    return {0, d.cursorWert(s, d.kurvenEnde())};
 }

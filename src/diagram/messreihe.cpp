@@ -38,24 +38,29 @@ std::string messreihe(const Zeichenauftrag& auftrag, Csvform form) {
     std::string csv;
 
     if (ansichten.resonanz) {
-        const bool stroeme = nebeneinander(s);
+        const bool stroeme = nebeneinander(s), eff = ansichten.effektiv;
+        // The header says which values the columns hold: amplitudes, or effective values.
         struct Spalte {
             bool da;
-            const char* name;
+            const char *name, *einheit;
             double Resonanzwerte::*wert;
-        } const spalten[] = {{true, "I in A", &Resonanzwerte::I},
-                             {s.widerstand, stroeme ? "IR in A" : "UR in V", &Resonanzwerte::UR},
-                             {s.kondensator, stroeme ? "IC in A" : "UC in V", &Resonanzwerte::UC},
-                             {s.spule, stroeme ? "IL in A" : "UL in V", &Resonanzwerte::UL}};
+        } const spalten[] = {{true, "I", "A", &Resonanzwerte::I},
+                             {s.widerstand, stroeme ? "IR" : "UR", stroeme ? "A" : "V",
+                              &Resonanzwerte::UR},
+                             {s.kondensator, stroeme ? "IC" : "UC", stroeme ? "A" : "V",
+                              &Resonanzwerte::UC},
+                             {s.spule, stroeme ? "IL" : "UL", stroeme ? "A" : "V",
+                              &Resonanzwerte::UL}};
         const bool leer = !s.widerstand && !s.kondensator && !s.spule;
         csv = "f in Hz";
         for (const Spalte& sp : spalten)
-            if (sp.da && !leer) csv += std::string(",") + sp.name;
+            if (sp.da && !leer)
+                csv = csv + ',' + sp.name + (eff ? "eff" : "") + " in " + sp.einheit;
         csv += '\n';
         auto zeileBei = [&](double f) {
             std::string zeile;
             zahl(zeile, f);
-            const Resonanzwerte w = resonanzwerteBei(s, f);
+            const Resonanzwerte w = d.resonanzwerte(s, f);
             for (const Spalte& sp : spalten)
                 if (sp.da && !leer) zahl(zeile, w.*sp.wert);
             csv += zeile.substr(1) + '\n';

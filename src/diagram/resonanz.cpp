@@ -26,6 +26,23 @@ Resonanzgipfel resonanzgipfel(const Schaltung& s) {
     return g;
 }
 
+namespace {
+// A value axis of the view from 0 to `bis`, or in decades from `von` to `bis`.
+struct Skala {
+    double bis, von;
+    bool logarithmisch() const { return von > 0; }
+    // Where v stands, 0 at the bottom and 1 at the top.
+    double anteil(double v) const {
+        return logarithmisch() ? std::log10(v / von) / std::log10(bis / von) : v / bis;
+    }
+};
+}  // namespace
+
+Resonanzwerte Diagramm::resonanzwerte(const Schaltung& s, double f) const {
+    const Resonanzwerte w = resonanzwerteBei(s, f);
+    return {gezeigt(w.I), gezeigt(w.UC), gezeigt(w.UL), gezeigt(w.UR)};
+}
+
 void Diagramm::resonanzkurve(const Schaltung& s) {
     // The plot's frame in logical pixels: room for the numbers left, right and below,
     // for the axis names and the marks of clipped peaks above.
@@ -43,15 +60,18 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     // (and side by side the coil's current) twice its current at a tenth of the range.
     const bool leer = !s.widerstand && !s.kondensator && !s.spule;
     const bool stroeme = nebeneinander(s);
+    const bool ohneR = !s.widerstand || s.R == 0;  // R = 0 ticked is no resistance either
     double kappeI = INFINITY, kappeU = INFINITY;
     if (stroeme) {  // the coil's current has no bound towards f = 0
         if (s.spule && s.L > 0) kappeI = 2 * Ug / induktiverWiderstand(fMax / 10.0, s.L);
-    } else if (s.kondensator && s.spule && !s.widerstand && s.C > 0 && s.L > 0) {
+    } else if (s.kondensator && s.spule && ohneR && s.C > 0 && s.L > 0) {
         kappeI = 2 * Ug / std::sqrt(henry(s.L) / farad(s.C));
         kappeU = 2 * Ug;
-    } else if (s.spule && !s.kondensator && !s.widerstand && s.L > 0) {
+    } else if (s.spule && !s.kondensator && ohneR && s.L > 0) {
         kappeI = 2 * Ug / induktiverWiderstand(fMax / 10.0, s.L);
     }
+    kappeI = gezeigt(kappeI);  // effective values, where the table shows them
+    kappeU = gezeigt(kappeU);
     // A curve is sampled at every column's frequency, and where it has its peak and at
     // the present f exactly, so the drawing reaches the true peak and meets the dots.
     const Resonanzgipfel gipfel = resonanzgipfel(s);
@@ -71,10 +91,25 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
         for (double u : {w.UC, w.UL, w.UR})
             if (std::isfinite(u)) hoechstU = std::max(hoechstU, std::min(u, kappeU));
     };
-    for (int X = X0; X <= X1 && !leer; ++X) beachte(resonanzwerteBei(s, frequenz(X)));
+    double tiefstI = INFINITY;  // the total current's least, where it flows
+    auto beachteAlle = [&](double f) {
+        const Resonanzwerte w = resonanzwerte(s, f);
+        beachte(w);
+        if (w.I > 0 && std::isfinite(w.I)) tiefstI = std::min(tiefstI, w.I);
+    };
+    for (int X = X0; X <= X1 && !leer; ++X) beachteAlle(frequenz(X));
     for (double f : {gipfel.I, gipfel.UC, gipfel.UL, jetztF})
-        if (!leer && fAchse.zeigt(f)) beachte(resonanzwerteBei(s, f));
+        if (!leer && fAchse.zeigt(f)) beachteAlle(f);
     const double achseI = reihenwert(hoechstI), achseU = reihenwert(hoechstU);
+    // Side by side, a coil's current near f = 0 can make the axis so tall that the least
+    // total current (the resistor's, at f0) lies on its floor: then the current's axis goes
+    // in decades, from a decade below that least. Without R the least is 0, on the floor.
+    double boden = std::pow(10, std::floor(std::log10(tiefstI)));
+    if (tiefstI < 2 * boden) boden /= 10;  // the least well above the floor
+    const Skala skalaI{achseI, stroeme && s.widerstand && s.R > 0 && tiefstI < 0.02 * achseI
+                                   ? std::max(achseI * 1e-6, boden)
+                                   : 0};
+    const Skala skalaU{achseU, 0};
 
     // Frame, ticks and numbers, in black.
     c.Pen.Color = clBlack;
@@ -84,20 +119,38 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     linie(rechts, oben, rechts, unten);
     frequenzzahlen(fAchse, links, rechts, unten);
     c.TextOut(g(rechts - 40), g(unten + 24), "f in Hz");
-    auto achse = [&](double hoechst, int x, bool rechtsDavon, const char* name) {
-        const int teile = teileFuer(hoechst);
-        for (int i = 0; i <= teile; ++i) {
-            const double v = hoechst * i / teile;
-            const int y = unten - int(std::lround((unten - oben) * double(i) / teile));
-            linie(x, y, rechtsDavon ? x + 4 : x - 4, y);
-            const std::string zahl = zahltext(1, stellenFuer(hoechst / teile), v);
-            const double tx = rechtsDavon ? x + 6 : x - 6 - zeichenbreite * zahl.size();
-            c.TextOut(g(tx), g(y - 7), zahl);
+    auto zahlBei = [&](double v, int y, int x, bool rechtsDavon, int stellen) {
+        linie(x, y, rechtsDavon ? x + 4 : x - 4, y);
+        const std::string zahl = zahltext(1, stellen, v);
+        const double tx = rechtsDavon ? x + 6 : x - 6 - zeichenbreite * zahl.size();
+        c.TextOut(g(tx), g(y - 7), zahl);
+    };
+    auto achse = [&](const Skala& skala, int x, bool rechtsDavon, const char* name) {
+        if (skala.logarithmisch()) {  // each decade numbered, the steps between marked
+            for (double dekade = skala.von; dekade <= skala.bis * (1 + 1e-9); dekade *= 10)
+                for (int m = 1; m <= 9; ++m) {
+                    const double v = m * dekade;
+                    if (v > skala.bis * (1 + 1e-9)) break;
+                    const int y = unten - int(std::lround((unten - oben) * skala.anteil(v)));
+                    if (m == 1 || v >= skala.bis * (1 - 1e-9))
+                        zahlBei(v, y, x, rechtsDavon, stellenFuer(v));
+                    else
+                        linie(x, y, rechtsDavon ? x + 2 : x - 2, y);
+                }
+        } else {
+            const int teile = teileFuer(skala.bis);
+            for (int i = 0; i <= teile; ++i)
+                zahlBei(skala.bis * i / teile,
+                        unten - int(std::lround((unten - oben) * double(i) / teile)), x,
+                        rechtsDavon, stellenFuer(skala.bis / teile));
         }
         c.TextOut(g(rechtsDavon ? x - 10 : x - 40), g(oben - 20), name);
     };
-    achse(achseI, links, false, "I in A");
-    if (!stroeme) achse(achseU, rechts, true, "U in V");
+    const bool eff = ansichten.effektiv;
+    achse(skalaI, links, false,
+          skalaI.logarithmisch() ? (eff ? "Ieff in A, Dekaden" : "I in A, Dekaden")
+                                 : (eff ? "Ieff in A" : "I in A"));
+    if (!stroeme) achse(skalaU, rechts, true, eff ? "Ueff in V" : "U in V");
     if (leer) return;
     const Resonanzguete q = resonanzguete(s);
     // The band where it meets the axis' range, its edges where they are on it.
@@ -112,20 +165,25 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     struct Kurve {
         Farbe farbe;
         double Resonanzwerte::*wert;
-        double achse;
+        const Skala& skala;
         bool da;
         double gipfel;  // [Hz], -1: none
     };
-    const double achseTeile = stroeme ? achseI : achseU;
-    const Kurve kurven[] = {{clBlack, &Resonanzwerte::I, achseI, true, gipfel.I},
-                            {clGreen, &Resonanzwerte::UC, achseTeile, s.kondensator, gipfel.UC},
-                            {clFuchsia, &Resonanzwerte::UL, achseTeile, s.spule, gipfel.UL},
-                            {clRed, &Resonanzwerte::UR, achseTeile, s.widerstand, gipfel.I}};
-    // A value's height in the frame, between pixels for the curves, whole for the dots.
-    auto genau = [&](double v, double achse) {
-        return v > achse || !std::isfinite(v) ? Y1 : Y0 - (Y0 - Y1) * v / achse;
+    const Skala& skalaTeile = stroeme ? skalaI : skalaU;
+    const Kurve kurven[] = {{clBlack, &Resonanzwerte::I, skalaI, true, gipfel.I},
+                            {clGreen, &Resonanzwerte::UC, skalaTeile, s.kondensator, gipfel.UC},
+                            {clFuchsia, &Resonanzwerte::UL, skalaTeile, s.spule, gipfel.UL},
+                            {clRed, &Resonanzwerte::UR, skalaTeile, s.widerstand, gipfel.I}};
+    // A value's height in the frame, between pixels for the curves, whole for the dots;
+    // below a decade axis' floor on the floor.
+    auto genau = [&](double v, const Skala& skala) {
+        if (v > skala.bis || !std::isfinite(v)) return double(Y1);
+        if (!skala.logarithmisch()) return Y0 - (Y0 - Y1) * v / skala.bis;
+        return Y0 - (Y0 - Y1) * std::max(0.0, skala.anteil(v));
     };
-    auto hoehe = [&](double v, double achse) { return int(std::lround(genau(v, achse))); };
+    auto hoehe = [&](double v, const Skala& skala) {
+        return int(std::lround(genau(v, skala)));
+    };
     const int breite = c.Pen.Width, strich = std::max(2, g(5));
     for (const Kurve& k : kurven) {
         if (!k.da) continue;
@@ -148,16 +206,18 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
                 if (f >= std::max(von, 0.0) && f < bis && (n == 0 || fs[n - 1] != f)) fs[n++] = f;
             if (n == 0) fs[n++] = frequenz(X);
             for (int i = 0; i < n; ++i) {
-                const double v = X <= X1 ? resonanzwerteBei(s, fs[i]).*k.wert : 0;
-                const double Y = genau(v, k.achse);
-                if (erster)
+                const double v = X <= X1 ? resonanzwerte(s, fs[i]).*k.wert : 0;
+                const double Y = genau(v, k.skala);
+                const bool oberhalb = X <= X1 && (v > k.skala.bis || !std::isfinite(v));
+                // Cut off, the curve does not run along the frame as if it had a plateau
+                // there: it stops at the frame, and the run is marked above it.
+                if (erster || (oberhalb && abgeschnitten >= 0))
                     c.MoveToF(X, Y);
                 else if (X <= X1 && gestrichelt && (X - X0) / strich % 2 == 1)
                     c.MoveToF(X, Y);
                 else if (X <= X1)
                     c.LineToF(X, Y);
                 erster = false;
-                const bool oberhalb = X <= X1 && (v > k.achse || !std::isfinite(v));
                 if (oberhalb && abgeschnitten < 0) abgeschnitten = X;
                 if (!oberhalb && abgeschnitten >= 0) {
                     const int mitte = (abgeschnitten + X - 1) / 2, d = g(4);
@@ -166,6 +226,8 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
                     c.Brush.setColor(k.farbe);
                     c.Polygon(kopf, 3);
                     c.Brush.Style = Pinselstil::klar;
+                    const int punkt = std::max(1, g(2));
+                    c.Strichlinie(abgeschnitten, Y1 - g(3), X - 1, Y1 - g(3), punkt, 2 * punkt);
                     abgeschnitten = -1;
                     c.MoveToF(X, Y);
                 }
@@ -190,10 +252,10 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     const int X = spalte(jetztF);
     c.Pen.Color = clGray;
     gestrichelt(X, Y0, Y1);
-    const Resonanzwerte jetzt = resonanzwerteBei(s, jetztF);
+    const Resonanzwerte jetzt = resonanzwerte(s, jetztF);
     for (const Kurve& k : kurven) {
         if (!k.da) continue;
-        const int Y = hoehe(jetzt.*k.wert, k.achse), d = g(3);
+        const int Y = hoehe(jetzt.*k.wert, k.skala), d = g(3);
         c.Pen.Color = k.farbe;
         c.Brush.setColor(k.farbe);
         c.Ellipse(X - d, Y - d, X + d + 1, Y + d + 1);

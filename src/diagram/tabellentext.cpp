@@ -18,6 +18,8 @@ Vorlesetext::Vorlesetext(std::string& t, bool effektiv) : text(t) {
 
 void Vorlesetext::zeile(std::string_view t, std::string_view zahl, std::string_view einheit) {
     text += '\n';
-    text.append(t).append(": ").append(zahl);
+    text.append(t);
+    if (zahl.empty()) return;  // a row that is only words
+    text.append(": ").append(zahl);
     if (!einheit.empty()) text.append(" ").append(einheit);  // cos φ has none
 }

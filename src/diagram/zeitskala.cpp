@@ -2,17 +2,22 @@
 // times a power of ten wide enough for their numbers, and under it one period marked with
 // its length, "T = 20 ms"; turning, the marker's moment stands on the ruler in grey. Left
 // of the value axis the curves' scale in V, and in A where a current's curve is drawn.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "diagram/achse.h"
 #include "diagram/diagramm.h"
 #include "diagram/zahltext.h"
 
 namespace {
-constexpr int lineal = 46;      // the ruler's height above the picture's bottom edge
-constexpr int mindestens = 50;  // logical pixels from one number to the next, at least
+constexpr int lineal = 46;         // the ruler's height above the picture's bottom edge
+constexpr int mindestens = 50;     // logical pixels from one number to the next, at least
 constexpr int hoehenabstand = 24;  // the same on the value axis
+constexpr int spaltenabstand = 8;  // between a volt's number and an ampere's beside it
 }  // namespace
 
 // The curves keep above H − 85 (their room is no deeper than it is above the time axis,
@@ -62,43 +67,70 @@ void Diagramm::zeitskala(double f) {
 }
 
 // Ticks of 1, 2, 5 units from the time axis outwards, up to the first at or beyond the
-// tallest curve of that unit; a number left of each where it keeps clear of the circle,
-// and the ticks go on until one has its number.
-// With a current drawn, the volts take the upper half and the amperes, in the current's
-// colour, the lower; else the volts both.
+// tallest curve of that unit; a number left of each where it keeps clear of the circle and
+// the tables' rows, and the ticks go on until one has its number. Both halves take the
+// volts, and where a current is drawn the amperes, each in its curves' colour: a number
+// stands at the axis, an ampere's where a volt's stands at its height left of that one.
 void Diagramm::werteachse() {
     const Kurvenskala& k = kurvenskala;
-    auto haelfte = [&](double proEinheit, double hoechst, const char* einheit, Farbe farbe,
-                       int richtung) {
+    struct Kasten {
+        double x0, y0, x1, y1;
+    };
+    Kasten volt[128];  // the volts' numbers, for the amperes to give way to
+    int volt_n = 0;
+    auto frei = [&](const Kasten& b) {
+        const double dx = std::max({b.x0 - cx, 0.0, cx - b.x1}),
+                     dy = std::max({b.y0 - cy, 0.0, cy - b.y1});
+        if (std::hypot(dx, dy) <= r + luft + 1) return false;
+        for (int t = 0; t < 2; ++t)
+            for (int i = 0; k.tafel[t] && i < k.tafel[t]->anzahl; ++i) {
+                const int oben = k.tafelY[t] + i * zeilenabstand;
+                if (b.x0 < k.tafel[t]->rand[i] + luft && b.y0 < oben + zeilenabstand && b.y1 > oben)
+                    return false;
+            }
+        return true;
+    };
+    auto einheit = [&](double proEinheit, double hoechst, char zeichen, Farbe farbe,
+                       bool ausweichen) {
         if (!(proEinheit > 0)) return;
-        const double schritt = reihenwert(hoehenabstand / proEinheit);
+        const double grob = reihenwert(hoehenabstand / proEinheit);
+        const Vorsatz vorsatz = vorsatzFuer(grob);
+        const double schritt = reihenwert(grob / vorsatz.faktor);  // in that unit
+        const double abstand = schritt * vorsatz.faktor * proEinheit;
         const int stellen = stellenFuer(schritt);
-        const int grenze = richtung > 0 ? cy - 30 : H - 30 - cy;  // the axis' ends
-        bool beschriftet = false;
         c.Pen.Color = farbe;
         c.Font.Color = farbe;
-        for (int n = 1;; ++n) {
-            const double hoehe = n * schritt * proEinheit;
-            if (hoehe > grenze) break;
-            const double y = cy - richtung * hoehe;
-            c.MoveTo(g(a - 4), g(y));
-            c.LineTo(g(a), g(y));
-            const std::string zahl =
-                zahltext(1, stellen, richtung * n * schritt) + " " + einheit;
-            const double breite = c.TextWidth(zahl) / skala;
-            const double x0 = a - 6 - breite, x1 = a - 6, y0 = y - 7, y1 = y + 7;
-            const double dx = std::max({x0 - cx, 0.0, cx - x1}),
-                         dy = std::max({y0 - cy, 0.0, cy - y1});
-            const bool frei = std::hypot(dx, dy) > r + luft + 1;
-            if (frei) c.TextOut(g(x0), g(y0), zahl);
-            beschriftet |= frei;
-            if (hoehe >= hoechst && beschriftet) break;
+        for (int richtung : {1, -1}) {
+            const int grenze = richtung > 0 ? cy - 30 : H - 30 - cy;  // the axis' ends
+            bool beschriftet = false;
+            for (int n = 1;; ++n) {
+                const double hoehe = n * abstand;
+                if (hoehe > grenze) break;
+                const double y = cy - richtung * hoehe;
+                const int Y = g(y);  // the number centred on its tick's pixel row
+                c.MoveTo(g(a - 4), Y);
+                c.LineTo(g(a), Y);
+                const std::string zahl = zahltext(1, stellen, richtung * n * schritt);
+                char text[24];
+                const int laenge = std::snprintf(text, sizeof text, "%s %s%c", zahl.c_str(),
+                                                 vorsatz.zeichen, zeichen);
+                const std::string_view t(text, std::size_t(std::clamp(laenge, 0, 23)));
+                const double breite = c.TextWidth(t) / skala;
+                Kasten b{0, y - 7, double(a - 6), y + 7};
+                for (int i = 0; ausweichen && i < volt_n; ++i)
+                    if (b.y0 < volt[i].y1 + 1 && b.y1 > volt[i].y0 - 1)
+                        b.x1 = std::min(b.x1, volt[i].x0 - spaltenabstand);
+                b.x0 = b.x1 - breite;
+                const bool hier = frei(b) && (ausweichen || volt_n < int(std::size(volt)));
+                if (hier) {
+                    c.TextOut(g(b.x0), Y - g(7), t);
+                    if (!ausweichen) volt[volt_n++] = b;
+                }
+                beschriftet |= hier;
+                if (hoehe >= hoechst && beschriftet) break;
+            }
         }
     };
-    const bool strom = k.proAmpere > 0;
-    haelfte(k.proVolt, k.hoechstV, "V", clBlack, 1);
-    if (strom)
-        haelfte(k.proAmpere, k.hoechstA, "A", k.stromfarbe, -1);
-    else
-        haelfte(k.proVolt, k.hoechstV, "V", clBlack, -1);
+    einheit(k.proVolt, k.hoechstV, 'V', k.spannungsfarbe, false);
+    einheit(k.proAmpere, k.hoechstA, 'A', k.stromfarbe, true);
 }
