@@ -13,10 +13,11 @@ if [ "$umfang" = alles ]; then
   # Tests: GoogleTest and the benchmark; Xvfb, two window managers and X tools for the
   # real window; a locale source for the comma locales; the validators and dpkg-dev for
   # the package; AT-SPI for the screen-reader view; an independent SVG renderer and the
-  # clipboard's command line for the export; lintian and the MIME database for the package.
+  # clipboard's command line for the export; lintian and the MIME database for the package;
+  # a dark desktop style, Adwaita-Dark, for the panel's colours.
   liste+=(libgtest-dev libbenchmark-dev xvfb x11-utils xdotool imagemagick openbox xfwm4 wmctrl
            locales desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-x11
-           dbus-daemon dbus-bin librsvg2-bin xclip file lintian shared-mime-info)
+           dbus-daemon dbus-bin librsvg2-bin xclip file lintian shared-mime-info adwaita-qt6)
 fi
 pakete "${liste[@]}"
 

@@ -1,10 +1,18 @@
 // The window as built and configured: geometry, the right-hand stack, keyboard order,
-// fonts and the two pictures.
+// fonts, colours and the two pictures.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "app/bilder.h"
 #include "fenster_hilfe.h"
@@ -275,5 +283,108 @@ TEST(Bildschirmleser, DiagrammPerTabUndKnopfrolle) {
     EXPECT_EQ(bild(), ohne);
     for (QWidget* knopf : {static_cast<QWidget*>(f->s13), static_cast<QWidget*>(f->Rx4)})
         EXPECT_EQ(QAccessible::queryAccessibleInterface(knopf)->role(), QAccessible::Button);
+}
+}  // namespace
+
+namespace {
+// WCAG's contrast ratio of two colours, 1 to 21.
+double kontrast(QColor a, QColor b) {
+    auto hell = [](QColor c) {
+        auto kanal = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    const double x = hell(a) + 0.05, y = hell(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+// The text in a part of the window against its ground: the ground the colour most of
+// its pixels have, the text the pixel that stands out most from it.
+double textkontrast(const QImage& b, QRect teil) {
+    std::map<QRgb, int> anzahl;
+    for (int y = teil.top(); y <= teil.bottom(); ++y)
+        for (int x = teil.left(); x <= teil.right(); ++x) ++anzahl[b.pixel(x, y)];
+    const QColor grund = std::max_element(anzahl.begin(), anzahl.end(), [](auto& p, auto& q) {
+                             return p.second < q.second;
+                         })->first;
+    double k = 1;
+    for (const auto& [farbe, n] : anzahl) k = std::max(k, kontrast(QColor(farbe), grund));
+    return k;
+}
+
+// A desktop's palette from its main colours, as a theme gives them.
+QPalette palette(QColor fenster, QColor text, QColor feld, QColor knopf) {
+    QPalette p(text, knopf, knopf.lighter(150), knopf.darker(150), knopf.darker(120), text, text,
+               feld, fenster);
+    p.setColor(QPalette::ButtonText, text);
+    return p;
+}
+
+// Whatever the desktop's colours, light, dark, of high contrast in light on black
+// (HighContrastInverse), or Adwaita-Dark's style (Debian's adwaita-qt6) with its own, the
+// panel's captions, values, boxes, number fields and description read against their
+// ground (WCAG's 4.5:1 at the least), and the diagram is the same picture.
+TEST(Farben, PanelLesbarInJedemFarbschema) {
+    const QPalette desktop = QApplication::palette();
+    const QString stil = QApplication::style()->name();
+    const QImage startbild = QImage(QStringLiteral(PHASEN_TESTDATEN "/startbild.png"))
+                                 .convertToFormat(QImage::Format_RGB32);
+    struct Fall {
+        const char* name;
+        QPalette farben;
+        const char* stil = nullptr;  // nullptr: the desktop's
+    } const faelle[] = {
+        {"hell, wie der Desktop", desktop},
+        {"dunkel", palette(QColor(0x35, 0x35, 0x35), QColor(0xee, 0xee, 0xec),
+                           QColor(0x2d, 0x2d, 0x2d), QColor(0x3a, 0x3a, 0x3a))},
+        {"hoher Kontrast, hell auf schwarz", palette(Qt::black, Qt::white, Qt::black, Qt::black)},
+        {"Adwaita-Dark", {}, "Adwaita-Dark"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (fall.stil) {
+            QStyle* s = QStyleFactory::create(QString::fromLatin1(fall.stil));
+            ASSERT_NE(s, nullptr) << "the style comes with adwaita-qt6 (scripts/setup.sh alles)";
+            QApplication::setStyle(s);
+            QApplication::setPalette(s->standardPalette());
+        } else {
+            QApplication::setPalette(fall.farben);
+        }
+        auto f = neuesFenster();
+        f->M2->Add(QStringLiteral("Text der Beschreibung"));
+        const QImage b = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto ort = [&](QWidget* w, QRect r) {
+            return QRect(w->mapTo(f.get(), r.topLeft()), r.size());
+        };
+        std::vector<std::pair<QString, QRect>> texte;
+        for (Label* l : {f->L2, f->L7, f->L3, f->L8, f->L9, f->L10, f->L11, f->L12, f->L6})
+            if (l->isVisibleTo(f.get())) texte.emplace_back(l->text(), ort(l, l->rect()));
+        for (QAbstractButton* k : std::initializer_list<QAbstractButton*>{
+                 f->CB1, f->CB2, f->CB3, f->CB4, f->CB5, f->CB6, f->Reihe, f->Parallel, f->r1,
+                 f->R2, f->R3, f->R4, f->R5, f->R6, f->r7}) {
+            if (!k->isVisibleTo(f.get()) || k->text().isEmpty()) continue;
+            QStyleOptionButton o;
+            o.initFrom(k);
+            o.text = k->text();
+            const bool kasten = qobject_cast<QCheckBox*>(k);
+            texte.emplace_back(k->text(), ort(k, k->style()->subElementRect(
+                                                     kasten ? QStyle::SE_CheckBoxContents
+                                                            : QStyle::SE_RadioButtonContents,
+                                                     &o, k)));
+        }
+        for (SpinEdit* s : {f->Rx1, f->rx2})
+            if (auto* zeile = s->findChild<QLineEdit*>())
+                texte.emplace_back(s->text(), ort(zeile, zeile->rect()));
+        texte.emplace_back("Beschreibung", ort(f->P16, f->P16->rect()));
+        texte.emplace_back("der Text der Beschreibung",
+                           ort(f->M2->viewport(), f->M2->viewport()->rect()));
+        EXPECT_GT(texte.size(), 15u);
+        for (const auto& [text, teil] : texte)
+            EXPECT_GE(textkontrast(b, teil), 4.5) << text.toStdString();
+        EXPECT_EQ(f->bild().convertToFormat(QImage::Format_RGB32), startbild);
+        if (fall.stil) QApplication::setStyle(stil);
+    }
+    QApplication::setPalette(desktop);
 }
 }  // namespace

@@ -34,7 +34,7 @@ void parameterGruppe(Panel* p, TrackBar*& tb, Label*& caption, Label*& wert, Spi
 
 void TFInter::aufbauen() {
     setFont(schrift(12));
-    setzeFarbe(this, QPalette::Window, weiss);
+    setzeGrund(this, QPalette::Window, weiss);
     setAutoFillBackground(true);
     HelpContext = 101;
 

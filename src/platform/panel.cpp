@@ -23,7 +23,7 @@ Panel::Panel(QWidget* eltern, Ausrichtung a, QRect entwurf, QColor farbe)
     setzeAusrichtung(this, a);
     setGeometry(entwurf);
     setAutoFillBackground(true);
-    setzeFarbe(this, QPalette::Window, farbe);
+    setzeGrund(this, QPalette::Window, farbe);
 }
 
 void Panel::setCaption(const QString& text) {

@@ -53,11 +53,13 @@ void Label::begrenzen(int breite) {
 
 CheckBox::CheckBox(QWidget* eltern, QRect ort) : QCheckBox(eltern) {
     setGeometry(ort);
+    wieAufUnseremGrund(this);
     connect(this, &QCheckBox::toggled, this, [this] { ausloesen(OnClick, this); });
 }
 
 RadioButton::RadioButton(QWidget* eltern, QRect ort) : QRadioButton(eltern) {
     setGeometry(ort);
+    wieAufUnseremGrund(this);
     connect(this, &QRadioButton::toggled, this, [this](bool an) {
         if (an) ausloesen(OnClick, this);
     });
@@ -86,7 +88,7 @@ SpinEdit::SpinEdit(QWidget* eltern, QRect ort, int minimum, int maximum, int wer
     lineEdit()->setReadOnly(true);  // typing refused; arrows and Up/Down still step
     setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-    setzeFarbe(this, QPalette::Base, hellgrau);
+    setzeGrund(this, QPalette::Base, hellgrau);
     gemeldet = value();
     // Return makes the spin box announce its value again: pass on only a real change.
     connect(this, &QDoubleSpinBox::valueChanged, this, [this](double wert) {
@@ -112,7 +114,7 @@ Memo::Memo(QWidget* eltern, QRect ort) : QPlainTextEdit(eltern) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
     setTextInteractionFlags(Qt::NoTextInteraction);
-    setzeFarbe(this, QPalette::Base, hellgrau);
+    setzeGrund(this, QPalette::Base, hellgrau);
     document()->setDocumentMargin(0);
 }
 
