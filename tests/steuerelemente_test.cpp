@@ -420,7 +420,9 @@ TEST(Memo, LangesWortInZeilenDieQtNurZeigt) {
         EXPECT_LT(ausgelegt(*m), 4096);
         // Each row shown fits: one line of the layout per block.
         for (QTextBlock b = m->document()->begin().next(); b.isValid(); b = b.next())
-            if (b.layout()->lineCount() > 0) ASSERT_EQ(b.layout()->lineCount(), 1);
+            if (b.layout()->lineCount() > 0) {
+                ASSERT_EQ(b.layout()->lineCount(), 1);
+            }
         // The rows drawn below the first line, up to the right edge and not beyond.
         QRect tinte;
         for (int y = 20; y < bild.height(); ++y)

@@ -126,10 +126,13 @@ TEST(Zeilenliste, UmbruchMisstJedesZeichenEinmal) {
                     w += mass.breite(QStringView(z).mid(von, bis - von));
                     if (!z[von].isSpace()) ohneBlanks = w;
                 }
-                if (buchstaben > 1) ASSERT_LE(ohneBlanks, breite) << z.left(80).toStdString();
+                if (buchstaben > 1) {
+                    ASSERT_LE(ohneBlanks, breite) << z.left(80).toStdString();
+                }
                 // A row ends at a blank where the line has them, not inside a word.
-                if (!f.imWort && z != u.zeilen.back() && zeile.contains(' '))
+                if (!f.imWort && z != u.zeilen.back() && zeile.contains(' ')) {
                     ASSERT_TRUE(z.endsWith(' ')) << z.toStdString();
+                }
             }
         }
         EXPECT_LE(aufrufe[1], 9 * aufrufe[0]);  // the line is 8 times as long
