@@ -194,7 +194,8 @@ class Diagramm {
         }
     } kurvenskala;
     // Left of the value axis, in the time curves and the power view: volts and, where a
-    // current's curve is drawn, amperes in a column left of them, on both sides of 0.
+    // current's curve is drawn, amperes, on both sides of 0; an ampere's number left of a
+    // volt's that stands at its height.
     void werteachse();
     void resonanzkurve(const Schaltung& s);
     // The resonance curves' values at f as this picture shows them: effective values
