@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -200,7 +201,8 @@ TEST(Lesbarkeit, KoepfeZeigenZurSpitzeUndGesamtkurveIstSumme) {
 
 // The scale is the smallest of its series that keeps every phasor and curve off every
 // text: one step smaller, some phasor or curve would run into a text box or off the
-// picture. Every quantity that is not 0 keeps a phasor of at least 3 pixels, the single
+// picture. Every quantity that is not 0 keeps a phasor of at least 3 pixels (a sum shorter
+// than that is a dot, what its parts add up to), the single
 // display's current at least 40 % of the radius, and a head's legs are at most two
 // thirds of its arrow.
 TEST(Lesbarkeit, KleinsterMassstabUndSichtbareZeiger) {
@@ -230,9 +232,25 @@ TEST(Lesbarkeit, KleinsterMassstabUndSichtbareZeiger) {
             if (s.spule) erwartet.push_back(clFuchsia);
         }
         if (k.einzeln || k.berechnet) erwartet.push_back(clBlue);
+        // The sum of the partial voltages is what they add up to as drawn: where that is
+        // shorter than a phasor may be, a dot near the centre stands for it.
+        auto punkt = [&] {
+            return std::any_of(z.ellipsen.begin(), z.ellipsen.end(), [&](const auto& e) {
+                return std::hypot((e[0] + e[2] - 1) / 2.0 - d.cx, (e[1] + e[3] - 1) / 2.0 - d.cy) <
+                       4;
+            });
+        };
         for (Farbe f : erwartet) {
+            const bool summe = f == clBlue && !k.einzeln;
+            if (summe && zeiger.count(f) == 0) {
+                EXPECT_TRUE(punkt());
+                continue;
+            }
             ASSERT_EQ(zeiger.count(f), 1u) << std::hex << f;
-            EXPECT_GE(laenge(zeiger[f]), 3) << std::hex << f;
+            if (summe && laenge(zeiger[f]) < 3)
+                EXPECT_TRUE(punkt());
+            else
+                EXPECT_GE(laenge(zeiger[f]), 3) << std::hex << f;
         }
         if (k.einzeln && k.berechnet) {
             EXPECT_GE(laenge(zeiger[erwartet[0]]), 0.4 * d.r);

@@ -125,31 +125,31 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
         const double tx = rechtsDavon ? x + 6 : x - 6 - zeichenbreite * zahl.size();
         c.TextOut(g(tx), g(y - 7), zahl);
     };
-    auto achse = [&](const Skala& skala, int x, bool rechtsDavon, const char* name) {
-        if (skala.logarithmisch()) {  // each decade numbered, the steps between marked
-            for (double dekade = skala.von; dekade <= skala.bis * (1 + 1e-9); dekade *= 10)
+    auto achse = [&](const Skala& teilung, int x, bool rechtsDavon, const char* name) {
+        if (teilung.logarithmisch()) {  // each decade numbered, the steps between marked
+            for (double dekade = teilung.von; dekade <= teilung.bis * (1 + 1e-9); dekade *= 10)
                 for (int m = 1; m <= 9; ++m) {
                     const double v = m * dekade;
-                    if (v > skala.bis * (1 + 1e-9)) break;
-                    const int y = unten - int(std::lround((unten - oben) * skala.anteil(v)));
-                    if (m == 1 || v >= skala.bis * (1 - 1e-9))
+                    if (v > teilung.bis * (1 + 1e-9)) break;
+                    const int y = unten - int(std::lround((unten - oben) * teilung.anteil(v)));
+                    if (m == 1 || v >= teilung.bis * (1 - 1e-9))
                         zahlBei(v, y, x, rechtsDavon, stellenFuer(v));
                     else
                         linie(x, y, rechtsDavon ? x + 2 : x - 2, y);
                 }
         } else {
-            const int teile = teileFuer(skala.bis);
+            const int teile = teileFuer(teilung.bis);
             for (int i = 0; i <= teile; ++i)
-                zahlBei(skala.bis * i / teile,
+                zahlBei(teilung.bis * i / teile,
                         unten - int(std::lround((unten - oben) * double(i) / teile)), x,
-                        rechtsDavon, stellenFuer(skala.bis / teile));
+                        rechtsDavon, stellenFuer(teilung.bis / teile));
         }
-        c.TextOut(g(rechtsDavon ? x - 10 : x - 40), g(oben - 20), name);
+        // Left of the frame a longer name ends where "I in A" ends, clear of the marks above it.
+        const double breite = c.TextWidth(name) / skala;
+        c.TextOut(g(rechtsDavon ? x - 10 : std::min(x - 40.0, x - 4 - breite)), g(oben - 20), name);
     };
     const bool eff = ansichten.effektiv;
-    achse(skalaI, links, false,
-          skalaI.logarithmisch() ? (eff ? "Ieff in A, Dekaden" : "I in A, Dekaden")
-                                 : (eff ? "Ieff in A" : "I in A"));
+    achse(skalaI, links, false, eff ? "Ieff in A" : "I in A");
     if (!stroeme) achse(skalaU, rechts, true, eff ? "Ueff in V" : "U in V");
     if (leer) return;
     const Resonanzguete q = resonanzguete(s);

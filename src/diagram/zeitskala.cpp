@@ -78,10 +78,7 @@ void Diagramm::werteachse() {
     };
     Kasten volt[128];  // the volts' numbers, for the amperes to give way to
     int volt_n = 0;
-    auto frei = [&](const Kasten& b) {
-        const double dx = std::max({b.x0 - cx, 0.0, cx - b.x1}),
-                     dy = std::max({b.y0 - cy, 0.0, cy - b.y1});
-        if (std::hypot(dx, dy) <= r + luft + 1) return false;
+    auto tafelFrei = [&](const Kasten& b) {
         for (int t = 0; t < 2; ++t)
             for (int i = 0; k.tafel[t] && i < k.tafel[t]->anzahl; ++i) {
                 const int oben = k.tafelY[t] + i * zeilenabstand;
@@ -89,6 +86,11 @@ void Diagramm::werteachse() {
                     return false;
             }
         return true;
+    };
+    auto frei = [&](const Kasten& b) {
+        const double dx = std::max({b.x0 - cx, 0.0, cx - b.x1}),
+                     dy = std::max({b.y0 - cy, 0.0, cy - b.y1});
+        return std::hypot(dx, dy) > r + luft + 1 && tafelFrei(b);
     };
     auto einheit = [&](double proEinheit, double hoechst, char zeichen, Farbe farbe,
                        bool ausweichen) {
@@ -108,6 +110,8 @@ void Diagramm::werteachse() {
                 if (hoehe > grenze) break;
                 const double y = cy - richtung * hoehe;
                 const int Y = g(y);  // the number centred on its tick's pixel row
+                if (!tafelFrei({double(a - 4), y - 1, double(a), y + 1}))
+                    continue;  // a table's row reaches the axis (a huge number): no tick
                 c.MoveTo(g(a - 4), Y);
                 c.LineTo(g(a), Y);
                 const std::string zahl = zahltext(1, stellen, richtung * n * schritt);
