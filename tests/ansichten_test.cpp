@@ -2,6 +2,7 @@
 // time marker, and the resonance curve peaks at f0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -775,5 +776,37 @@ TEST(Raender, ResonanzOhneWiderstand) {
         EXPECT_NEAR(w.UC, 10 * 2 * pi * f * 50e-6, 1e-12);
         EXPECT_NEAR(w.UL, 10 / (2 * pi * f * 0.06), 1e-12);
     }
+}
+}  // namespace
+
+namespace {
+// A lesson may set R far beyond the track bars' usual range: the resonance view's current
+// axis then counts in nA, each number exact for its tick, and the current's dot stands at
+// the table's 10 V / R on it.
+TEST(Raender, WinzigerStromInSeinerEinheit) {
+    const Schaltung s{2000000000, 50, 60, 50, true, false, false};
+    Ansichten v;
+    v.resonanz = true;
+    const Aufzeichnung z = zeichne(s, v);
+    ASSERT_NE(z.text("I in nA"), nullptr);
+    const int links = a + 50, unten = H - 50;
+    std::vector<std::pair<int, double>> zahlen;  // y of the tick, value in A
+    for (const auto& t : z.texte)
+        if (t.x > a && t.x < links - 4 && t.y <= unten - 7 && std::isdigit(t.text[0]))
+            zahlen.push_back({t.y + 7, zahlAus(t.text) * 1e-9});
+    ASSERT_GE(zahlen.size(), 3u);
+    std::sort(zahlen.begin(), zahlen.end());
+    const auto [oben, hoechst] = zahlen.front();
+    EXPECT_EQ(zahlen.back(), (std::pair<int, double>{unten, 0}));
+    for (std::size_t i = 1; i < zahlen.size(); ++i)  // evenly, 1-2-5 steps
+        EXPECT_NEAR(zahlen[i - 1].second - zahlen[i].second, hoechst / (zahlen.size() - 1),
+                    1e-6 * hoechst);
+    const double I = 10.0 / 2000000000;
+    const int spalte = links + int(std::lround((W - 60 - links) * 50 / 1000.0));
+    bool punkt = false;
+    for (const auto& e : z.ellipsen)
+        punkt |= e[2] - e[0] == 7 && (e[0] + e[2] - 1) / 2 == spalte &&
+                 std::abs((e[1] + e[3] - 1) / 2.0 - (unten - (unten - oben) * I / hoechst)) <= 1;
+    EXPECT_TRUE(punkt);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 // Side by side, the total current and the branch currents, all on the current's axis.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "diagram/achse.h"
@@ -119,13 +120,19 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     linie(rechts, oben, rechts, unten);
     frequenzzahlen(fAchse, links, rechts, unten);
     c.TextOut(g(rechts - 40), g(unten + 24), "f in Hz");
-    auto zahlBei = [&](double v, int y, int x, bool rechtsDavon, int stellen) {
-        linie(x, y, rechtsDavon ? x + 4 : x - 4, y);
-        const std::string zahl = zahltext(1, stellen, v);
-        const double tx = rechtsDavon ? x + 6 : x - 6 - zeichenbreite * zahl.size();
-        c.TextOut(g(tx), g(y - 7), zahl);
-    };
-    auto achse = [&](const Skala& teilung, int x, bool rechtsDavon, const char* name) {
+    // Numbers of a step below 0,0001 in the unit's µ, n, ... (the axis' name says which),
+    // so that none needs more decimals than it can show.
+    auto achse = [&](const Skala& teilung, int x, bool rechtsDavon, const char* groesse,
+                     char einheit) {
+        const int teile = teilung.logarithmisch() ? 1 : teileFuer(teilung.bis);
+        const double feinster = teilung.logarithmisch() ? teilung.von : teilung.bis / teile;
+        const Vorsatz vorsatz = feinster < 1e-4 * (1 - 1e-9) ? vorsatzFuer(feinster) : Vorsatz{1, ""};
+        auto zahlBei = [&](double v, int y, int stellen) {
+            linie(x, y, rechtsDavon ? x + 4 : x - 4, y);
+            const std::string zahl = zahltext(1, stellen, v);
+            const double tx = rechtsDavon ? x + 6 : x - 6 - zeichenbreite * zahl.size();
+            c.TextOut(g(tx), g(y - 7), zahl);
+        };
         if (teilung.logarithmisch()) {  // each decade numbered, the steps between marked
             for (double dekade = teilung.von; dekade <= teilung.bis * (1 + 1e-9); dekade *= 10)
                 for (int m = 1; m <= 9; ++m) {
@@ -133,24 +140,25 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
                     if (v > teilung.bis * (1 + 1e-9)) break;
                     const int y = unten - int(std::lround((unten - oben) * teilung.anteil(v)));
                     if (m == 1 || v >= teilung.bis * (1 - 1e-9))
-                        zahlBei(v, y, x, rechtsDavon, stellenFuer(v));
+                        zahlBei(v / vorsatz.faktor, y, stellenFuer(v / vorsatz.faktor));
                     else
                         linie(x, y, rechtsDavon ? x + 2 : x - 2, y);
                 }
         } else {
-            const int teile = teileFuer(teilung.bis);
             for (int i = 0; i <= teile; ++i)
-                zahlBei(teilung.bis * i / teile,
-                        unten - int(std::lround((unten - oben) * double(i) / teile)), x,
-                        rechtsDavon, stellenFuer(teilung.bis / teile));
+                zahlBei(teilung.bis * i / teile / vorsatz.faktor,
+                        unten - int(std::lround((unten - oben) * double(i) / teile)),
+                        stellenFuer(feinster / vorsatz.faktor));
         }
+        char name[24];
+        std::snprintf(name, sizeof name, "%s in %s%c", groesse, vorsatz.zeichen, einheit);
         // Left of the frame a longer name ends where "I in A" ends, clear of the marks above it.
         const double breite = c.TextWidth(name) / skala;
         c.TextOut(g(rechtsDavon ? x - 10 : std::min(x - 40.0, x - 4 - breite)), g(oben - 20), name);
     };
     const bool eff = ansichten.effektiv;
-    achse(skalaI, links, false, eff ? "Ieff in A" : "I in A");
-    if (!stroeme) achse(skalaU, rechts, true, eff ? "Ueff in V" : "U in V");
+    achse(skalaI, links, false, eff ? "Ieff" : "I", 'A');
+    if (!stroeme) achse(skalaU, rechts, true, eff ? "Ueff" : "U", 'V');
     if (leer) return;
     const Resonanzguete q = resonanzguete(s);
     // The band where it meets the axis' range, its edges where they are on it.
