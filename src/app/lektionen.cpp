@@ -20,6 +20,7 @@
 #include "app/uphasenlauf.h"
 #include "diagram/dateiformate.h"
 #include "platform/anwendung.h"
+#include "platform/datei.h"
 
 bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler) {
     const QFileInfo info(datei);
@@ -40,14 +41,16 @@ bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler)
         fehler = name + QStringLiteral(": die Datei ist größer als 1 MiB und damit keine Lektion.");
         return false;
     }
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fehler = name + (f.error() == QFileDevice::PermissionsError
-                             ? QStringLiteral(": keine Berechtigung, die Datei zu lesen.")
-                             : QStringLiteral(": die Datei lässt sich nicht lesen."));
+    // Opened without waiting and checked again as opened: a pipe put in its place since
+    // the checks above is not waited on either.
+    QByteArray bytes;
+    QString grund;
+    if (dateiLesen(QFile::encodeName(datei), qint64(groessteLektion), bytes, grund) !=
+        Gelesen::ja) {
+        fehler = name + QStringLiteral(": ") +
+                 (grund.isEmpty() ? QStringLiteral("die Datei gibt es nicht.") : grund);
         return false;
     }
-    const QByteArray bytes = f.read(qint64(groessteLektion) + 1);
     try {
         lektion = lektionLesen(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const Lektionsfehler& e) {
