@@ -18,7 +18,7 @@
 #include <QXmlStreamReader>
 #include <functional>
 
-#include "app/befehlszeile.h"
+#include "sitzung/befehlszeile.h"
 #include "app/speicherdialog.h"
 #include "aufzeichnung.h"
 #include "diagram/diagramm.h"

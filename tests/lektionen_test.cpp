@@ -23,7 +23,7 @@
 #include <QUrl>
 #include <random>
 
-#include "app/befehlszeile.h"
+#include "sitzung/befehlszeile.h"
 #include "fenster_hilfe.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "script/eingebautes_skript.h"
+#include "sitzung/optionen.h"
 
 namespace {
 constexpr std::int64_t ms = 1'000'000;
@@ -225,5 +226,60 @@ TEST(Regler, Bereichsregeln) {
     EXPECT_EQ(r.position, 5);
     EXPECT_TRUE(r.enthaelt(5));
     EXPECT_FALSE(r.enthaelt(6));
+}
+}  // namespace
+
+namespace {
+// The options as the command line and the page's address give them, applied to the
+// built-in lesson: each refusal in the export's words, with the values checked against
+// the range before any is set; taken, the session shows what they name.
+TEST_F(Modell, OptionenWieDieBefehlszeile) {
+    struct Fall {
+        std::vector<std::string> optionen;
+        std::string meldung;  // "" where taken
+    } const faelle[] = {
+        {{"--R", "4"}, "R = 4 liegt außerhalb des Bereichs 5 bis 1000"},
+        {{"--f", "1001"}, "f = 1001 liegt außerhalb des Bereichs 10 bis 1000"},
+        {{"--R", "20", "--C", "0"}, "C = 0 liegt außerhalb des Bereichs 1 bis 1000"},
+        {{"--task", "2"}, "--task 2: die Lektion hat eine Aufgabe (1 „Phasenlauf“)"},
+        {{"--task", "0"}, "--task 0: die Lektion hat eine Aufgabe (1 „Phasenlauf“)"},
+        {{"--R", "20", "--C", "10", "--L", "300", "--f", "92", "--components", "RL", "--circuit",
+          "parallel", "--values", "eff", "--axes", "--view", "resonanz", "--f-axis", "log",
+          "--cursor", "92"},
+         ""},
+        {{"--view", "drehen", "--time", "1.5"}, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.optionen.front());
+        std::vector<std::string> argumente{"--export", "x.png"};
+        argumente.insert(argumente.end(), fall.optionen.begin(), fall.optionen.end());
+        const Befehlszeile b = leseBefehlszeile(argumente);
+        ASSERT_EQ(b.auftrag, Befehlszeile::ausgabe) << b.meldung;
+        SetUp();  // the lesson's start again
+        const Schaltung vorher = s.schaltung();
+        EXPECT_EQ(optionenAnwenden(b, s), fall.meldung);
+        if (!fall.meldung.empty()) {  // nothing set of a refused value
+            EXPECT_EQ(s.wertR, vorher.R);
+            EXPECT_EQ(s.wertC, vorher.C);
+        }
+    }
+    // The one that took everything.
+    std::vector<std::string> argumente{"--export", "x.png"};
+    for (const char* o : {"--R", "20", "--C", "10", "--L", "300", "--f", "92", "--components", "RL",
+                          "--circuit", "parallel", "--values", "eff", "--axes", "--view",
+                          "resonanz", "--f-axis", "log", "--cursor", "92"})
+        argumente.push_back(o);
+    SetUp();
+    ASSERT_EQ(optionenAnwenden(leseBefehlszeile(argumente), s), "");
+    const Schaltung z = s.schaltung();
+    EXPECT_EQ(std::vector<int>({z.R, z.C, z.L, z.f}), std::vector<int>({20, 10, 300, 92}));
+    EXPECT_TRUE(z.widerstand && !z.kondensator && z.spule && z.parallel);
+    EXPECT_TRUE(s.an(Schalter::effektiv) && s.an(Schalter::achsen) && s.an(Schalter::fLog));
+    EXPECT_EQ(s.ansicht, Ansichtsart::resonanz);
+    EXPECT_EQ(s.cursor, 92);  // set after the view, which takes a cursor away
+    // The view named again goes nowhere else: resonance stays resonance.
+    std::vector<std::string> nochmal{"--export", "x.png", "--view", "resonanz"};
+    EXPECT_EQ(optionenAnwenden(leseBefehlszeile(nochmal), s), "");
+    EXPECT_EQ(s.ansicht, Ansichtsart::resonanz);
 }
 }  // namespace

@@ -11,7 +11,8 @@ set_source_files_properties(
   src/script/lektionsdatei.cpp src/diagram/dateiformate.cpp src/diagram/tabellentext.cpp
   src/diagram/messreihe.cpp src/diagram/svgleinwand.cpp src/diagram/gebackene_glyphen.cpp
   src/sitzung/sitzung.cpp src/sitzung/vergroesserung.cpp src/web/gebacken.cpp
-  src/app/befehlszeile.cpp src/web/seite.cpp PROPERTIES COMPILE_OPTIONS -Os)
+  src/sitzung/befehlszeile.cpp src/sitzung/optionen.cpp src/web/seite.cpp
+  PROPERTIES COMPILE_OPTIONS -Os)
 set(eingebettet)
 foreach(teil glyphen:eingebetteteGlyphen schaltbild:eingebettetesSchaltbild)
   string(REPLACE ":" ";" teil ${teil})
@@ -33,10 +34,8 @@ add_custom_command(
           -P ${CMAKE_SOURCE_DIR}/cmake/beispiele.cmake
   DEPENDS ${beispiellektionen} ${CMAKE_SOURCE_DIR}/cmake/beispiele.cmake VERBATIM)
 
-# The address is read by the command line's own reader (plain C++), so that a link takes
-# what `phasenlauf --export` takes.
 set(seitenquellen src/web/seite.cpp src/web/gebacken.cpp src/web/seitenglyphen.cpp
-                  src/app/befehlszeile.cpp ${eingebettet} ${CMAKE_BINARY_DIR}/beispiele.cpp)
+                  ${eingebettet} ${CMAKE_BINARY_DIR}/beispiele.cpp)
 add_executable(phasenlauf_web ${seitenquellen})
 target_link_libraries(phasenlauf_web PRIVATE phasen_kern)
 set_target_properties(phasenlauf_web PROPERTIES OUTPUT_NAME phasenlauf

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/befehlszeile.h"
+#include "sitzung/befehlszeile.h"
 #include "app/bilder.h"
 #include "app/lektionen.h"
 #include "diagram/diagramm.h"
@@ -17,6 +17,7 @@
 #include "platform/bildleinwand.h"
 #include "platform/datei.h"
 #include "script/eingebautes_skript.h"
+#include "sitzung/optionen.h"
 #include "sitzung/sitzung.h"
 
 namespace {
@@ -104,51 +105,16 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
     if (!b.lektion.empty() &&
         !lektionsdateiLesen(QFile::decodeName(b.lektion.c_str()), lektion, fehler))
         return false;
-    const std::size_t aufgaben = lektion.varianten.size();
-    if (b.aufgabe && (*b.aufgabe < 1 || std::uint64_t(*b.aufgabe) > aufgaben)) {
-        QStringList titel;
-        for (std::size_t i = 0; i < aufgaben; ++i)
-            titel << QStringLiteral("%1 „%2“").arg(i + 1).arg(
-                QString::fromStdString(lektion.varianten[i].titel));
-        fehler = QStringLiteral("--task %1: die Lektion hat %2 (%3)")
-                     .arg(*b.aufgabe)
-                     .arg(aufgaben == 1 ? QStringLiteral("eine Aufgabe")
-                                        : QStringLiteral("%1 Aufgaben").arg(aufgaben))
-                     .arg(titel.join(QStringLiteral(", ")));
-        return false;
-    }
     Sitzung s;
     s.lektionNehmen(std::move(lektion.zeilen), std::move(lektion.varianten));
-    s.aufgabeWaehlen(b.aufgabe ? std::size_t(*b.aufgabe - 1) : 0);
-    const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};
-    const char* namen[] = {"R", "C", "L", "f"};
-    for (int i = 0; i < 4; ++i) {
-        if (!werte[i]) continue;
-        const Regler& r = s.regler[std::size_t(i)];
-        if (!r.enthaelt(*werte[i])) {
-            fehler = QStringLiteral("%1 = %2 liegt außerhalb des Bereichs %3 bis %4")
-                         .arg(namen[i])
-                         .arg(*werte[i])
-                         .arg(r.min)
-                         .arg(r.max);
-            return false;
-        }
-        s.setzen(i, std::int32_t(*werte[i]));
+    if (!b.aufgabe) s.aufgabeWaehlen(0);  // a task the options name is loaded there, once
+    const std::string falsch = optionenAnwenden(b, s);
+    if (!falsch.empty()) {
+        fehler = QString::fromStdString(falsch);
+        return false;
     }
-    if (b.bauteile)
-        for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
-    if (b.parallel) s.setParallel(*b.parallel);
-    if (b.effektiv) s.schalter[std::size_t(Schalter::effektiv)] = *b.effektiv;
-    if (b.achsen) s.schalter[std::size_t(Schalter::achsen)] = true;
-    if (b.fLog) s.schalter[std::size_t(Schalter::fLog)] = true;
-    if (b.umF0) s.schalter[std::size_t(Schalter::umF0)] = true;
     a = s.auftrag({b.breite, b.hoehe});
-    if (b.ansichten) {  // the view and its moment; the axis' end and the switches stay
-        a.ansichten.drehen = b.ansichten->drehen;
-        a.ansichten.zeit = b.ansichten->zeit;
-        a.ansichten.resonanz = b.ansichten->resonanz;
-        a.ansichten.leistung = b.ansichten->leistung;
-    }
+    if (b.ansichten) a.ansichten.zeit = b.ansichten->zeit;  // the turning view's moment
     a.skala = b.skala;
     a.ansichten.fVon = b.fVon;
     a.ansichten.fBis = b.fBis;
@@ -168,7 +134,6 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
             return false;
         }
     }
-    a.ansichten.cursor = b.cursor;
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/ausgabe.h"
-#include "app/befehlszeile.h"
+#include "sitzung/befehlszeile.h"
 #include "app/bilder.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"

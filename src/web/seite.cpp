@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/befehlszeile.h"
 #include "diagram/dateiformate.h"
 #include "diagram/diagramm.h"
 #include "diagram/svgleinwand.h"
 #include "diagram/tabellentext.h"
 #include "script/eingebautes_skript.h"
 #include "script/lektionsdatei.h"
+#include "sitzung/optionen.h"
 #include "sitzung/sitzung.h"
 #include "web/gebacken.h"
 #include "web/seitenglyphen.h"
@@ -94,43 +94,7 @@ std::string adresseNehmen(const std::vector<std::string>& angaben) {
         std::string fehler = lektionOeffnen(e->bytes, e->laenge, e->datei);
         if (!fehler.empty()) return fehler;
     }
-    const std::size_t aufgaben = s.aufgaben().size();
-    if (b.aufgabe && (*b.aufgabe < 1 || std::uint64_t(*b.aufgabe) > aufgaben)) {
-        std::string titel;
-        for (std::size_t i = 0; i < aufgaben; ++i)
-            titel += (i ? ", " : "") + std::to_string(i + 1) + " „" + s.aufgaben()[i].titel + "“";
-        return "--task " + std::to_string(*b.aufgabe) + ": die Lektion hat " +
-               (aufgaben == 1 ? "eine Aufgabe" : std::to_string(aufgaben) + " Aufgaben") + " (" +
-               titel + ")";
-    }
-    if (b.aufgabe) s.aufgabeWaehlen(std::size_t(*b.aufgabe - 1));
-    const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};
-    for (int i = 0; i < 4; ++i) {
-        const Regler& r = s.regler[std::size_t(i)];
-        if (werte[i] && !r.enthaelt(*werte[i]))
-            return std::string("RCLf").substr(std::size_t(i), 1) + " = " +
-                   std::to_string(*werte[i]) + " liegt außerhalb des Bereichs " +
-                   std::to_string(r.min) + " bis " + std::to_string(r.max);
-    }
-    for (int i = 0; i < 4; ++i)
-        if (werte[i]) s.setzen(i, std::int32_t(*werte[i]));
-    if (b.bauteile)
-        for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
-    if (b.parallel) s.setParallel(*b.parallel);
-    if (b.effektiv && s.an(Schalter::effektiv) != *b.effektiv) s.umschalten(Schalter::effektiv);
-    const std::pair<bool, Schalter> einschalten[] = {
-        {b.achsen, Schalter::achsen}, {b.fLog, Schalter::fLog}, {b.umF0, Schalter::umF0}};
-    for (const auto& [an, schalter] : einschalten)
-        if (an && !s.an(schalter)) s.umschalten(schalter);
-    if (b.ansichten) {
-        const Ansichtsart ziel = b.ansichten->resonanz   ? Ansichtsart::resonanz
-                                 : b.ansichten->leistung ? Ansichtsart::leistung
-                                                         : Ansichtsart::zeit;
-        if (s.ansicht != ziel) s.ansichtUmschalten(ziel == Ansichtsart::zeit ? s.ansicht : ziel);
-        if (s.drehen != b.ansichten->drehen) s.drehenUmschalten();
-    }
-    if (b.cursor >= 0) s.cursorSetzen(b.cursor);  // after the view, which takes it away
-    return {};
+    return optionenAnwenden(b, s);
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 // What the command line asks for: the window (with no argument, or with a lesson file),
 // help, the version, or a picture of the diagram written without a window. Anything
-// else is refused.
+// else is refused. The web page reads its address as these options too.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/befehlszeile.h"
+#include "sitzung/befehlszeile.h"
 
 #include <algorithm>
 #include <cctype>
