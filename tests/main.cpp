@@ -4,6 +4,8 @@
 
 #include <QTemporaryFile>
 #include <QTest>
+#include <private/qfont_p.h>
+#include <private/qhighdpiscaling_p.h>
 
 #include "fenster_hilfe.h"
 #include "platform/anwendung.h"
@@ -21,6 +23,20 @@ std::unique_ptr<TFInter> neuesFenster(const QStringList& zeilen, bool zeigen, Uh
     }
     return f;
 }
+
+namespace {
+// Qt keeps the font engines of the process in one cache, each engine with the hinting
+// chosen when it was made: full while no screen was ever scaled, none from the first zoom
+// on. A test that drew at 1,5 unscaled (as the export does) would leave hinted engines at
+// the sizes a zoomed window then takes, and its texts come out narrower than alone. Each
+// test starts with an empty cache, as a program starts; once a test zoomed, Qt makes no
+// engine hinted again, so the ones made before are kept for the start pictures.
+class SchriftenJeTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        if (!QHighDpiScaling::isActive()) QFontCache::instance()->clear();
+    }
+};
+}  // namespace
 
 #ifndef PHASEN_DPR
 #define PHASEN_DPR "1"  // device pixels per logical pixel of the test screen
@@ -40,5 +56,6 @@ int main(int argc, char** argv) {
         fehlerboxen().emplace_back(titel, text);
     };
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new SchriftenJeTest);
     return RUN_ALL_TESTS();
 }
