@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -119,6 +120,11 @@ namespace {
 // bytes as to_chars over a million values (random bit patterns, values of the
 // diagram's sizes, halves and powers of ten), in the C locale and a comma locale.
 TEST(Zahlzeichen, ErsatzGleichToChars) {
+#if !(defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L)
+    GTEST_SKIP() << "no floating-point to_chars here: the printf forms would be held against "
+                    "themselves (Wasm.ZahltextWieNativ holds this build's texts against the "
+                    "desktop's)";
+#endif
     std::mt19937_64 zufall(20261214);
     std::vector<double> werte{0.0,
                               -0.0,
