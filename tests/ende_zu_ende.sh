@@ -11,7 +11,7 @@ anzeigeStarten 1280x800
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 
 fensterFinden "$arbeit/ausgabe" || exit 1
-sleep 1
+fensterGezeichnet || { echo "FAILED: the window never settled"; exit 1; }
 
 bild() { import -window "$fenster" "$arbeit/$1.png"; }
 klick() { xdotool mousemove --window "$fenster" "$1" "$2" click 1; }
@@ -42,52 +42,66 @@ kreisUnterschied() {
   compare -metric AE -extract 260x260+7+233 "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1 || true
 }
 klick 100 600  # beside the curves, where a click would set the measuring cursor
-xdotool key --window "$fenster" ctrl+t; sleep 0.5; bild dreh1; sleep 0.3; bild dreh2
+xdotool key --window "$fenster" ctrl+t
+warteBis 'bild dreh1; [ "$(kreisUnterschied start dreh1)" -gt 20 ]' || true
+warteBis 'bild dreh2; [ "$(kreisUnterschied dreh1 dreh2)" -gt 20 ]' || true
 pruefe "Ctrl+T turns the phasors" "[ \"\$(kreisUnterschied dreh1 dreh2)\" -gt 20 ]"
-xdotool key --window "$fenster" ctrl+t; sleep 0.4; bild dreh_aus
+xdotool key --window "$fenster" ctrl+t
+warteBis 'bild dreh_aus; [ "$(unterschied start dreh_aus)" -eq 0 ]' || true
 pruefe "Ctrl+T again gives the start picture" "[ \"\$(unterschied start dreh_aus)\" -eq 0 ]"
-xdotool key --window "$fenster" ctrl+k; sleep 0.4; bild resonanz
+xdotool key --window "$fenster" ctrl+k
+warteBis 'bild resonanz; [ "$(unterschied start resonanz)" -gt 1000 ]' || true
 pruefe "Ctrl+K shows the resonance curve" "[ \"\$(unterschied start resonanz)\" -gt 1000 ]"
-xdotool key --window "$fenster" ctrl+k; sleep 0.4; bild resonanz_aus
+xdotool key --window "$fenster" ctrl+k
+warteBis 'bild resonanz_aus; [ "$(unterschied start resonanz_aus)" -eq 0 ]' || true
 pruefe "Ctrl+K again gives the time curves" "[ \"\$(unterschied start resonanz_aus)\" -eq 0 ]"
 # The power view, and what --view leistung exports is exactly the window's drawing area.
-xdotool key --window "$fenster" ctrl+l; sleep 0.4; bild leistung
+xdotool key --window "$fenster" ctrl+l
+warteBis 'bild leistung; [ "$(unterschied start leistung)" -gt 1000 ]' || true
 QT_QPA_PLATFORM=offscreen "$programm" --export "$arbeit/export_leistung.png" --view leistung
 pruefe "Ctrl+L shows the power view, and --view leistung exports it" \
   "[ \"\$(unterschied start leistung)\" -gt 1000 ] && [ \"\$(compare -metric AE \"$arbeit/export_leistung.png\" \
       \( \"$arbeit/leistung.png\" -crop 826x672+0+27 +repage \) null: 2>&1 || true)\" = 0 ]"
-xdotool key --window "$fenster" ctrl+l; sleep 0.4; bild leistung_aus
+xdotool key --window "$fenster" ctrl+l
+warteBis 'bild leistung_aus; [ "$(unterschied start leistung_aus)" -eq 0 ]' || true
 pruefe "Ctrl+L again gives the time curves" "[ \"\$(unterschied start leistung_aus)\" -eq 0 ]"
 
 # Side by side and back: the diagram and the table (read through Ctrl+C) change, and
 # "Reihenschaltung" gives back the start picture exactly.
-klick "${parallel[@]}"; sleep 0.4; bild parallel
+klick "${parallel[@]}"
+warteBis 'bild parallel; [ "$(unterschied start parallel)" -gt 1000 ]' || true
 pruefe "Parallelschaltung changes the diagram" "[ \"\$(unterschied start parallel)\" -gt 1000 ]"
-xdotool key --window "$fenster" ctrl+c; sleep 0.3
+xdotool key --window "$fenster" ctrl+c
 pruefe "and the table shows the branch currents" \
-  "xclip -selection clipboard -o -t UTF8_STRING | grep -q 'Stromstärke IR'"
+  "warteBis \"xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null | grep -q 'Stromstärke IR'\""
 QT_QPA_PLATFORM=offscreen "$programm" --export "$arbeit/export_parallel.png" --circuit parallel
 pruefe "the export with --circuit parallel is the window's drawing area" \
   "[ \"\$(compare -metric AE \"$arbeit/export_parallel.png\" \
       \( \"$arbeit/parallel.png\" -crop 826x672+0+27 +repage \) null: 2>&1 || true)\" = 0 ]"
-klick "${reihe[@]}"; sleep 0.4; bild reihe
+klick "${reihe[@]}"
+warteBis 'bild reihe; [ "$(unterschied start reihe)" -eq 0 ]' || true
 pruefe "Reihenschaltung gives back the start picture" "[ \"\$(unterschied start reihe)\" -eq 0 ]"
 
-klick "${simulation[@]}"; sleep 0.6; bild lauf1; sleep 0.4; bild lauf2
+klick "${simulation[@]}"
+warteBis 'bild lauf1; [ "$(unterschied start lauf1)" -gt 100 ]' || true
+warteBis 'bild lauf2; [ "$(unterschied lauf1 lauf2)" -gt 100 ]' || true
 pruefe "the diagram moves while the sweep runs" "[ \"\$(unterschied lauf1 lauf2)\" -gt 100 ]"
-klick "${simulation[@]}"; sleep 0.4; bild ruhe1; sleep 0.4; bild ruhe2
+# Stopped, the picture rests: two shots in a row the same (while the sweep runs, no two are).
+klick "${simulation[@]}"
+warteBis 'bild ruhe1; bild ruhe2; [ "$(unterschied ruhe1 ruhe2)" -eq 0 ]' || true
 pruefe "the diagram rests after Stopp" "[ \"\$(unterschied ruhe1 ruhe2)\" -eq 0 ]"
 pruefe "the capacitor's arrow is green at the start" "[ \"\$(gezaehlt start '#008000')\" -gt 50 ]"
 pruefe "and still there after the sweep" "[ \"\$(gezaehlt ruhe2 '#008000')\" -gt 0 ]"
-klick "${kondensator[@]}"; sleep 0.4; bild ohne
+klick "${kondensator[@]}"
+warteBis 'bild ohne; [ "$(gezaehlt ohne "#008000")" -eq 0 ]' || true
 pruefe "unchecking Kondensator takes the green arrow away" "[ \"\$(gezaehlt ohne '#008000')\" -eq 0 ]"
 pruefe "the program still runs" "kill -0 $prog"
 
 # F1 opens the German help in a window of its own; Escape closes it again.
-xdotool key --window "$fenster" F1; sleep 1
-pruefe "F1 opens the help" "xdotool search --onlyvisible --name 'Phasenlauf – Hilfe' >/dev/null"
-xdotool key Escape; sleep 0.5  # to the help, which has the focus
-pruefe "and Escape closes it" "! xdotool search --onlyvisible --name 'Phasenlauf – Hilfe' >/dev/null"
+xdotool key --window "$fenster" F1
+pruefe "F1 opens the help" "warteBis \"xdotool search --onlyvisible --name 'Phasenlauf – Hilfe' >/dev/null\""
+xdotool key Escape  # to the help, which has the focus
+pruefe "and Escape closes it" "warteBis \"! xdotool search --onlyvisible --name 'Phasenlauf – Hilfe' >/dev/null\""
 
 echo "$bestanden passed, $gescheitert failed"
 [ "$gescheitert" -eq 0 ]

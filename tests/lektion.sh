@@ -14,7 +14,7 @@ bestanden=0; gescheitert=0
 anzeigeStarten 1280x800
 QT_QPA_PLATFORM=xcb "$programm" "$lektion" >"$arbeit/ausgabe" 2>&1 & prog=$!
 fensterFinden "$arbeit/ausgabe" || exit 1
-sleep 1
+fensterGezeichnet || { echo "FAILED: the window never settled"; exit 1; }
 bild() { import -window "$fenster" "$arbeit/$1.png"; }
 # Pixels that differ between two shots in a part of the window: the header above the
 # drawing area, the drawing area, the panel right of it.

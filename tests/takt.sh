@@ -14,7 +14,7 @@ skala=${SKALA:-2}  # the screen's scale; 2 unless told
 anzeigeStarten 2200x1600
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$skala "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 fensterFinden "$arbeit/ausgabe" || exit 1
-sleep 1
+fensterGezeichnet || { echo "FAILED: the window never settled"; exit 1; }
 
 # "Simulation" (D2) at (912, 289) and the drawing area (826 × 672 below the header of 27)
 # in the window's pixels.

@@ -53,3 +53,18 @@ fensterFinden() {
   [ -z "${1:-}" ] || cat "$1"
   return 1
 }
+
+# warteBis BEDINGUNG [SEKUNDEN]: polls the shell condition until it holds, for at most
+# SEKUNDEN (10 unless told; a loaded machine is slow); fails if it never did.
+warteBis() {
+  local bis=$((SECONDS + ${2:-10}))
+  until eval "$1"; do [ "$SECONDS" -lt "$bis" ] || return 1; sleep 0.1; done
+}
+
+# fensterGezeichnet: waits until the window found shows its picture and has settled: two
+# shots in a row the same, and more than one colour in them.
+fensterGezeichnet() {
+  warteBis 'import -window "$fenster" "$arbeit/.eins.png" && import -window "$fenster" "$arbeit/.zwei.png" &&
+            [ "$(compare -metric AE "$arbeit/.eins.png" "$arbeit/.zwei.png" null: 2>&1 || true)" = 0 ] &&
+            [ "$(convert "$arbeit/.zwei.png" -format %k info:)" -gt 1 ]' 60
+}
