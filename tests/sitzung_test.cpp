@@ -283,3 +283,21 @@ TEST_F(Modell, OptionenWieDieBefehlszeile) {
     EXPECT_EQ(s.ansicht, Ansichtsart::resonanz);
 }
 }  // namespace
+
+namespace {
+// The sweep's delay and step stay within what the desktop's controls offer, whatever a
+// face sends (the page's fields take any number).
+TEST_F(Modell, VerzoegerungUndSchrittInIhrenGrenzen) {
+    const std::pair<std::int32_t, std::int32_t> verzoegerungen[] = {
+        {999, 50}, {0, 1}, {-5, 1}, {INT32_MAX, 50}, {INT32_MIN, 1}, {7, 7}};
+    for (const auto& [gesendet, soll] : verzoegerungen) {
+        s.setIntervall(gesendet);
+        EXPECT_EQ(s.intervall, soll) << gesendet;
+    }
+    const std::pair<std::int32_t, std::int32_t> schritte[] = {{99, 20}, {-1, 0}, {3, 3}, {20, 20}};
+    for (const auto& [gesendet, soll] : schritte) {
+        s.setSchritt(gesendet);
+        EXPECT_EQ(s.schritt, soll) << gesendet;
+    }
+}
+}  // namespace

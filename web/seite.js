@@ -265,8 +265,19 @@ Phasenlauf().then((m) => {
   $$("#bauteile input").forEach((c) => c.addEventListener("change", () => m._pl_ankreuzen(+c.dataset.k, c.checked ? 1 : 0)));
   $$("#schaltart input").forEach((r) => r.addEventListener("change", () => m._pl_setParallel(r.value === "parallel" ? 1 : 0)));
   $$("#auswahl input").forEach((r) => r.addEventListener("change", () => m._pl_waehlen(+r.value)));
-  $("#intervall").addEventListener("change", (e) => m._pl_setIntervall(+e.target.value));
-  $("#schritt").addEventListener("change", (e) => m._pl_setSchritt(+e.target.value));
+  // The model keeps the delay and the step within its bounds; the field shows what it took.
+  [["#intervall", 0], ["#schritt", 1]].forEach(([feld, welche]) => {
+    $(feld).min = m._pl_grenze(welche, 0);
+    $(feld).max = m._pl_grenze(welche, 1);
+  });
+  $("#intervall").addEventListener("change", (e) => {
+    m._pl_setIntervall(+e.target.value);
+    e.target.value = m._pl_intervall();
+  });
+  $("#schritt").addEventListener("change", (e) => {
+    m._pl_setSchritt(+e.target.value);
+    e.target.value = m._pl_schritt();
+  });
   $("#simulation").addEventListener("click", () => m._pl_simulation());
   const aktionen = {
     drehen: () => m._pl_drehenUmschalten(),

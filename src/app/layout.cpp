@@ -78,8 +78,10 @@ void TFInter::aufbauen() {
 
     P28 = gruppe(P17, int(gruppenhoehen[4]));
     P28->setFont(schrift(12));
-    Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), 1, 50, sitzung.intervall);
-    rx2 = new SpinEdit(P28, QRect(104, 8, 40, 19), 0, 20, sitzung.schritt);
+    Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), verzoegerung.min, verzoegerung.max,
+                       sitzung.intervall);
+    rx2 = new SpinEdit(P28, QRect(104, 8, 40, 19), schrittweite.min, schrittweite.max,
+                       sitzung.schritt);
     L6 = new Label(P28, QPoint(8, 32));
     L6->setFont(schrift(11));
     L6->setCaption(QStringLiteral("Verzögerung    Schrittweite"));

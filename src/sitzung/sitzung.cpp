@@ -96,13 +96,16 @@ void Sitzung::simulation() {
 }
 
 void Sitzung::setIntervall(std::int32_t neu) {
+    neu = std::clamp(neu, verzoegerung.min, verzoegerung.max);
     if (neu == intervall) return;
     intervall = neu;
     faellig = uhr() + intervall * ms;  // a new pace starts from now
     melden(Aenderung::alles);
 }
 
-void Sitzung::setSchritt(std::int32_t einheiten) { schritt = einheiten; }
+void Sitzung::setSchritt(std::int32_t einheiten) {
+    schritt = std::clamp(einheiten, schrittweite.min, schrittweite.max);
+}
 
 void Sitzung::takt() {
     if (auswahl < 0 || auswahl > F) return;  // R5, R6 and r7 move nothing

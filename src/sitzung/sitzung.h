@@ -18,6 +18,13 @@
 
 constexpr std::int32_t ersteVariante = 11;  // the variant the program starts with
 
+// The sweep's pace as its controls offer it: the delay between two steps [ms] and a
+// step [track-bar units]. The model keeps to them whatever a face sends.
+struct Grenzen {
+    std::int32_t min, max;
+};
+inline constexpr Grenzen verzoegerung{1, 50}, schrittweite{0, 20};
+
 enum class Aenderung {
     wert,  // a parameter's value and its track bar's position, nothing else
     alles  // anything: ranges, boxes, views, the sweep, the panel, the lesson
@@ -82,8 +89,8 @@ class Sitzung : private Lektionsziel {
     std::int32_t schritt = 1;    // in track-bar units
     std::int32_t intervall = 1;  // [ms] between two steps
     void simulation();           // start or stop
-    void setIntervall(std::int32_t ms);
-    void setSchritt(std::int32_t einheiten);
+    void setIntervall(std::int32_t ms);         // within verzoegerung
+    void setSchritt(std::int32_t einheiten);    // within schrittweite
     void takt();  // one step; the turn is decided on the unclamped target
     // Every step due by the clock's now, from the start of the run: a face that is
     // called once per screen frame still makes a thousand steps a second at 1 ms. More

@@ -151,6 +151,11 @@ EMSCRIPTEN_KEEPALIVE int pl_intervall() { return seite->sitzung.intervall; }
 EMSCRIPTEN_KEEPALIVE void pl_setIntervall(int ms) { seite->sitzung.setIntervall(ms); }
 EMSCRIPTEN_KEEPALIVE int pl_schritt() { return seite->sitzung.schritt; }
 EMSCRIPTEN_KEEPALIVE void pl_setSchritt(int n) { seite->sitzung.setSchritt(n); }
+// The bounds the model keeps the sweep's delay (0) and step (1) in: the least, the most.
+EMSCRIPTEN_KEEPALIVE int pl_grenze(int welche, int oben) {
+    const Grenzen g = welche == 0 ? verzoegerung : schrittweite;
+    return oben ? g.max : g.min;
+}
 // The measuring cursor: a click or touch at x [logical px] in the curves sets it (false:
 // outside them), the arrow keys move it a column, Esc (or -1) takes it away.
 EMSCRIPTEN_KEEPALIVE int pl_cursorBei(int breite, int hoehe, double x) {

@@ -483,6 +483,28 @@ await context.close();
   await ctx.close();
 }
 
+// The sweep's delay and step stay within the desktop's bounds, whatever is typed: the
+// field shows what the model took.
+{
+  const page = await browser.newPage();
+  await page.goto(adresse);
+  await page.waitForFunction(() => window.phasenlauf !== undefined);
+  const abweichend = [];
+  for (const [feld, eingabe, soll] of [["#intervall", "999", 50], ["#intervall", "0", 1], ["#intervall", "-5", 1],
+                                       ["#intervall", "1e10", 50], ["#intervall", "7", 7], ["#schritt", "99", 20],
+                                       ["#schritt", "-1", 0], ["#schritt", "3", 3]]) {
+    // Typed and left in one go, so that no frame's mirror of the model comes between.
+    const [angezeigt, modell] = await page.evaluate(([f, text]) => {
+      const e = document.querySelector(f);
+      e.value = text;
+      e.dispatchEvent(new Event("change"));
+      return [e.value, f === "#intervall" ? window.phasenlauf._pl_intervall() : window.phasenlauf._pl_schritt()];
+    }, [feld, eingabe]);
+    if (+angezeigt !== soll || modell !== soll) abweichend.push(`${feld} ${eingabe}: shows ${angezeigt}, model ${modell}, not ${soll}`);
+  }
+  pruefe("the sweep's delay and step keep the desktop's bounds", abweichend.length === 0, abweichend.join("; "));
+  await page.close();
+}
 // The sweep at 1 ms: the steps of R over one measured second of the page's own clock.
 {
   const page = await browser.newPage();
