@@ -212,7 +212,8 @@ Phasenlauf().then((m) => {
     svg: () => herunterladen(text(m._pl_svg(breite, hoehe)), "image/svg+xml", bildname("svg")),
     // Its byte order mark, which the text decoder takes away, for a German spreadsheet.
     csv: () => herunterladen("\uFEFF" + text(m._pl_csv(breite, hoehe, 0)), "text/csv", bildname("csv")),
-    csvPunkt: () => herunterladen(text(m._pl_csv(breite, hoehe, 1)), "text/csv", bildname("csv")),
+    // Both CSVs saved side by side keep apart: the one for programs says so in its name.
+    csvPunkt: () => herunterladen(text(m._pl_csv(breite, hoehe, 1)), "text/csv", bildname("csv").replace(/\.csv$/, " Dezimalpunkt.csv")),
     lektion: () => herunterladen(text(m._pl_lektionstext()), "text/plain", text(m._pl_lektionsdateiname())),
   };
   $$("[data-speichern]").forEach((b) => b.addEventListener("click", () => speichern[b.dataset.speichern]()));

@@ -357,10 +357,10 @@ for (const z of [{ knoepfe: ["Effektivwerte", "Achsen beschriften"], cursor: tru
   const page = await neueSeite(context, "?R=20&C=10&L=300&f=90&view=leistung");
   const args = ["--R", "20", "--C", "10", "--L", "300", "--f", "90", "--view", "leistung"];
   const faelle = [
-    { knopf: "Bild als SVG", endung: "svg", args: [] },
-    { knopf: "Zahlen als CSV", endung: "csv", args: [] },
-    { knopf: "CSV mit Dezimalpunkt", endung: "csv", args: ["--csv", "international"] },
-    { knopf: "Bild als PNG", endung: "png", args: [] },
+    { knopf: "Bild als SVG", endung: "svg", args: [], name: "" },
+    { knopf: "Zahlen als CSV", endung: "csv", args: [], name: "" },
+    { knopf: "CSV mit Dezimalpunkt", endung: "csv", args: ["--csv", "international"], name: " Dezimalpunkt" },
+    { knopf: "Bild als PNG", endung: "png", args: [], name: "" },
   ];
   for (const f of faelle) {
     const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: f.knopf }).click()]);
@@ -371,7 +371,9 @@ for (const z of [{ knoepfe: ["Effektivwerte", "Achsen beschriften"], cursor: tru
                  : f.endung === "csv" ? gleicheZahlen(readFileSync(geladen, "utf8"), readFileSync(export_, "utf8"))
                  : readFileSync(geladen).equals(readFileSync(export_));
     pruefe(`"${f.knopf}" gives the export's file`, gleich, download.suggestedFilename());
-    pruefe(`and names it as the desktop does`, download.suggestedFilename() === "Leistung Reihenschaltung R20 C10 L300 f90." + f.endung,
+    // As the desktop proposes; the CSV for programs apart from the other.
+    pruefe(`and names it as the desktop does`,
+           download.suggestedFilename() === "Leistung Reihenschaltung R20 C10 L300 f90" + f.name + "." + f.endung,
            download.suggestedFilename());
   }
   await page.close();
