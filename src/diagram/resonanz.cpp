@@ -105,11 +105,13 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
     // Side by side, a coil's current near f = 0 can make the axis so tall that the least
     // total current (the resistor's, at f0) lies on its floor: then the current's axis goes
     // in decades, from a decade below that least. Without R the least is 0, on the floor.
-    double boden = std::pow(10, std::floor(std::log10(tiefstI)));
-    if (tiefstI < 2 * boden) boden /= 10;  // the least well above the floor
-    const Skala skalaI{achseI, stroeme && s.widerstand && s.R > 0 && tiefstI < 0.02 * achseI
-                                   ? std::max(achseI * 1e-6, boden)
-                                   : 0};
+    double boden = 0;  // an even axis
+    if (stroeme && s.widerstand && s.R > 0 && tiefstI < 0.02 * achseI) {
+        boden = std::pow(10, std::floor(std::log10(tiefstI)));
+        if (tiefstI < 2 * boden) boden /= 10;  // the least well above the floor
+        boden = std::max(achseI * 1e-6, boden);
+    }
+    const Skala skalaI{achseI, boden};
     const Skala skalaU{achseU, 0};
 
     // Frame, ticks and numbers, in black.
