@@ -1,7 +1,8 @@
 # The whole page as one HTML file, for file:// (a teacher's USB stick): the style and the
 # scripts inline, the wasm inside the module's script, the help at the end.
-#   cmake -DSEITE=web -DMODUL=phasenlauf.js -DHILFE=hilfe.js -DAUS=phasenlauf.html -P einzeln.cmake
-file(READ ${SEITE}/index.html html)
+#   cmake -DSEITE=web -DHTML=seite/index.html -DMODUL=phasenlauf.js -DHILFE=hilfe.js
+#         -DAUS=phasenlauf.html -P einzeln.cmake
+file(READ ${HTML} html)
 file(READ ${SEITE}/seite.css css)
 file(READ ${MODUL} modul)
 file(READ ${SEITE}/seite.js seite)

@@ -53,10 +53,10 @@ target_link_options(phasenlauf_einzeln PRIVATE ${optionen} -sSINGLE_FILE=1)
 set_target_properties(phasenlauf_einzeln PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/einzeln)
 add_custom_command(
   OUTPUT ${PHASEN_SEITE}/phasenlauf.html
-  COMMAND ${CMAKE_COMMAND} -DSEITE=${CMAKE_SOURCE_DIR}/web
+  COMMAND ${CMAKE_COMMAND} -DSEITE=${CMAKE_SOURCE_DIR}/web -DHTML=${PHASEN_SEITE}/index.html
           -DMODUL=${CMAKE_BINARY_DIR}/einzeln/phasenlauf_einzeln.js
           -DHILFE=${PHASEN_SEITE}/hilfe.js -DAUS=${PHASEN_SEITE}/phasenlauf.html -P ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake
-  DEPENDS phasenlauf_einzeln ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/seite.js
+  DEPENDS phasenlauf_einzeln ${PHASEN_SEITE}/index.html ${CMAKE_SOURCE_DIR}/web/seite.js
           ${CMAKE_SOURCE_DIR}/web/seite.css ${PHASEN_SEITE}/hilfe.js
           ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake VERBATIM)
 add_custom_target(seite_einzeln ALL DEPENDS ${PHASEN_SEITE}/phasenlauf.html)
@@ -77,11 +77,18 @@ file(GLOB hilfebilder ${CMAKE_SOURCE_DIR}/docs/*.png)
 file(COPY ${hilfebilder} DESTINATION ${PHASEN_SEITE}/hilfe)
 
 # The page's own files beside the module, its icon, and the example lessons to download
-# and change.
-set(seitendateien index.html seite.js seite.css)
-foreach(datei ${seitendateien})
+# and change. Its HTML takes its texts from the core's catalogue.
+foreach(datei seite.js seite.css)
   configure_file(${CMAKE_SOURCE_DIR}/web/${datei} ${PHASEN_SEITE}/${datei} COPYONLY)
 endforeach()
+set(katalog ${CMAKE_SOURCE_DIR}/src/sitzung/texte.def)
+add_custom_command(
+  OUTPUT ${PHASEN_SEITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -DKATALOG=${katalog} -DEIN=${CMAKE_SOURCE_DIR}/web/index.html
+          -DAUS=${PHASEN_SEITE}/index.html -P ${CMAKE_SOURCE_DIR}/cmake/texte.cmake
+  DEPENDS ${katalog} ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/cmake/texte.cmake
+  VERBATIM)
+add_custom_target(seite_html ALL DEPENDS ${PHASEN_SEITE}/index.html)
 configure_file(${CMAKE_SOURCE_DIR}/resources/phasenlauf.png ${PHASEN_SEITE}/favicon.png COPYONLY)
 # The service worker, marked with the hash of the files it keeps, written once they are built.
 add_custom_command(
@@ -90,9 +97,11 @@ add_custom_command(
           -P ${CMAKE_SOURCE_DIR}/web/sw.cmake
   DEPENDS phasenlauf_web ${PHASEN_SEITE}/hilfe.js ${CMAKE_SOURCE_DIR}/web/sw.js
           ${CMAKE_SOURCE_DIR}/web/sw.cmake ${CMAKE_SOURCE_DIR}/resources/phasenlauf.png
-          ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/seite.js
+          ${PHASEN_SEITE}/index.html ${CMAKE_SOURCE_DIR}/web/seite.js
           ${CMAKE_SOURCE_DIR}/web/seite.css VERBATIM)
 add_custom_target(seite_offline ALL DEPENDS ${PHASEN_SEITE}/sw.js)
+add_dependencies(seite_offline seite_html)
+add_dependencies(seite_einzeln seite_html)
 file(COPY ${beispiellektionen} DESTINATION ${PHASEN_SEITE}/lektionen)
 
 if(PHASEN_TESTS)

@@ -13,10 +13,13 @@ const GROESSTE_LEKTION = 1 << 20;
 document.getElementById("tafel").addEventListener("submit", (e) => e.preventDefault());
 
 Phasenlauf().then((m) => {
-  if (!m._pl_start()) throw new Error("Die Schrift des Diagramms fehlt.");
+  const text = (zeiger) => m.UTF8ToString(zeiger);
+  // The core's texts by name; a message's {1}, {2} … are what it names.
+  const TEXTE = Object.fromEntries(Array.from({ length: m._pl_texte() }, (_, i) => [text(m._pl_textname(i)), text(m._pl_text(i))]));
+  const satz = (name, ...teile) => TEXTE[name].replace(/\{(\d)\}/g, (platz, n) => teile[n - 1] ?? platz);
+  if (!m._pl_start()) throw new Error(satz("schriftFehlt"));
   const $ = (sel) => document.querySelector(sel);
   const $$ = (sel) => [...document.querySelectorAll(sel)];
-  const text = (zeiger) => m.UTF8ToString(zeiger);
   const canvas = $("#diagramm");
   const ctx = canvas.getContext("2d");
   const regler = $$(".regler");
@@ -89,7 +92,7 @@ Phasenlauf().then((m) => {
   // The controls follow the model, as the desktop's do.
   function spiegeln() {
     const kopf = $("#kopf");
-    kopf.textContent = kopf.title = text(m._pl_ueberschrift()) || "Phasenlauf";
+    kopf.textContent = kopf.title = text(m._pl_ueberschrift()) || satz("programm");
     regler.forEach((f, p) => {
       const input = f.querySelector("input");
       input.min = m._pl_min(p);
@@ -111,7 +114,7 @@ Phasenlauf().then((m) => {
     $(`#schaltart input[value=${m._pl_parallel() ? "parallel" : "reihe"}]`).checked = true;
     $("#intervall").value = m._pl_intervall();
     $("#schritt").value = m._pl_schritt();
-    $("#simulation").textContent = m._pl_simlauf() ? "Stopp" : "Simulation";
+    $("#simulation").textContent = satz(m._pl_simlauf() ? "stopp" : "simulation");
     const gedrueckt = { drehen: m._pl_drehen(), resonanz: m._pl_ansicht() === 1, leistung: m._pl_ansicht() === 2 };
     $$("#ansichten [data-aktion]").forEach((b) => {
       if (b.dataset.aktion in gedrueckt) b.setAttribute("aria-pressed", String(!!gedrueckt[b.dataset.aktion]));
@@ -141,7 +144,7 @@ Phasenlauf().then((m) => {
   // --- A lesson from a file (chooser or drop) or from the examples; an error leaves all.
   async function lektionOeffnen(datei) {
     if (datei.size > GROESSTE_LEKTION) {
-      melden(`„${datei.name}“: die Datei ist größer als 1 MiB und damit keine Lektion.`);
+      melden(satz("lektionZuGross", datei.name));
       return;
     }
     const bytes = new Uint8Array(await datei.arrayBuffer());
@@ -238,8 +241,7 @@ Phasenlauf().then((m) => {
     feld.remove();
     if (fokus) fokus.focus();
     if (!kopiert)
-      melden("Der Browser lässt die Seite nicht in die Zwischenablage schreiben: Die Tabelle ist nicht kopiert. " +
-             "Ihre Zahlen gibt es mit „Zahlen als CSV“.");
+      melden(satz("zwischenablageVerweigert"));
   }
   $("#kopieren").addEventListener("click", () => kopieren(text(m._pl_tabelle(breite, hoehe))));
 
@@ -257,7 +259,7 @@ Phasenlauf().then((m) => {
       };
       document.body.append(skript);
     }));
-    hilfeGeladen.then(() => window.hilfeZeigen(), () => melden("Die Hilfe lässt sich nicht laden."));
+    hilfeGeladen.then(() => window.hilfeZeigen(), () => melden(satz("hilfeLaedtNicht")));
   }
   $("#hilfeKnopf").addEventListener("click", hilfe);
 
@@ -327,7 +329,7 @@ Phasenlauf().then((m) => {
       }
     }
     const fehler = text(m._pl_adresseNehmen());
-    if (fehler) return "Die Adresse enthält Ungültiges, gezeigt werden die Startwerte: " + fehler + ".";
+    if (fehler) return satz("adresseUngueltig", fehler);
     if (a.has("lesson")) lektionsname = a.get("lesson");
     return "";
   }
@@ -359,7 +361,7 @@ Phasenlauf().then((m) => {
       zeichnen();
       bildfehler = "";
     } catch (e) {
-      const meldung = e instanceof Zeichenfehler ? e.message : `Das Diagramm ließ sich nicht zeichnen: ${e && e.message || e}`;
+      const meldung = e instanceof Zeichenfehler ? e.message : satz("zeichnenMisslungen", String(e && e.message || e));
       if (meldung !== bildfehler) melden((bildfehler = meldung));
     }
   }
@@ -367,14 +369,9 @@ Phasenlauf().then((m) => {
   // Served, the page keeps itself for offline use (from a file it is whole anyway); where
   // the browser will not, the class should know before the network is gone.
   if (location.protocol.startsWith("http")) {
-    const ohneNetz = "Ohne Netz lässt sich diese Seite nicht öffnen: ";
-    if (!window.isSecureContext)
-      dazumelden(ohneNetz + "Der Browser speichert sie nur, wenn sie über https kommt, nicht über http.");
-    else if (!("serviceWorker" in navigator))
-      dazumelden(ohneNetz + "Dieser Browser speichert sie nicht (etwa in einem privaten Fenster).");
-    else
-      navigator.serviceWorker.register("sw.js", { scope: "./" })
-        .catch(() => dazumelden(ohneNetz + "Der Browser hat es abgelehnt, sie zu speichern."));
+    if (!window.isSecureContext) dazumelden(satz("ohneHttps"));
+    else if (!("serviceWorker" in navigator)) dazumelden(satz("ohneWorker"));
+    else navigator.serviceWorker.register("sw.js", { scope: "./" }).catch(() => dazumelden(satz("workerAbgelehnt")));
   }
   window.phasenlauf = m;  // for the page's tests
   bild();

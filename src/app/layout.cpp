@@ -1,6 +1,7 @@
 // The window as it is built, before FormCreate: every control at its design place,
 // size, colour and font. The loader changes captions, ranges, heights and visibility.
 #include "app/bilder.h"
+#include "app/katalog.h"
 #include "app/uphasenlauf.h"
 #include "platform/farben.h"
 #include "platform/schrift.h"
@@ -28,7 +29,7 @@ void parameterGruppe(Panel* p, TrackBar*& tb, Label*& caption, Label*& wert, Spi
     spin = new SpinButton(p, QPoint(140, 18), uhr);
     // Screen readers name both after the caption the lesson gives, "R (Ohm)" and so on.
     caption->benennt(tb);
-    caption->benennt(spin, QStringLiteral(" höher oder niedriger"));
+    caption->benennt(spin, " " + qtext(Text::hoeherNiedriger));
 }
 }  // namespace
 
@@ -49,7 +50,7 @@ void TFInter::aufbauen() {
         new Panel(P7, Ausrichtung::rechts, QRect(entwurfsBreite, 27, 175, entwurfsHoehe), hellgrau);
     P12 = new Panel(P7, Ausrichtung::fuellen, QRect(0, 27, entwurfsBreite, entwurfsHoehe), weiss);
     PaintBox1 = new PaintBox(P12);
-    PaintBox1->setAccessibleName(QStringLiteral("Zeigerdiagramm"));
+    PaintBox1->setAccessibleName(qtext(Text::zeigerdiagramm));
     setzeAusrichtung(PaintBox1, Ausrichtung::fuellen);
 
     ListBox1 = new ListBox(P14, QRect(672, 8, 121, 97));
@@ -84,10 +85,10 @@ void TFInter::aufbauen() {
                        sitzung.schritt);
     L6 = new Label(P28, QPoint(8, 32));
     L6->setFont(schrift(11));
-    L6->setCaption(QStringLiteral("Verzögerung    Schrittweite"));
-    D2 = new Button(P28, QRect(34, 50, 105, 25), QStringLiteral("Simulation"));
-    Rx1->setAccessibleName(QStringLiteral("Verzögerung"));
-    rx2->setAccessibleName(QStringLiteral("Schrittweite"));
+    L6->setCaption(qtext(Text::verzoegerung) + "    " + qtext(Text::schrittweite));
+    D2 = new Button(P28, QRect(34, 50, 105, 25), qtext(Text::simulation));
+    Rx1->setAccessibleName(qtext(Text::verzoegerung));
+    rx2->setAccessibleName(qtext(Text::schrittweite));
 
     P13 = gruppe(P17, int(gruppenhoehen[5]));
     P13->setFont(schrift(12));
@@ -106,21 +107,21 @@ void TFInter::aufbauen() {
     Schaltart = gruppe(P17, 42);
     Schaltart->setFont(schrift(12));
     Reihe = new RadioButton(Schaltart, QRect(16, 2, 153, 17));
-    Reihe->setCaption(QStringLiteral("Reihenschaltung"));
+    Reihe->setCaption(qtext(Text::reihenschaltung));
     Parallel = new RadioButton(Schaltart, QRect(16, 21, 153, 17));
-    Parallel->setCaption(QStringLiteral("Parallelschaltung"));
+    Parallel->setCaption(qtext(Text::parallelschaltung));
     Reihe->setChecked(true);
 
     P30 = new Panel(P17, Ausrichtung::fuellen, QRect(0, 0, 175, 281), weiss);
     P16 = new Panel(P30, Ausrichtung::oben, QRect(0, 0, 175, 24), hellgrau);
-    P16->setCaption(QStringLiteral("Beschreibung"));
+    P16->setCaption(qtext(Text::beschreibung));
     P16->setFont(schrift(12));
     schriftfarbe(P16, marine);
     P10 = new Panel(P30, Ausrichtung::links, QRect(0, 24, 7, 257), hellgrau);
     P30rechts = new Panel(P30, Ausrichtung::rechts, QRect(167, 24, 8, 257), hellgrau);
     M2 = new Memo(P30, QRect(7, 24, 160, 257));
     M2->setFont(schrift(11));
-    M2->setAccessibleName(QStringLiteral("Beschreibung"));
+    M2->setAccessibleName(qtext(Text::beschreibung));
     setzeAusrichtung(M2, Ausrichtung::fuellen);
 
     Timer1 = new Timer(this, uhr);

@@ -10,6 +10,7 @@
 #include "app/ausgabe.h"
 #include "sitzung/befehlszeile.h"
 #include "app/bilder.h"
+#include "app/katalog.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"
 
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(beimAnlauf);
     Anwendung anwendung(argc, argv);
     qInstallMessageHandler(nullptr);
-    anwendung.setTitle(QStringLiteral("Phasenlauf"));
+    anwendung.setTitle(qtext(Text::programm));
     // Docks link the window to its launcher: the desktop entry's name and window class.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.phasenlauf.Phasenlauf"));
     anwendung.setWindowIcon(programmsymbol());

@@ -1,5 +1,6 @@
 // The controls show the model: after every change the window sets what differs, and
 // while it does, the controls' handlers send nothing back.
+#include "app/katalog.h"
 #include "app/uphasenlauf.h"
 
 namespace {
@@ -86,7 +87,7 @@ void TFInter::spiegeln() {
     if (Rx1->Value() != s.intervall) Rx1->setValue(s.intervall);
     if (rx2->Value() != s.schritt) rx2->setValue(s.schritt);
     Timer1->setInterval(s.simlauf ? s.intervall : 0);
-    D2->setCaption(s.simlauf ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
+    D2->setCaption(qtext(s.simlauf ? Text::stopp : Text::simulation));
     if (drehenAktion) {
         drehenAktion->setChecked(s.drehen);
         resonanzAktion->setChecked(s.ansicht == Ansichtsart::resonanz);

@@ -1,6 +1,7 @@
 // The window's life: built, configured by FormCreate, shown, and torn down.
 #include "app/uphasenlauf.h"
 
+#include "app/katalog.h"
 #include "script/eingebautes_skript.h"
 
 TFInter* FInter = nullptr;
@@ -13,7 +14,7 @@ QStringList TFInter::eingebauteZeilen() {
 }
 
 TFInter::TFInter(const QStringList& skriptzeilen, Uhr& uhr)
-    : Form(QStringLiteral("Phasenlauf"), QSize(1001, 701), uhr),
+    : Form(qtext(Text::programm), QSize(1001, 701), uhr),
       sitzung([&uhr] { return uhr.jetzt(); }),
       bildtakt(uhr, [this] {
           if (!wirdZerstoert()) bildSchlag();

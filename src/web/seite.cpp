@@ -20,6 +20,7 @@
 #include "script/lektionsdatei.h"
 #include "sitzung/optionen.h"
 #include "sitzung/sitzung.h"
+#include "sitzung/texte.h"
 #include "web/gebacken.h"
 #include "web/seitenglyphen.h"
 
@@ -224,6 +225,10 @@ EMSCRIPTEN_KEEPALIVE void pl_aufgabeWaehlen(int i) {
 }
 
 // --- The panel as the lesson sets it up.
+// The catalogue's texts with their names, read once by the page (each a literal, so ended).
+EMSCRIPTEN_KEEPALIVE int pl_texte() { return int(std::size(katalog)); }
+EMSCRIPTEN_KEEPALIVE const char* pl_textname(int i) { return katalog[i].name.data(); }
+EMSCRIPTEN_KEEPALIVE const char* pl_text(int i) { return katalog[i].text.data(); }
 EMSCRIPTEN_KEEPALIVE const char* pl_ueberschrift() { return seite->sitzung.ueberschrift.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* pl_beschreibung() {
     seite->text.clear();
