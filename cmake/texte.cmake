@@ -1,7 +1,7 @@
 # A page's file with the catalogue's texts put in where it writes {{name}}; a name the
 # catalogue lacks stops the build.
 #   cmake -DKATALOG=src/sitzung/texte.def -DEIN=web/index.html -DAUS=seite/index.html -P texte.cmake
-file(STRINGS ${KATALOG} zeilen REGEX "^TEXT\\(")
+file(STRINGS ${KATALOG} zeilen ENCODING UTF-8 REGEX "^TEXT\\(")
 file(READ ${EIN} inhalt)
 foreach(zeile IN LISTS zeilen)
   if(NOT zeile MATCHES "^TEXT\\(([A-Za-z0-9]+), \"(.*)\"\\)$")
