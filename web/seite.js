@@ -316,7 +316,7 @@ Phasenlauf().then((m) => {
   // --- The address: the export's options, read once at the start by the command line's own
   // reader in the module (a bad value is named as `phasenlauf --export` names it, and the
   // start values are shown), written back as the state changes.
-  const NAMEN = ["R", "C", "L", "f"], ANSICHTEN = ["zeit", "resonanz", "leistung"];
+  const NAMEN = Array.from({length: m._pl_parameterAnzahl()}, (_, p) => text(m._pl_parametername(p))), ANSICHTEN = ["zeit", "resonanz", "leistung"];
   const OPTIONEN = ["lesson", "task", ...NAMEN, "components", "circuit", "view", "values", "f-axis", "f-range", "cursor"];
   function adresseLesen() {
     const a = new URLSearchParams(location.search);

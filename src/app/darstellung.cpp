@@ -16,13 +16,13 @@ void TFInter::bildtaktStellen() {
     const bool an = sitzung.simlauf || sitzung.drehen;
     if (an && !bildtakt.aktiv()) bildtakt.alle(bildabstandMs());
     if (!an) bildtakt.aus();
-    for (TrackBar* tb : {TB1, TB2, TB3, TB4}) tb->setImTakt(an);
+    for (const Parameterfeld& f : parameterfelder) f.regler->setImTakt(an);
     if (!an && schirmStand != stand) PaintBox1->update();  // the state the last tick left
 }
 
 void TFInter::bildSchlag() {
     if (sitzung.drehen) ++stand;  // the clock turns the phasors
-    for (TrackBar* tb : {TB1, TB2, TB3, TB4}) tb->nachmalen();
+    for (const Parameterfeld& f : parameterfelder) f.regler->nachmalen();
     if (schirmStand != stand) PaintBox1->update();
 }
 
@@ -44,9 +44,9 @@ bool TFInter::zeichnenIn(QImage& ziel) {
 // Once per frame, however many ticks came between; the picture follows as the frame
 // is painted.
 void TFInter::anzeigen() {
-    for (int p = 0; p < 4; ++p) {
-        const QString wert = QString::number(sitzung.wert(p));
-        if (wertLabel(p)->Caption() != wert) wertLabel(p)->setCaption(wert);
+    for (std::size_t p = 0; p < parameterAnzahl; ++p) {
+        const QString wert = QString::number(sitzung.werte[p]);
+        if (parameterfelder[p].wert->Caption() != wert) parameterfelder[p].wert->setCaption(wert);
     }
 }
 

@@ -1,5 +1,7 @@
 // The window as it is built, before FormCreate: every control at its design place,
 // size, colour and font. The loader changes captions, ranges, heights and visibility.
+#include <vector>
+
 #include "app/bilder.h"
 #include "app/katalog.h"
 #include "app/uphasenlauf.h"
@@ -19,17 +21,17 @@ Panel* gruppe(QWidget* eltern, int hoehe) {
 }
 
 // A parameter group: track bar, caption label, value label, spin button.
-void parameterGruppe(Panel* p, TrackBar*& tb, Label*& caption, Label*& wert, SpinButton*& spin,
-                     Uhr& uhr) {
-    tb = new TrackBar(p);
-    tb->setGeometry(12, 16, 128, 30);
-    caption = new Label(p, QPoint(16, 2));
-    caption->begrenzen(112 - 16 - 4);  // clear of the value
-    wert = new Label(p, QPoint(112, 2));
-    spin = new SpinButton(p, QPoint(140, 18), uhr);
+TFInter::Parameterfeld parameterGruppe(Panel* p, Uhr& uhr) {
+    TFInter::Parameterfeld f{p, new TrackBar(p), nullptr, nullptr, nullptr};
+    f.regler->setGeometry(12, 16, 128, 30);
+    f.text = new Label(p, QPoint(16, 2));
+    f.text->begrenzen(112 - 16 - 4);  // clear of the value
+    f.wert = new Label(p, QPoint(112, 2));
+    f.spin = new SpinButton(p, QPoint(140, 18), uhr);
     // Screen readers name both after the caption the lesson gives, "R (Ohm)" and so on.
-    caption->benennt(tb);
-    caption->benennt(spin, " " + qtext(Text::hoeherNiedriger));
+    f.text->benennt(f.regler);
+    f.text->benennt(f.spin, " " + qtext(Text::hoeherNiedriger));
+    return f;
 }
 }  // namespace
 
@@ -61,23 +63,27 @@ void TFInter::aufbauen() {
     S14->hide();
 
     P22 = gruppe(P17, 8);
-    P23 = gruppe(P17, int(gruppenhoehen[0]));
-    parameterGruppe(P23, TB1, L2, L7, s13, uhr);
-    P24 = gruppe(P17, int(gruppenhoehen[1]));
-    parameterGruppe(P24, TB2, L3, L8, s15, uhr);
-    P21 = gruppe(P17, int(gruppenhoehen[2]));
-    parameterGruppe(P21, TB3, L9, L10, Rx3, uhr);
-    P20 = gruppe(P17, int(gruppenhoehen[3]));
-    parameterGruppe(P20, TB4, L11, L12, Rx4, uhr);
+    for (std::size_t p = 0; p < parameterAnzahl; ++p)
+        parameterfelder[p] = parameterGruppe(gruppe(P17, int(gruppenhoehen[p])), uhr);
+    // The layout's names of R, C, L and f.
+    const auto benennen = [this](int p, Panel*& g, TrackBar*& tb, Label*& text, Label*& wert,
+                                 SpinButton*& spin) {
+        const Parameterfeld& f = parameterfelder[std::size_t(p)];
+        g = f.gruppe, tb = f.regler, text = f.text, wert = f.wert, spin = f.spin;
+    };
+    benennen(Sitzung::R, P23, TB1, L2, L7, s13);
+    benennen(Sitzung::C, P24, TB2, L3, L8, s15);
+    benennen(Sitzung::L, P21, TB3, L9, L10, Rx3);
+    benennen(Sitzung::F, P20, TB4, L11, L12, Rx4);
     L14 = new Label(P20, QPoint(16, 50));
     L15 = new Label(P20, QPoint(112, 50));
     L17 = new Label(P20, QPoint(16, 98));
     L18 = new Label(P20, QPoint(112, 98));
     tb8x = new Label(P20, QPoint(16, 146));
     tb8y = new Label(P20, QPoint(112, 146));
-    for (Panel* p : {P23, P24, P21, P20}) p->setFont(schrift(12));
+    for (const Parameterfeld& f : parameterfelder) f.gruppe->setFont(schrift(12));
 
-    P28 = gruppe(P17, int(gruppenhoehen[4]));
+    P28 = gruppe(P17, int(gruppenhoehen[gruppeSimulation]));
     P28->setFont(schrift(12));
     Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), verzoegerung.min, verzoegerung.max,
                        sitzung.intervall);
@@ -90,14 +96,14 @@ void TFInter::aufbauen() {
     Rx1->setAccessibleName(qtext(Text::verzoegerung));
     rx2->setAccessibleName(qtext(Text::schrittweite));
 
-    P13 = gruppe(P17, int(gruppenhoehen[5]));
+    P13 = gruppe(P17, int(gruppenhoehen[gruppeAuswahl]));
     P13->setFont(schrift(12));
     RadioButton** radios[] = {&r1, &R2, &R3, &R4, &R5, &R6, &r7};
     for (int i = 0; i < 7; ++i)
         *radios[i] = new RadioButton(P13, QRect(12, 8 + 16 * i, i < 6 ? 150 : 130, 17));
     P13->setVisible(false);
 
-    P19 = gruppe(P17, int(gruppenhoehen[6]));
+    P19 = gruppe(P17, int(gruppenhoehen[gruppeKaesten]));
     P19->setFont(schrift(12));
     CheckBox** boxen[] = {&CB1, &CB2, &CB3, &CB4, &CB5, &CB6};
     for (int i = 0; i < 6; ++i)
@@ -129,10 +135,12 @@ void TFInter::aufbauen() {
     // The Tab key: the track bars, the simulation controls, the radio group, the boxes,
     // the connection, then round through the diagram (for its table) to the first track bar again,
     // which has the focus at the start.
-    QWidget* reihe[] = {TB1, TB2, TB3, TB4, Rx1, rx2, D2,  r1,  R2,  R3,    R4,
-                        R5,  R6,  r7,  CB1, CB2, CB3, CB4, CB5, CB6, Reihe, Parallel};
-    for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) setTabOrder(reihe[i], reihe[i + 1]);
-    TB1->setFocus();
+    std::vector<QWidget*> reihe;
+    for (const Parameterfeld& f : parameterfelder) reihe.push_back(f.regler);
+    reihe.insert(reihe.end(), {Rx1, rx2, D2, r1, R2, R3, R4, R5, R6, r7, CB1, CB2, CB3, CB4, CB5,
+                               CB6, Reihe, Parallel});
+    for (std::size_t i = 0; i + 1 < reihe.size(); ++i) setTabOrder(reihe[i], reihe[i + 1]);
+    parameterfelder.front().regler->setFocus();
 
     P5->ausrichten();
 }

@@ -1,28 +1,21 @@
-// The learner's controls of R, C, L and f: track bars, their spin buttons, the radio
+// The learner's controls of the parameters: track bars, their spin buttons, the radio
 // buttons, the boxes and the connection. Each sends its intent to the model; the model
 // tells the window what changed, once.
 #include "app/uphasenlauf.h"
 
-void TFInter::parameterNehmen(TrackBar* tb) {
+void TFInter::TB1C(QObject* Sender) {
     if (sperre || spiegelt) return;
-    sitzung.setzen(parameter(tb), tb->Position());  // the value label follows with the frame
+    const int p = parameter(Sender);
+    // The value label follows with the frame.
+    sitzung.setzen(p, parameterfelder[std::size_t(p)].regler->Position());
 }
-
-void TFInter::TB1C(QObject*) { parameterNehmen(TB1); }
-void TFInter::TB2C(QObject*) { parameterNehmen(TB2); }
-void TFInter::TB3C(QObject*) { parameterNehmen(TB3); }
-void TFInter::TB4C(QObject*) { parameterNehmen(TB4); }
 
 // One unit per click; the track bar clamps and its change handler does the rest.
-void TFInter::spinnen(SpinButton* s, TrackBar* tb) {
-    if (s->gedrueckt() == SpinButton::unten) tb->setPosition(tb->Position() - 1);
-    if (s->gedrueckt() == SpinButton::oben) tb->setPosition(tb->Position() + 1);
+void TFInter::S13C(QObject* Sender) {
+    const Parameterfeld& f = parameterfelder[std::size_t(parameter(Sender))];
+    if (f.spin->gedrueckt() == SpinButton::unten) f.regler->setPosition(f.regler->Position() - 1);
+    if (f.spin->gedrueckt() == SpinButton::oben) f.regler->setPosition(f.regler->Position() + 1);
 }
-
-void TFInter::S13C(QObject*) { spinnen(s13, TB1); }
-void TFInter::S15C(QObject*) { spinnen(s15, TB2); }
-void TFInter::S17C(QObject*) { spinnen(Rx3, TB3); }
-void TFInter::S22C(QObject*) { spinnen(Rx4, TB4); }
 
 void TFInter::r1Click(QObject* Sender) {
     if (spiegelt) return;
@@ -43,14 +36,10 @@ void TFInter::schaltartC(QObject*) {
     if (!spiegelt) sitzung.setParallel(Parallel->Checked());
 }
 
-int TFInter::parameter(TrackBar* tb) const {
-    if (tb == TB1) return Sitzung::R;
-    if (tb == TB2) return Sitzung::C;
-    if (tb == TB3) return Sitzung::L;
-    return Sitzung::F;
-}
-
-Label* TFInter::wertLabel(int p) const {
-    Label* const labels[] = {L7, L8, L10, L12};
-    return labels[p];
+int TFInter::parameter(QObject* steuerelement) const {
+    int p = 0;
+    while (parameterfelder[std::size_t(p)].regler != steuerelement &&
+           parameterfelder[std::size_t(p)].spin != steuerelement)
+        ++p;
+    return p;
 }

@@ -39,10 +39,9 @@ void TFInter::modellGeaendert(Aenderung a) {
 // A sweep's step: the one track bar's position, painted with the next frame.
 void TFInter::reglerSpiegeln() {
     const bool vorher = std::exchange(spiegelt, true);
-    TrackBar* const regler[] = {TB1, TB2, TB3, TB4};
-    for (int p = 0; p < 4; ++p)
-        if (regler[p]->Position() != sitzung.regler[std::size_t(p)].position)
-            regler[p]->setPosition(sitzung.regler[std::size_t(p)].position);
+    for (std::size_t p = 0; p < parameterAnzahl; ++p)
+        if (parameterfelder[p].regler->Position() != sitzung.regler[p].position)
+            parameterfelder[p].regler->setPosition(sitzung.regler[p].position);
     spiegelt = vorher;
 }
 
@@ -51,16 +50,18 @@ void TFInter::spiegeln() {
     spiegelt = true;
     const Sitzung& s = sitzung;
     P14->setCaption(alsText(s.ueberschrift));
-    Panel* const gruppen[] = {P23, P24, P21, P20, P28, P13, P19};
-    for (std::size_t g = 0; g < 7; ++g) {
+    std::array<Panel*, gruppenAnzahl> gruppen{};
+    for (std::size_t p = 0; p < parameterAnzahl; ++p) gruppen[p] = parameterfelder[p].gruppe;
+    gruppen[gruppeSimulation] = P28;
+    gruppen[gruppeAuswahl] = P13;
+    gruppen[gruppeKaesten] = P19;
+    for (std::size_t g = 0; g < gruppenAnzahl; ++g) {
         if (gruppen[g]->height() != s.hoehe[g]) gruppen[g]->setHeight(s.hoehe[g]);
         if (gruppen[g]->isHidden() == s.sichtbar[g]) gruppen[g]->setVisible(s.sichtbar[g]);
     }
-    TrackBar* const regler[] = {TB1, TB2, TB3, TB4};
-    Label* const beschriftung[] = {L2, L3, L9, L11};
-    for (std::size_t p = 0; p < 4; ++p) {
-        setzeRegler(regler[p], s.regler[p]);
-        setzeText(beschriftung[p], s.beschriftung[p]);
+    for (std::size_t p = 0; p < parameterAnzahl; ++p) {
+        setzeRegler(parameterfelder[p].regler, s.regler[p]);
+        setzeText(parameterfelder[p].text, s.beschriftung[p]);
     }
     setzeText(L15, s.frequenzText1);
     setzeText(L18, s.frequenzText2);

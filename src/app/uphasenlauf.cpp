@@ -73,14 +73,10 @@ void TFInter::binden() {
             return false;
         return true;
     };
-    TB1->OnChange = handler(&TFInter::TB1C);
-    TB2->OnChange = handler(&TFInter::TB2C);
-    TB3->OnChange = handler(&TFInter::TB3C);
-    TB4->OnChange = handler(&TFInter::TB4C);
-    s13->OnClick = handler(&TFInter::S13C);
-    s15->OnClick = handler(&TFInter::S15C);
-    Rx3->OnClick = handler(&TFInter::S17C);
-    Rx4->OnClick = handler(&TFInter::S22C);
+    for (const Parameterfeld& f : parameterfelder) {
+        f.regler->OnChange = handler(&TFInter::TB1C);
+        f.spin->OnClick = handler(&TFInter::S13C);
+    }
     // A click on the resistor's box redraws at once, like the other two components'.
     for (CheckBox* cb : {CB1, CB2, CB3, CB4, CB5, CB6}) cb->OnClick = handler(&TFInter::kastenC);
     for (RadioButton* r : {r1, R2, R3, R4, R5, R6, r7}) r->OnClick = handler(&TFInter::r1Click);

@@ -42,19 +42,13 @@ class TFInter : public Form {
     void Neuwert(QObject* Sender);
     void P12Groesse(QObject* Sender);  // a new size of the drawing area
     void FormCreate(QObject* Sender);
-    void TB1C(QObject* Sender);
-    void TB2C(QObject* Sender);
-    void TB3C(QObject* Sender);
-    void TB4C(QObject* Sender);
+    void TB1C(QObject* Sender);  // every parameter's track bar
     void S2C(QObject* Sender);
     void Timer1Timer(QObject* Sender);
     void FormDestroy(QObject* Sender);
     void r1Click(QObject* Sender);
     void kastenC(QObject* Sender);  // a component's box clicked
-    void S13C(QObject* Sender);
-    void S15C(QObject* Sender);
-    void S17C(QObject* Sender);
-    void S22C(QObject* Sender);
+    void S13C(QObject* Sender);  // every parameter's spin button
     void Rx1C(QObject* Sender);
     void Rx2C(QObject* Sender);
     void FormShow(QObject* Sender);
@@ -78,6 +72,15 @@ class TFInter : public Form {
     Panel* Schaltart;  // under the boxes: how the components are connected
     RadioButton *Reihe, *Parallel;
     Panel *P16, *P10, *P30rechts;
+    // Each parameter's controls, in the order of parameterliste; the layout's names above
+    // are those of R, C, L and f.
+    struct Parameterfeld {
+        Panel* gruppe;
+        TrackBar* regler;
+        Label *text, *wert;
+        SpinButton* spin;
+    };
+    std::array<Parameterfeld, parameterAnzahl> parameterfelder{};
     Memo* M2;
     Timer* Timer1;
 
@@ -148,8 +151,7 @@ class TFInter : public Form {
 
   public:
   private:
-    int parameter(TrackBar* tb) const;  // Sitzung::R … F
-    Label* wertLabel(int p) const;
+    int parameter(QObject* steuerelement) const;  // the row of its track bar or spin button
     // The model changed: the controls follow it, and the picture.
     void modellGeaendert(Aenderung a);
     void spiegeln();
@@ -167,8 +169,6 @@ class TFInter : public Form {
     Ereignis handler(Handler h);
 
     void schieben(TrackBar* T);
-    void parameterNehmen(TrackBar* tb);
-    void spinnen(SpinButton* s, TrackBar* tb);
     void zeichnen();
     void bildtaktStellen();  // after the sweep or the turning started or stopped
     void bildSchlag();

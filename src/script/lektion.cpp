@@ -7,9 +7,8 @@
 #include "script/textzahl.h"
 
 namespace {
-constexpr std::int64_t zeilenhoeheFrequenz = 48;  // "#4" gives its group's height in rows
 constexpr std::int64_t auswahlhoehe = 90;         // "#R" sets the radio group to this height
-const Teil auswahlKnoepfe[] = {Teil::r1, Teil::R2, Teil::R3, Teil::R4, Teil::R5};
+const Teil auswahlKnoepfe[] = {Teil::r1, Teil::R2, Teil::R3, Teil::R4, Teil::R5};  // "#RX"
 
 bool beginntMitKlammer(const std::string& z) { return !z.empty() && z.front() == '['; }
 
@@ -22,16 +21,7 @@ bool gleichOhneGross(std::string_view a, std::string_view b) {
 
 // A teacher's range: the smallest value first below the largest, and none that makes no
 // sense for its quantity (a negative resistance or frequency, no capacitor or coil).
-void bereichPruefen(Teil tb, std::int32_t minimum, std::int32_t maximum) {
-    struct Groesse {
-        const char* name;
-        std::int32_t kleinste;
-        const char* warum;
-    } const groessen[] = {{"R", 0, "einen Widerstand unter 0 Ω gibt es nicht"},
-                          {"C", 1, "unter 1 µF wäre kein Kondensator im Kreis"},
-                          {"L", 1, "unter 1 mH wäre keine Spule im Kreis"},
-                          {"f", 0, "eine Frequenz unter 0 Hz gibt es nicht"}};
-    const Groesse& g = groessen[int(tb) - int(Teil::TB1)];
+void bereichPruefen(const Parameterzeile& g, std::int32_t minimum, std::int32_t maximum) {
     if (minimum < g.kleinste)
         throw Fehler(std::string("der kleinste Wert von ") + g.name + " ist " +
                      std::to_string(minimum) + ": " + g.warum);
@@ -47,13 +37,14 @@ using Wirkung = void (*)(Lektionsleser&, Lektionsziel&, Teil, Teil);
 // A track bar from its four number operands and its caption: the range is opened from 0
 // first, so that any new maximum and minimum take; the value takes the start as written.
 void regler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
+    const int p = parameterVon(&Parameterzeile::regler, tb);
     const std::int32_t maximum = l.zahl(), minimum = l.zahl();
-    if (l.streng) bereichPruefen(tb, minimum, maximum);
+    if (l.streng) bereichPruefen(parameterliste[p], minimum, maximum);
     const std::int32_t takt = l.zahl(), start = l.zahl();
     if (l.streng && (start < minimum || start > maximum))
         throw Fehler("der Startwert " + std::to_string(start) + " liegt außerhalb des Bereichs " +
                      std::to_string(minimum) + " bis " + std::to_string(maximum));
-    l.regler |= 1u << (int(tb) - int(Teil::TB1));
+    l.regler |= 1u << p;
     z.setMin(tb, 0);
     z.setMax(tb, maximum);
     z.setMin(tb, minimum);
@@ -62,8 +53,9 @@ void regler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
     z.setWert(tb, start);
     z.setCaption(caption, l.text());
 }
-void frequenzregler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
-    l.hoeheSetzen(z, Teil::P20, std::int64_t(l.zahl()) * zeilenhoeheFrequenz, zeilenhoeheFrequenz);
+void reglerMitZeilen(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
+    const Teil gruppe = parameterliste[parameterVon(&Parameterzeile::regler, tb)].gruppe;
+    l.hoeheSetzen(z, gruppe, std::int64_t(l.zahl()) * zeilenhoehe, zeilenhoehe);
     regler(l, z, tb, caption);
 }
 void auswahlBeschriften(Lektionsleser& l, Lektionsziel& z) {
@@ -125,63 +117,80 @@ struct Tag {
     Wirkung wirkung;
     Teil teil, zweiter;
 };
-const Tag tags[] = {
-    {tag::hilfe, hilfe, {}, {}},
-    {tag::regler[0], regler, Teil::TB1, Teil::L2},
-    {tag::regler[1], regler, Teil::TB2, Teil::L3},
-    {tag::regler[2], regler, Teil::TB3, Teil::L9},
-    {tag::regler[3], frequenzregler, Teil::TB4, Teil::L11},
-    {tag::knoepfe, auswahl, Teil::P13, {}},
-    {tag::knopf6, beschriften, Teil::R6, {}},
-    {tag::kasten[0], beschriftenUndHoehe, Teil::CB1, Teil::P19},
-    {"#12S", beschriften, Teil::L18, {}},
-    {"#1S", ueberspringen, {}, {}},
-    {tag::kasten[1], beschriften, Teil::CB2, {}},
-    {tag::kasten[2], beschriften, Teil::CB3, {}},
-    {tag::kasten[3], beschriften, Teil::CB4, {}},
-    {tag::kasten[4], beschriften, Teil::CB5, {}},
-    {tag::kasten[5], beschriften, Teil::CB6, {}},
-    {tag::an[0], ankreuzen, Teil::CB1, {}},
-    {tag::aus[0], abwaehlen, Teil::CB1, {}},
-    {nullptr, ankreuzen, Teil::CB2, {}},  // capacitor and coil are in every loaded circuit
-    {nullptr, ankreuzen, Teil::CB3, {}},
-    {tag::an[3], ankreuzen, Teil::CB4, {}},
-    {tag::aus[3], abwaehlen, Teil::CB4, {}},
-    {"#C4", ankreuzen, Teil::CB4, {}},
-    {"#C4", ankreuzen, Teil::CB5, {}},
-    {tag::an[4], ankreuzen, Teil::CB5, {}},
-    {tag::an[5], ankreuzen, Teil::CB6, {}},
-    {tag::aus[1], amEndeAbwaehlen, Teil::CB2, {}},  // out of the circuit: capacitor, coil
-    {tag::aus[2], amEndeAbwaehlen, Teil::CB3, {}},
-    {tag::aus[4], abwaehlen, Teil::CB5, {}},
-    {tag::aus[5], abwaehlen, Teil::CB6, {}},
-    {tag::wahl[0], waehlen, Teil::r1, {}},
-    {tag::wahl[1], waehlen, Teil::R2, {}},
-    {tag::wahl[2], waehlen, Teil::R3, {}},  // the sweep moves L, or f
-    {tag::wahl[3], waehlen, Teil::R4, {}},
-    {tag::frequenzText[0], beschriften, Teil::L15, {}},
-    {tag::frequenzText[1], beschriften, Teil::L18, {}},
-    {"#L4", beschriften, Teil::L12, {}},
-    {"#L3", beschriften, Teil::L10, {}},
-    {"#L2", beschriften, Teil::L8, {}},
-    {"#L1", beschriften, Teil::L7, {}},
-    {"#R", auswahlFest, Teil::P13, {}},
-    {tag::parallel, nebeneinander, {}, {}},  // the connection and the view a task starts in
-    {tag::resonanzkurve, resonanzkurve, {}, {}},
-    {tag::leistung, leistungsansicht, {}, {}},
-    {tag::drehen, drehend, {}, {}},
-    {tag::schalter[0], einschalten<Schalter::effektiv>, {}, {}},
-    {tag::schalter[1], einschalten<Schalter::achsen>, {}, {}},
-    {tag::schalter[2], einschalten<Schalter::fLog>, {}, {}},
-    {tag::schalter[3], einschalten<Schalter::umF0>, {}, {}},
-    {"#U", nichts, {}, {}},  // in the built-in lesson and lessons made from it: known, no effect
-    {"#Sb", nichts, {}, {}},
-};
+// The parameters' rows come from their table: each its track bar, its choice for the
+// sweep and its value label, in blocks where the tags of R, C, L and f have stood.
+std::vector<Tag> tagsBauen() {
+    std::vector<Tag> t{{tag::hilfe, hilfe, {}, {}}};
+    for (const Parameterzeile& p : parameterliste)
+        t.push_back({p.tag, p.zeilen ? reglerMitZeilen : regler, p.regler, p.text});
+    t.insert(t.end(), {
+                          {tag::knoepfe, auswahl, Teil::P13, {}},
+                          {tag::knopf6, beschriften, Teil::R6, {}},
+                          {tag::kasten[0], beschriftenUndHoehe, Teil::CB1, Teil::P19},
+                          {"#12S", beschriften, Teil::L18, {}},
+                          {"#1S", ueberspringen, {}, {}},
+                          {tag::kasten[1], beschriften, Teil::CB2, {}},
+                          {tag::kasten[2], beschriften, Teil::CB3, {}},
+                          {tag::kasten[3], beschriften, Teil::CB4, {}},
+                          {tag::kasten[4], beschriften, Teil::CB5, {}},
+                          {tag::kasten[5], beschriften, Teil::CB6, {}},
+                          {tag::an[0], ankreuzen, Teil::CB1, {}},
+                          {tag::aus[0], abwaehlen, Teil::CB1, {}},
+                          // capacitor and coil are in every loaded circuit
+                          {nullptr, ankreuzen, Teil::CB2, {}},
+                          {nullptr, ankreuzen, Teil::CB3, {}},
+                          {tag::an[3], ankreuzen, Teil::CB4, {}},
+                          {tag::aus[3], abwaehlen, Teil::CB4, {}},
+                          {"#C4", ankreuzen, Teil::CB4, {}},
+                          {"#C4", ankreuzen, Teil::CB5, {}},
+                          {tag::an[4], ankreuzen, Teil::CB5, {}},
+                          {tag::an[5], ankreuzen, Teil::CB6, {}},
+                          // out of the circuit: capacitor, coil
+                          {tag::aus[1], amEndeAbwaehlen, Teil::CB2, {}},
+                          {tag::aus[2], amEndeAbwaehlen, Teil::CB3, {}},
+                          {tag::aus[4], abwaehlen, Teil::CB5, {}},
+                          {tag::aus[5], abwaehlen, Teil::CB6, {}},
+                      });
+    for (const Parameterzeile& p : parameterliste) t.push_back({p.wahlTag, waehlen, p.knopfTeil, {}});
+    t.push_back({tag::frequenzText[0], beschriften, Teil::L15, {}});
+    t.push_back({tag::frequenzText[1], beschriften, Teil::L18, {}});
+    for (std::size_t p = parameterAnzahl; p-- > 0;)
+        t.push_back({parameterliste[p].wertTag, beschriften, parameterliste[p].wert, {}});
+    t.insert(t.end(), {
+                          {"#R", auswahlFest, Teil::P13, {}},
+                          // the connection and the view a task starts in
+                          {tag::parallel, nebeneinander, {}, {}},
+                          {tag::resonanzkurve, resonanzkurve, {}, {}},
+                          {tag::leistung, leistungsansicht, {}, {}},
+                          {tag::drehen, drehend, {}, {}},
+                          {tag::schalter[0], einschalten<Schalter::effektiv>, {}, {}},
+                          {tag::schalter[1], einschalten<Schalter::achsen>, {}, {}},
+                          {tag::schalter[2], einschalten<Schalter::fLog>, {}, {}},
+                          {tag::schalter[3], einschalten<Schalter::umF0>, {}, {}},
+                          // in the built-in lesson and lessons made from it: known, no effect
+                          {"#U", nichts, {}, {}},
+                          {"#Sb", nichts, {}, {}},
+                      });
+    return t;
+}
+const std::vector<Tag> tags = tagsBauen();
 }  // namespace
 
 namespace {
+// "vier Schieberegler R, C, L und f mit #1 bis #4 an"
+std::string alleRegler() {
+    static constexpr const char* zahlwoerter[] = {"", "", "zwei", "drei", "vier", "fünf", "sechs"};
+    static_assert(parameterAnzahl < std::size(zahlwoerter));
+    std::string namen;
+    for (std::size_t p = 0; p < parameterAnzahl; ++p)
+        namen += std::string(p == 0 ? "" : p + 1 == parameterAnzahl ? " und " : ", ") +
+                 parameterliste[p].name;
+    return std::string(zahlwoerter[parameterAnzahl]) + " Schieberegler " + namen + " mit " +
+           parameterliste[0].tag + " bis " + parameterliste[parameterAnzahl - 1].tag + " an";
+}
+
 bool istTag(std::string_view z) {
-    return std::any_of(std::begin(tags), std::end(tags),
+    return std::any_of(tags.begin(), tags.end(),
                        [&](const Tag& t) { return t.name && z == t.name; });
 }
 
@@ -273,7 +282,7 @@ bool Lektionsleser::tagTesten(Lektionsziel& ziel) {
 
 void Lektionsleser::hoeheSetzen(Lektionsziel& ziel, Teil gruppe, std::int64_t hoehe,
                                 std::int64_t einheit) {
-    const std::size_t g = std::size_t(int(gruppe) - int(Teil::P23));
+    const std::size_t g = gruppeVon(gruppe);
     hoehen[g] = hoehe;
     einheiten[g] = einheit;
     hoeheZeile[g] = position;  // the operand's line, from 1
@@ -291,15 +300,15 @@ std::string Lektionsleser::hoeheText(std::size_t g) const {
 // height that grew most beyond the window's own, at its line.
 void Lektionsleser::hoehenPruefen() {
     std::int64_t zusammen = 0;
-    std::size_t groesste = 7;
-    for (std::size_t g = 0; g < 7; ++g) {
+    std::size_t groesste = gruppenAnzahl;
+    for (std::size_t g = 0; g < gruppenAnzahl; ++g) {
         if (!sichtbar[g]) continue;
         zusammen += hoehen[g];
-        if (hoeheZeile[g] > 0 && (groesste == 7 || hoehen[g] - gruppenhoehen[g] >
+        if (hoeheZeile[g] > 0 && (groesste == gruppenAnzahl || hoehen[g] - gruppenhoehen[g] >
                                                        hoehen[groesste] - gruppenhoehen[groesste]))
             groesste = g;
     }
-    if (zusammen <= gruppenraum || groesste == 7) return;
+    if (zusammen <= gruppenraum || groesste == gruppenAnzahl) return;
     const std::int64_t einheit = einheiten[groesste];
     const std::int64_t hoechstens = (hoehen[groesste] - (zusammen - gruppenraum)) / einheit;
     position = hoeheZeile[groesste];
@@ -328,7 +337,7 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
     if (key == geladen) return;
 
     // A flag beyond the line's end is not '1'.
-    for (std::size_t g = 0; g < 7; ++g) {
+    for (std::size_t g = 0; g < gruppenAnzahl; ++g) {
         sichtbar[g] = flags.size() >= flaggenStellen[g] && flags[flaggenStellen[g] - 1] == '1';
         hoehen[g] = gruppenhoehen[g];
         einheiten[g] = 1;
@@ -356,13 +365,12 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
             throw Fehler(unbekanntesTag(zeile));
     } while (zeile != "[");
     if (streng) hoehenPruefen();
-    if (streng && regler != 0xF) {
+    if (streng && regler != (1u << parameterAnzahl) - 1) {
         std::string fehlen;
-        for (int r = 0; r < 4; ++r)
+        for (std::size_t r = 0; r < parameterAnzahl; ++r)
             if (!(regler & 1u << r))
-                fehlen += std::string(fehlen.empty() ? "" : ", ") + tag::regler[r];
-        throw Fehler("es fehlt " + fehlen +
-                     ": jede Aufgabe gibt die vier Schieberegler R, C, L und f mit #1 bis #4 an");
+                fehlen += std::string(fehlen.empty() ? "" : ", ") + parameterliste[r].tag;
+        throw Fehler("es fehlt " + fehlen + ": jede Aufgabe gibt die " + alleRegler());
     }
     for (Teil t : abwahlAmEnde) ziel.setChecked(t, false);
 

@@ -2,61 +2,53 @@
 // reads a plain line list, keeps its own place, and tells its target in the lesson's
 // terms what to set; the window is one target, a recording one in the tests another.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The controls a lesson speaks of, by their names in the window's layout.
-enum class Teil {
-    TB1,
-    TB2,
-    TB3,
-    TB4,  // track bars of R, C, L, f
-    L2,
-    L3,
-    L9,
-    L11,  // their captions
-    L7,
-    L8,
-    L10,
-    L12,
-    L15,
-    L18,  // value labels and the frequency group's extra labels
-    CB1,
-    CB2,
-    CB3,
-    CB4,
-    CB5,
-    CB6,  // check boxes: resistor, capacitor, coil, three spare
-    r1,
-    R2,
-    R3,
-    R4,
-    R5,
-    R6,  // radio buttons: which parameter the sweep moves
-    P23,
-    P24,
-    P21,
-    P20,
-    P28,
-    P13,
-    P19,  // groups: R, C, L, f, sweep, radio buttons, boxes
-};
+#include "script/parameter.h"
 
 // The flags line under a section: a '1' at a group's place (from 1) shows the group. The
-// places of R, C, L, f, the sweep, its choice and the boxes, for the reader and the writer.
-inline constexpr std::size_t flaggenStellen[7] = {2, 3, 9, 10, 6, 12, 11};
+// places of the groups (the parameters', the sweep, its choice and the boxes), for the reader
+// and the writer; their controls; and their heights as the window is built [px].
+namespace gruppen_detail {
+struct Gruppe {
+    std::size_t flagge;
+    Teil teil;
+    std::int64_t hoehe;
+};
+inline constexpr Gruppe weitere[] = {{6, Teil::P28, 80}, {12, Teil::P13, 39}, {11, Teil::P19, 63}};
+template <class T>
+constexpr std::array<T, gruppenAnzahl> je(T Parameterzeile::*p, T Gruppe::*g) {
+    std::array<T, gruppenAnzahl> a{};
+    for (std::size_t i = 0; i < parameterAnzahl; ++i) a[i] = parameterliste[i].*p;
+    for (std::size_t i = 0; i < std::size(weitere); ++i) a[parameterAnzahl + i] = weitere[i].*g;
+    return a;
+}
+}  // namespace gruppen_detail
+inline constexpr auto flaggenStellen =
+    gruppen_detail::je(&Parameterzeile::flagge, &gruppen_detail::Gruppe::flagge);
 inline constexpr std::size_t flaggenLaenge = 13;  // as a saved lesson writes it
-inline constexpr Teil flaggenGruppen[7] = {Teil::P23, Teil::P24, Teil::P21, Teil::P20,
-                                           Teil::P28, Teil::P13, Teil::P19};
+inline constexpr auto flaggenGruppen =
+    gruppen_detail::je(&Parameterzeile::gruppe, &gruppen_detail::Gruppe::teil);
+inline constexpr auto gruppenhoehen =
+    gruppen_detail::je(&Parameterzeile::hoehe, &gruppen_detail::Gruppe::hoehe);
+// A row of a group that counts rows (f's: its tag gives the rows) [px].
+inline constexpr std::int64_t zeilenhoehe = 48;
 
-// The groups' heights as the window is built [px], in the order of flaggenGruppen; and
-// the room the groups shown may take together: the panel's 672 pixels at the design
+// A group's index in flaggenGruppen.
+constexpr std::size_t gruppeVon(Teil gruppe) {
+    std::size_t g = 0;
+    while (g < gruppenAnzahl && flaggenGruppen[g] != gruppe) ++g;
+    return g;
+}
+
+// The room the groups shown may take together: the panel's 672 pixels at the design
 // size, less the gap above them (8), the connection's group (42) and the description's
 // heading with three of its lines (72).
-inline constexpr std::int64_t gruppenhoehen[7] = {48, 48, 48, 57, 80, 39, 63};
 inline constexpr std::int64_t gruppenraum = 672 - 8 - 42 - 72;
 
 // The switches of the picture a task may turn on; each is off unless its tag says.
@@ -70,14 +62,12 @@ inline constexpr std::size_t schalterAnzahl = 4;
 
 // The tags a saved lesson is written with, spelt once for the reader's table and the writer.
 namespace tag {
-inline constexpr const char* regler[4] = {"#1", "#2", "#3", "#4"};  // R, C, L, f
 // The boxes' captions; "#5" gives the group's height too.
 inline constexpr const char* kasten[6] = {"#5", "#6", "#7", "#8", "#8b", "#8c"};
 // A box checked, or taken out; capacitor and coil are in unless taken out.
 inline constexpr const char* an[6] = {"#C1", nullptr, nullptr, "#C4a", "#C5", "#C6"};
 inline constexpr const char* aus[6] = {"#C1a", "#C2a", "#C3a", "#C4b", "#C5a", "#C6a"};
 inline constexpr const char *knoepfe = "#RX", *knopf6 = "#R6";
-inline constexpr const char* wahl[4] = {"#R1", "#R2", "#R3", "#R4"};  // what the sweep moves
 inline constexpr const char* frequenzText[2] = {"#L5", "#L6"};
 inline constexpr const char *parallel = "#Parallel", *resonanzkurve = "#Resonanzkurve",
                             *leistung = "#Leistung", *drehen = "#Drehen", *hilfe = "#H";
@@ -161,7 +151,7 @@ class Lektionsleser {
     // The view the variant's tags chose so far.
     Ansichtsart ansicht = Ansichtsart::zeit;
     bool drehen = false;
-    unsigned regler = 0;          // a bit for each of #1 to #4 the variant has given
+    unsigned regler = 0;          // a bit for each parameter's tag the variant has given
     bool inBeschreibung = false;  // past the tags, reading the description
 
     // A group's height, from a tag; `einheit` pixels are one of what the tag counts (the
@@ -181,9 +171,9 @@ class Lektionsleser {
 
     std::vector<std::string> liste;
     // The variant's groups so far: shown by its flags, how high, and where a tag set that.
-    bool sichtbar[7] = {};
-    std::int64_t hoehen[7] = {}, einheiten[7] = {};
-    std::int32_t hoeheZeile[7] = {};  // 0: as the window is built
+    bool sichtbar[gruppenAnzahl] = {};
+    std::int64_t hoehen[gruppenAnzahl] = {}, einheiten[gruppenAnzahl] = {};
+    std::int32_t hoeheZeile[gruppenAnzahl] = {};  // 0: as the window is built
     std::string hoeheText(std::size_t gruppe) const;
     void hoehenPruefen();
 };

@@ -200,12 +200,12 @@ std::string lektionSchreiben(const Lektionsstand& s) {
     zeile(s.titel.empty() ? " " : s.titel);
     t += "[1\n";
     std::string flaggen(flaggenLaenge, '0');
-    for (std::size_t g = 0; g < 7; ++g) flaggen[flaggenStellen[g] - 1] = s.gruppen[g] ? '1' : '0';
+    for (std::size_t g = 0; g < gruppenAnzahl; ++g) flaggen[flaggenStellen[g] - 1] = s.gruppen[g] ? '1' : '0';
     t += flaggen + '\n';
     auto tagzeile = [&t](const char* name) { (t += name) += '\n'; };
-    for (std::size_t r = 0; r < 4; ++r) {
-        tagzeile(tag::regler[r]);
-        if (r == 3) zahl(s.frequenzZeilen);
+    for (std::size_t r = 0; r < parameterAnzahl; ++r) {
+        tagzeile(parameterliste[r].tag);
+        if (parameterliste[r].zeilen) zahl(s.frequenzZeilen);
         const Lektionsstand::Regler& g = s.regler[r];
         zahl(g.max), zahl(g.min), zahl(g.takt), zahl(g.position);
         beschriftung(g.beschriftung);
@@ -230,7 +230,8 @@ std::string lektionSchreiben(const Lektionsstand& s) {
         beschriftung(s.knoepfe[5]);
     }
     // No choice is no tag: the sweep of the reopened lesson moves nothing either.
-    if (s.gewaehlt >= 0 && s.gewaehlt < 4) tagzeile(tag::wahl[std::size_t(s.gewaehlt)]);
+    if (s.gewaehlt >= 0 && std::size_t(s.gewaehlt) < parameterAnzahl)
+        tagzeile(parameterliste[s.gewaehlt].wahlTag);
     for (std::size_t i = 0; i < 2; ++i)
         if (const std::string& text = i ? s.frequenzText2 : s.frequenzText1; !text.empty()) {
             tagzeile(tag::frequenzText[i]);

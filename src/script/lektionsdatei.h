@@ -50,19 +50,19 @@ std::vector<Variante> variantenVon(const std::vector<std::string>& zeilen);
 // order the built-in lesson says it.
 struct Lektionsstand {
     std::string titel;
-    std::array<bool, 7> gruppen{};  // shown: R, C, L, f, the sweep, its choice, the boxes
+    std::array<bool, gruppenAnzahl> gruppen{};  // shown, in the order of flaggenGruppen
     struct Regler {
         std::int32_t max = 0, min = 0, takt = 0, position = 0;
         std::string beschriftung;
     };
-    std::array<Regler, 4> regler;        // R, C, L, f
-    std::int32_t frequenzZeilen = 1;     // the frequency group's height in rows
+    std::array<Regler, parameterAnzahl> regler;  // in the order of parameterliste
+    std::int32_t frequenzZeilen = 1;  // the height in rows of the group that counts rows (f's)
     std::array<std::string, 6> kaesten;  // the boxes' captions
     std::array<bool, 6> angekreuzt{};
     std::int32_t kastenHoehe = 0;              // the boxes' group
     std::array<std::string, 6> knoepfe;        // the sweep's radio buttons' captions
     std::int32_t knopfHoehe = 0;               // their group
-    int gewaehlt = -1;                         // what the sweep moves: 0 … 3, -1 none
+    int gewaehlt = -1;                         // the parameter the sweep moves, -1 none
     std::string frequenzText1, frequenzText2;  // the frequency group's extra labels
     std::int32_t hilfe = 0;
     bool parallel = false;  // the connection and the view the task starts in

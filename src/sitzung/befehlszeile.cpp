@@ -66,6 +66,13 @@ Befehlszeile nur(Befehlszeile::Auftrag auftrag, std::string meldung = {}) {
 }
 Befehlszeile falsch(std::string meldung) { return nur(Befehlszeile::fehler, std::move(meldung)); }
 
+// The parameter that option sets (--R: R), -1 for none.
+int parameterOption(const std::string& name) {
+    for (std::size_t p = 0; p < parameterAnzahl; ++p)
+        if (name == std::string("--") + parameterliste[p].name) return int(p);
+    return -1;
+}
+
 // From the smallest size at which the diagram can be read.
 bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
     const auto x = t.find('x');
@@ -103,8 +110,8 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             b.achsen = true;
             continue;
         }
-        const bool mitWert = name == "--export" || name == "--R" || name == "--C" ||
-                             name == "--L" || name == "--f" || name == "--components" ||
+        const int parameter = parameterOption(name);
+        const bool mitWert = name == "--export" || parameter >= 0 || name == "--components" ||
                              name == "--circuit" || name == "--size" || name == "--view" ||
                              name == "--time" || name == "--lesson" || name == "--task" ||
                              name == "--csv" || name == "--values" || name == "--f-axis" ||
@@ -193,11 +200,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         } else {
             const auto zahl = ganzeZahl(wert);
             if (!zahl) return falsch(name + " erwartet eine ganze Zahl, nicht \"" + wert + "\"");
-            (name == "--R"   ? b.R
-             : name == "--C" ? b.C
-             : name == "--L" ? b.L
-             : name == "--f" ? b.f
-                             : b.aufgabe) = zahl;
+            (parameter >= 0 ? b.werte[std::size_t(parameter)] : b.aufgabe) = zahl;
         }
     }
     if (b.datei.empty()) return falsch("die Angaben gelten nur mit --export DATEI");

@@ -2,12 +2,14 @@
 // help, the version, or a picture of the diagram written without a window. Anything
 // else is refused. The web page reads its address as these options too.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "diagram/diagramm.h"
+#include "script/parameter.h"
 
 struct Befehlszeile {
     enum Auftrag { fenster, hilfe, version, ausgabe, fehler } auftrag = fenster;
@@ -16,7 +18,7 @@ struct Befehlszeile {
     // --export FILE and its options; what is not given keeps the lesson's start state.
     std::string datei;
     std::string lektion;  // a lesson file: the window's (phasenlauf FILE) or --lesson's
-    std::optional<std::int64_t> R, C, L, f;
+    std::array<std::optional<std::int64_t>, parameterAnzahl> werte;  // --R, --C, …: by parameterliste
     std::optional<std::string> bauteile;  // a subset of the letters R, C, L
     std::optional<bool> parallel;         // --circuit; else the lesson's (series by default)
     std::optional<Ansichten> ansichten;   // --view and --time; else the lesson's view

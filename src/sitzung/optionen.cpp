@@ -22,17 +22,16 @@ std::string optionenAnwenden(const Befehlszeile& b, Sitzung& s) {
         return aufgabeFehlt(*b.aufgabe, s.aufgaben());
     if (b.aufgabe) s.aufgabeWaehlen(std::size_t(*b.aufgabe - 1));
     // The ranges are the chosen task's.
-    const std::optional<std::int64_t> werte[] = {b.R, b.C, b.L, b.f};
-    const char* namen[] = {"R", "C", "L", "f"};
-    for (int i = 0; i < 4; ++i) {
-        const Regler& r = s.regler[std::size_t(i)];
+    const auto& werte = b.werte;
+    for (std::size_t i = 0; i < parameterAnzahl; ++i) {
+        const Regler& r = s.regler[i];
         if (werte[i] && !r.enthaelt(*werte[i]))
-            return std::string(namen[i]) + " = " + std::to_string(*werte[i]) +
+            return std::string(parameterliste[i].name) + " = " + std::to_string(*werte[i]) +
                    " liegt außerhalb des Bereichs " + std::to_string(r.min) + " bis " +
                    std::to_string(r.max);
     }
-    for (int i = 0; i < 4; ++i)
-        if (werte[i]) s.setzen(i, std::int32_t(*werte[i]));
+    for (std::size_t i = 0; i < parameterAnzahl; ++i)
+        if (werte[i]) s.setzen(int(i), std::int32_t(*werte[i]));
     if (b.bauteile)
         for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
     if (b.parallel) s.setParallel(*b.parallel);

@@ -108,7 +108,7 @@ void Sitzung::setSchritt(std::int32_t einheiten) {
 }
 
 void Sitzung::takt() {
-    if (auswahl < 0 || auswahl > F) return;  // R5, R6 and r7 move nothing
+    if (auswahl < 0 || auswahl >= int(parameterAnzahl)) return;  // the buttons after move nothing
     const Regler& r = regler[std::size_t(auswahl)];
     const std::int64_t p = r.position;
     const std::int64_t ziel = richtung ? p + schritt : p - schritt;
@@ -175,7 +175,7 @@ void Sitzung::aufStartwerte() {
     schalter = frisch.schalter;
     cursor = -1;
     parallel = frisch.parallel;
-    for (int p = R; p <= F; ++p) {
+    for (int p = 0; p < int(parameterAnzahl); ++p) {
         regler[std::size_t(p)].setPosition(frisch.regler[std::size_t(p)].position);
         wert(p) = regler[std::size_t(p)].position;
     }
@@ -191,16 +191,18 @@ Lektionsstand Sitzung::lektionsstand() const {
     Lektionsstand s;
     s.titel = ueberschrift;
     s.gruppen = sichtbar;
-    for (std::size_t r = 0; r < 4; ++r)
+    for (std::size_t r = 0; r < parameterAnzahl; ++r) {
         s.regler[r] = {regler[r].max, regler[r].min, regler[r].takt, regler[r].position,
                        beschriftung[r]};
-    s.frequenzZeilen = std::int32_t(hoehe[3] / 48);
+        if (parameterliste[r].zeilen) s.frequenzZeilen = std::int32_t(hoehe[r] / zeilenhoehe);
+    }
     s.kaesten = kaesten;
     s.angekreuzt = angekreuzt;
-    s.kastenHoehe = std::int32_t(hoehe[6]);
+    s.kastenHoehe = std::int32_t(hoehe[gruppeKaesten]);
     for (std::size_t k = 0; k < 6; ++k) s.knoepfe[k] = knoepfe[k];
-    s.gewaehlt = auswahl >= 0 && auswahl < 4 ? auswahl : -1;  // R5 … r7 move nothing
-    s.knopfHoehe = std::int32_t(hoehe[5]);
+    // The buttons after the parameters' move nothing.
+    s.gewaehlt = auswahl >= 0 && auswahl < int(parameterAnzahl) ? auswahl : -1;
+    s.knopfHoehe = std::int32_t(hoehe[gruppeAuswahl]);
     s.frequenzText1 = frequenzText1;
     s.frequenzText2 = frequenzText2;
     s.hilfe = hilfe;
@@ -214,23 +216,24 @@ Lektionsstand Sitzung::lektionsstand() const {
 
 // The lesson's calls.
 void Sitzung::setMin(Teil t, std::int32_t w) {
-    regler[std::size_t(index(t, Teil::TB1, 4))].setMin(w);
+    regler[std::size_t(parameterVon(&Parameterzeile::regler, t))].setMin(w);
 }
 void Sitzung::setMax(Teil t, std::int32_t w) {
-    regler[std::size_t(index(t, Teil::TB1, 4))].setMax(w);
+    regler[std::size_t(parameterVon(&Parameterzeile::regler, t))].setMax(w);
 }
 void Sitzung::setFrequency(Teil t, std::int32_t w) {
-    regler[std::size_t(index(t, Teil::TB1, 4))].takt = w;
+    regler[std::size_t(parameterVon(&Parameterzeile::regler, t))].takt = w;
 }
 void Sitzung::setPosition(Teil t, std::int32_t w) {
-    regler[std::size_t(index(t, Teil::TB1, 4))].setPosition(w);
+    regler[std::size_t(parameterVon(&Parameterzeile::regler, t))].setPosition(w);
 }
-void Sitzung::setWert(Teil t, std::int32_t w) { wert(index(t, Teil::TB1, 4)) = w; }
+void Sitzung::setWert(Teil t, std::int32_t w) { wert(parameterVon(&Parameterzeile::regler, t)) = w; }
 
-// The value labels (L7 … L12) show the value from the next frame on, whatever a lesson
+// The value labels show the value from the next frame on, whatever a lesson
 // writes into them.
 void Sitzung::setCaption(Teil t, std::string_view text) {
-    if (const int i = index(t, Teil::L2, 4); i >= 0) beschriftung[std::size_t(i)] = text;
+    if (const int i = parameterVon(&Parameterzeile::text, t); i >= 0)
+        beschriftung[std::size_t(i)] = text;
     if (const int i = index(t, Teil::CB1, 6); i >= 0) kaesten[std::size_t(i)] = text;
     if (const int i = index(t, Teil::r1, 6); i >= 0) knoepfe[std::size_t(i)] = text;
     if (t == Teil::L15) frequenzText1 = text;
@@ -238,10 +241,10 @@ void Sitzung::setCaption(Teil t, std::string_view text) {
 }
 
 void Sitzung::setVisible(Teil gruppe, bool an) {
-    sichtbar[std::size_t(index(gruppe, Teil::P23, 7))] = an;
+    sichtbar[gruppeVon(gruppe)] = an;
 }
 void Sitzung::setHeight(Teil gruppe, std::int64_t h) {
-    hoehe[std::size_t(index(gruppe, Teil::P23, 7))] =
+    hoehe[gruppeVon(gruppe)] =
         std::clamp<std::int64_t>(h, 0, hoechsteGruppe);
 }
 

@@ -40,17 +40,16 @@ class Sitzung : private Lektionsziel {
 
     std::function<void(Aenderung)> geaendert;  // told after every change
 
-    // --- The parameters: R [ohm], C [µF], L [mH], f [Hz], each on a track bar.
+    // --- The parameters, one for each row of parameterliste, each on a track bar; the
+    // rows the code names.
     enum Parameter { R, C, L, F };
-    std::array<Regler, 4> regler;
+    std::array<Regler, parameterAnzahl> regler;
     // The values the diagram shows: a track bar's position once taken over, or a lesson's
-    // start as written.
-    std::int32_t wertR = 0, wertC = 0, wertL = 0, wertF = 0;
-    std::int32_t& wert(int p) { return *werte()[p]; }
-    std::int32_t wert(int p) const {
-        const std::int32_t w[] = {wertR, wertC, wertL, wertF};
-        return w[p];
-    }
+    // start as written; under their own names too.
+    std::array<std::int32_t, parameterAnzahl> werte{};
+    std::int32_t &wertR = werte[R], &wertC = werte[C], &wertL = werte[L], &wertF = werte[F];
+    std::int32_t& wert(int p) { return werte[std::size_t(p)]; }
+    std::int32_t wert(int p) const { return werte[std::size_t(p)]; }
     // The learner moved a track bar: its position, and the value taken over.
     void setzen(int p, std::int32_t position);
 
@@ -82,7 +81,7 @@ class Sitzung : private Lektionsziel {
     }
 
     // --- The sweep: which parameter, which way, how far per step, how often.
-    int auswahl = -1;  // the chosen radio button r1 … r7, -1 none; r1 … R4 move R … f
+    int auswahl = -1;  // the chosen radio button r1 … r7, -1 none; the first move the parameters
     void waehlen(int knopf);
     bool simlauf = false;
     bool richtung = true;        // towards the maximum
@@ -98,15 +97,19 @@ class Sitzung : private Lektionsziel {
     void laufen();
 
     // --- The panel as a lesson sets it up.
-    std::array<std::string, 4> beschriftung;   // the track bars' captions
-    std::array<std::string, 6> kaesten;        // the boxes' captions
-    std::array<std::string, 7> knoepfe;        // the radio buttons' captions
+    std::array<std::string, parameterAnzahl> beschriftung;  // the track bars' captions
+    std::array<std::string, 6> kaesten;                     // the boxes' captions
+    std::array<std::string, 7> knoepfe;                     // the radio buttons' captions
     std::string frequenzText1, frequenzText2;  // the frequency group's extra rows
-    // The groups R, C, L, f, the sweep, its choice and the boxes: shown, and how high.
-    std::array<bool, 7> sichtbar{true, true, true, true, true, false, true};
-    std::array<std::int64_t, 7> hoehe{gruppenhoehen[0], gruppenhoehen[1], gruppenhoehen[2],
-                                      gruppenhoehen[3], gruppenhoehen[4], gruppenhoehen[5],
-                                      gruppenhoehen[6]};
+    // The groups, in the order of flaggenGruppen: shown (all but the sweep's choice), and
+    // how high.
+    std::array<bool, gruppenAnzahl> sichtbar = [] {
+        std::array<bool, gruppenAnzahl> a{};
+        a.fill(true);
+        a[gruppeAuswahl] = false;
+        return a;
+    }();
+    std::array<std::int64_t, gruppenAnzahl> hoehe = gruppenhoehen;
     std::int32_t hilfe = 101;  // the window's help-context number
     std::vector<std::string> beschreibung;
     std::string ueberschrift;  // the header: the title the lesson shows
@@ -132,7 +135,6 @@ class Sitzung : private Lektionsziel {
     Lektionsstand lektionsstand() const;
 
   private:
-    std::array<std::int32_t*, 4> werte() { return {&wertR, &wertC, &wertL, &wertF}; }
     void melden(Aenderung a) {
         if (geaendert) geaendert(a);
     }

@@ -122,6 +122,9 @@ EMSCRIPTEN_KEEPALIVE const char* pl_adresseNehmen() {
     return s.text.c_str();
 }
 
+// The parameters by the rows of their table: the address's names, then each by its row.
+EMSCRIPTEN_KEEPALIVE int pl_parameterAnzahl() { return int(parameterAnzahl); }
+EMSCRIPTEN_KEEPALIVE const char* pl_parametername(int p) { return parameterliste[p].name; }
 EMSCRIPTEN_KEEPALIVE int pl_wert(int p) { return seite->sitzung.wert(p); }
 EMSCRIPTEN_KEEPALIVE int pl_min(int p) { return seite->sitzung.regler[std::size_t(p)].min; }
 EMSCRIPTEN_KEEPALIVE int pl_max(int p) { return seite->sitzung.regler[std::size_t(p)].max; }
@@ -244,7 +247,7 @@ EMSCRIPTEN_KEEPALIVE const char* pl_kastentext(int k) {
 EMSCRIPTEN_KEEPALIVE const char* pl_knopftext(int k) {
     return seite->sitzung.knoepfe[std::size_t(k)].c_str();
 }
-// The groups R, C, L, f, the sweep, its choice and the boxes: shown or not.
+// The groups, in the order of flaggenGruppen: shown or not.
 EMSCRIPTEN_KEEPALIVE int pl_sichtbar(int gruppe) {
     return seite->sitzung.sichtbar[std::size_t(gruppe)];
 }
