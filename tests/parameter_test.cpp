@@ -23,7 +23,7 @@ Lektionsstand stand() {
     s.gruppen.fill(true);
     for (std::size_t p = 0; p < parameterAnzahl; ++p) {
         const std::int32_t k = std::int32_t(p);
-        s.regler[p] = {700 + k, parameterliste[p].kleinste + 2 + k, 20 + k, 300 + 11 * k,
+        s.regler[p] = {700 + k, parameterliste[p].grenze.kleinste + 2 + k, 20 + k, 300 + 11 * k,
                        std::string("Größe ") + parameterliste[p].name};
     }
     s.frequenzZeilen = 2;
@@ -50,8 +50,9 @@ TEST(Parameter, JedeZeileUeberDieLektionZurueck) {
         Lektionsstand s = stand();
         s.gewaehlt = int(p);
         const std::string text = lektionSchreiben(s);
-        EXPECT_NE(text.find(std::string("\n") + parameterliste[p].tag + "\n"), std::string::npos);
-        EXPECT_NE(text.find(std::string("\n") + parameterliste[p].wahlTag + "\n"),
+        EXPECT_NE(text.find(std::string("\n") + parameterliste[p].tags.regler + "\n"),
+                  std::string::npos);
+        EXPECT_NE(text.find(std::string("\n") + parameterliste[p].tags.wahl + "\n"),
                   std::string::npos);
         Sitzung w;
         geladen(w, text);
@@ -64,7 +65,7 @@ TEST(Parameter, JedeZeileUeberDieLektionZurueck) {
             EXPECT_EQ(w.wert(int(q)), s.regler[q].position);
             EXPECT_EQ(w.beschriftung[q], s.regler[q].beschriftung);
             // The group that counts rows: two of 48 pixels.
-            EXPECT_EQ(w.hoehe[q], parameterliste[q].zeilen ? 96 : gruppenhoehen[q]);
+            EXPECT_EQ(w.hoehe[q], parameterliste[q].tags.zeilen ? 96 : gruppenhoehen[q]);
         }
         EXPECT_EQ(w.auswahl, int(p));
         EXPECT_EQ(lektionSchreiben(w.lektionsstand()), text);
@@ -78,28 +79,28 @@ TEST(Parameter, JedeZeileStrengGeprueft) {
         const Parameterzeile& z = parameterliste[p];
         SCOPED_TRACE(z.name);
         Lektionsstand s = stand();
-        s.regler[p].min = z.kleinste - 1;
+        s.regler[p].min = z.grenze.kleinste - 1;
         try {
             lektionLesen(lektionSchreiben(s));
             ADD_FAILURE() << "angenommen";
         } catch (const Lektionsfehler& e) {
             EXPECT_EQ(e.was, std::string("der kleinste Wert von ") + z.name + " ist " +
-                                 std::to_string(z.kleinste - 1) + ": " + z.warum);
+                                 std::to_string(z.grenze.kleinste - 1) + ": " + z.grenze.warum);
         }
-        s.regler[p].min = z.kleinste;
+        s.regler[p].min = z.grenze.kleinste;
         EXPECT_NO_THROW(lektionLesen(lektionSchreiben(s)));
 
         // The tag's lines taken out: the tag, the rows, four numbers and the caption.
         std::string text = lektionSchreiben(stand());
-        const std::size_t anfang = text.find(std::string("\n") + z.tag + "\n") + 1;
+        const std::size_t anfang = text.find(std::string("\n") + z.tags.regler + "\n") + 1;
         std::size_t ende = anfang;
-        for (int zeile = 0; zeile < 6 + z.zeilen; ++zeile) ende = text.find('\n', ende) + 1;
+        for (int zeile = 0; zeile < 6 + z.tags.zeilen; ++zeile) ende = text.find('\n', ende) + 1;
         text.erase(anfang, ende - anfang);
         try {
             lektionLesen(text);
             ADD_FAILURE() << "angenommen";
         } catch (const Lektionsfehler& e) {
-            EXPECT_EQ(e.was.rfind(std::string("es fehlt ") + z.tag + ": ", 0), 0u) << e.was;
+            EXPECT_EQ(e.was.rfind(std::string("es fehlt ") + z.tags.regler + ": ", 0), 0u) << e.was;
         }
     }
 }
@@ -111,12 +112,12 @@ TEST(Parameter, VorgabenWieInDerEingebautenLektion) {
     for (std::size_t p = 0; p < parameterAnzahl; ++p) {
         const Parameterzeile& z = parameterliste[p];
         SCOPED_TRACE(z.name);
-        EXPECT_EQ(s.regler[p].min, z.min);
-        EXPECT_EQ(s.regler[p].max, z.max);
-        EXPECT_EQ(s.regler[p].takt, z.takt);
-        EXPECT_EQ(s.regler[p].position, z.start);
-        EXPECT_EQ(s.beschriftung[p], z.beschriftung);
-        EXPECT_EQ(s.knoepfe[p], z.knopf);
+        EXPECT_EQ(s.regler[p].min, z.vorgabe.min);
+        EXPECT_EQ(s.regler[p].max, z.vorgabe.max);
+        EXPECT_EQ(s.regler[p].takt, z.vorgabe.takt);
+        EXPECT_EQ(s.regler[p].position, z.vorgabe.start);
+        EXPECT_EQ(s.beschriftung[p], z.vorgabe.beschriftung);
+        EXPECT_EQ(s.knoepfe[p], z.vorgabe.knopf);
     }
 }
 
@@ -131,7 +132,8 @@ TEST(Parameter, JedeZeileAlsOption) {
         eingebautLaden(s);
         const std::array<std::int32_t, parameterAnzahl> vorher = s.werte;
         const std::int32_t wert = s.regler[p].min + 1 + std::int32_t(p);
-        const Befehlszeile b = leseBefehlszeile({"--export", "x.png", option, std::to_string(wert)});
+        const Befehlszeile b =
+            leseBefehlszeile({"--export", "x.png", option, std::to_string(wert)});
         ASSERT_EQ(b.auftrag, Befehlszeile::ausgabe) << b.meldung;
         EXPECT_EQ(optionenAnwenden(b, s), "");
         for (std::size_t q = 0; q < parameterAnzahl; ++q)
@@ -141,8 +143,8 @@ TEST(Parameter, JedeZeileAlsOption) {
         EXPECT_EQ(optionenAnwenden(
                       leseBefehlszeile({"--export", "x.png", option, std::to_string(zuGross)}), s),
                   std::string(parameterliste[p].name) + " = " + std::to_string(zuGross) +
-                      " liegt außerhalb des Bereichs " + std::to_string(s.regler[p].min) +
-                      " bis " + std::to_string(s.regler[p].max));
+                      " liegt außerhalb des Bereichs " + std::to_string(s.regler[p].min) + " bis " +
+                      std::to_string(s.regler[p].max));
         EXPECT_EQ(leseBefehlszeile({"--export", "x.png", option, "1", option, "2"}).meldung,
                   option + " ist doppelt angegeben");
     }

@@ -48,7 +48,7 @@ class TFInter : public Form {
     void FormDestroy(QObject* Sender);
     void r1Click(QObject* Sender);
     void kastenC(QObject* Sender);  // a component's box clicked
-    void S13C(QObject* Sender);  // every parameter's spin button
+    void S13C(QObject* Sender);     // every parameter's spin button
     void Rx1C(QObject* Sender);
     void Rx2C(QObject* Sender);
     void FormShow(QObject* Sender);
@@ -104,7 +104,7 @@ class TFInter : public Form {
                                          *leistungAktion = nullptr;
     QAction* parallelAktion = nullptr;
     QAction *groesserAktion = nullptr, *kleinerAktion = nullptr;  // off at the last step
-    std::array<QAction*, schalterAnzahl> schalterAktionen{};  // by Schalter
+    std::array<QAction*, schalterAnzahl> schalterAktionen{};      // by Schalter
     void kopieren();
     void bildSpeichern();
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
@@ -117,7 +117,7 @@ class TFInter : public Form {
     // The presentation zoom [%] shown, and the one the teacher chose, which full screen
     // leaves for a step of its own and returns to; where it is remembered (none: nowhere).
     int zoom = 100, gewaehlt = 100;
-    void zoomen(int prozent);        // shown, not remembered
+    void zoomen(int prozent);       // shown, not remembered
     void zoomWaehlen(int prozent);  // chosen, and remembered
     void zoomGroesser();
     void zoomKleiner();

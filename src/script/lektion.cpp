@@ -7,7 +7,7 @@
 #include "script/textzahl.h"
 
 namespace {
-constexpr std::int64_t auswahlhoehe = 90;         // "#R" sets the radio group to this height
+constexpr std::int64_t auswahlhoehe = 90;  // "#R" sets the radio group to this height
 const Teil auswahlKnoepfe[] = {Teil::r1, Teil::R2, Teil::R3, Teil::R4, Teil::R5};  // "#RX"
 
 bool beginntMitKlammer(const std::string& z) { return !z.empty() && z.front() == '['; }
@@ -22,9 +22,9 @@ bool gleichOhneGross(std::string_view a, std::string_view b) {
 // A teacher's range: the smallest value first below the largest, and none that makes no
 // sense for its quantity (a negative resistance or frequency, no capacitor or coil).
 void bereichPruefen(const Parameterzeile& g, std::int32_t minimum, std::int32_t maximum) {
-    if (minimum < g.kleinste)
+    if (minimum < g.grenze.kleinste)
         throw Fehler(std::string("der kleinste Wert von ") + g.name + " ist " +
-                     std::to_string(minimum) + ": " + g.warum);
+                     std::to_string(minimum) + ": " + g.grenze.warum);
     if (minimum > maximum)
         throw Fehler(std::string("der kleinste Wert von ") + g.name + ", " +
                      std::to_string(minimum) + ", liegt über dem größten, " +
@@ -37,7 +37,7 @@ using Wirkung = void (*)(Lektionsleser&, Lektionsziel&, Teil, Teil);
 // A track bar from its four number operands and its caption: the range is opened from 0
 // first, so that any new maximum and minimum take; the value takes the start as written.
 void regler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
-    const int p = parameterVon(&Parameterzeile::regler, tb);
+    const int p = parameterVon(&Parameterzeile::Teile::regler, tb);
     const std::int32_t maximum = l.zahl(), minimum = l.zahl();
     if (l.streng) bereichPruefen(parameterliste[p], minimum, maximum);
     const std::int32_t takt = l.zahl(), start = l.zahl();
@@ -54,7 +54,8 @@ void regler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
     z.setCaption(caption, l.text());
 }
 void reglerMitZeilen(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
-    const Teil gruppe = parameterliste[parameterVon(&Parameterzeile::regler, tb)].gruppe;
+    const Teil gruppe =
+        parameterliste[parameterVon(&Parameterzeile::Teile::regler, tb)].gruppe.teil;
     l.hoeheSetzen(z, gruppe, std::int64_t(l.zahl()) * zeilenhoehe, zeilenhoehe);
     regler(l, z, tb, caption);
 }
@@ -122,7 +123,8 @@ struct Tag {
 std::vector<Tag> tagsBauen() {
     std::vector<Tag> t{{tag::hilfe, hilfe, {}, {}}};
     for (const Parameterzeile& p : parameterliste)
-        t.push_back({p.tag, p.zeilen ? reglerMitZeilen : regler, p.regler, p.text});
+        t.push_back({p.tags.regler, p.tags.zeilen ? reglerMitZeilen : regler, p.teile.regler,
+                     p.teile.text});
     t.insert(t.end(), {
                           {tag::knoepfe, auswahl, Teil::P13, {}},
                           {tag::knopf6, beschriften, Teil::R6, {}},
@@ -151,11 +153,12 @@ std::vector<Tag> tagsBauen() {
                           {tag::aus[4], abwaehlen, Teil::CB5, {}},
                           {tag::aus[5], abwaehlen, Teil::CB6, {}},
                       });
-    for (const Parameterzeile& p : parameterliste) t.push_back({p.wahlTag, waehlen, p.knopfTeil, {}});
+    for (const Parameterzeile& p : parameterliste)
+        t.push_back({p.tags.wahl, waehlen, p.teile.knopf, {}});
     t.push_back({tag::frequenzText[0], beschriften, Teil::L15, {}});
     t.push_back({tag::frequenzText[1], beschriften, Teil::L18, {}});
     for (std::size_t p = parameterAnzahl; p-- > 0;)
-        t.push_back({parameterliste[p].wertTag, beschriften, parameterliste[p].wert, {}});
+        t.push_back({parameterliste[p].tags.wert, beschriften, parameterliste[p].teile.wert, {}});
     t.insert(t.end(), {
                           {"#R", auswahlFest, Teil::P13, {}},
                           // the connection and the view a task starts in
@@ -173,7 +176,11 @@ std::vector<Tag> tagsBauen() {
                       });
     return t;
 }
-const std::vector<Tag> tags = tagsBauen();
+// Built on first use: a lesson read while the program's statics are made finds it too.
+const std::vector<Tag>& tags() {
+    static const std::vector<Tag> t = tagsBauen();
+    return t;
+}
 }  // namespace
 
 namespace {
@@ -183,14 +190,17 @@ std::string alleRegler() {
     static_assert(parameterAnzahl < std::size(zahlwoerter));
     std::string namen;
     for (std::size_t p = 0; p < parameterAnzahl; ++p)
-        namen += std::string(p == 0 ? "" : p + 1 == parameterAnzahl ? " und " : ", ") +
+        namen += std::string(p == 0                     ? ""
+                             : p + 1 == parameterAnzahl ? " und "
+                                                        : ", ") +
                  parameterliste[p].name;
     return std::string(zahlwoerter[parameterAnzahl]) + " Schieberegler " + namen + " mit " +
-           parameterliste[0].tag + " bis " + parameterliste[parameterAnzahl - 1].tag + " an";
+           parameterliste[0].tags.regler + " bis " +
+           parameterliste[parameterAnzahl - 1].tags.regler + " an";
 }
 
 bool istTag(std::string_view z) {
-    return std::any_of(tags.begin(), tags.end(),
+    return std::any_of(tags().begin(), tags().end(),
                        [&](const Tag& t) { return t.name && z == t.name; });
 }
 
@@ -201,7 +211,7 @@ std::string unbekanntesTag(const std::string& z) {
     std::string ohneBlanks;
     for (char c : z)
         if (c != ' ') ohneBlanks += c;
-    for (const Tag& t : tags)
+    for (const Tag& t : tags())
         if (t.name && (gleichOhneGross(z, t.name) || ohneBlanks == t.name)) gemeint = t.name;
     std::string text = "unbekanntes Tag " + zitat(z);
     if (!z.empty() && z.back() == ' ' && istTag(ohneBlanks))
@@ -272,7 +282,7 @@ std::vector<std::string> Lektionsleser::titel() {
 
 bool Lektionsleser::tagTesten(Lektionsziel& ziel) {
     bool bekannt = false;
-    for (const Tag& t : tags)
+    for (const Tag& t : tags())
         if (!t.name || zeile == std::string_view(t.name)) {
             bekannt = bekannt || t.name;
             t.wirkung(*this, ziel, t.teil, t.zweiter);
@@ -304,8 +314,9 @@ void Lektionsleser::hoehenPruefen() {
     for (std::size_t g = 0; g < gruppenAnzahl; ++g) {
         if (!sichtbar[g]) continue;
         zusammen += hoehen[g];
-        if (hoeheZeile[g] > 0 && (groesste == gruppenAnzahl || hoehen[g] - gruppenhoehen[g] >
-                                                       hoehen[groesste] - gruppenhoehen[groesste]))
+        if (hoeheZeile[g] > 0 &&
+            (groesste == gruppenAnzahl ||
+             hoehen[g] - gruppenhoehen[g] > hoehen[groesste] - gruppenhoehen[groesste]))
             groesste = g;
     }
     if (zusammen <= gruppenraum || groesste == gruppenAnzahl) return;
@@ -369,7 +380,7 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
         std::string fehlen;
         for (std::size_t r = 0; r < parameterAnzahl; ++r)
             if (!(regler & 1u << r))
-                fehlen += std::string(fehlen.empty() ? "" : ", ") + parameterliste[r].tag;
+                fehlen += std::string(fehlen.empty() ? "" : ", ") + parameterliste[r].tags.regler;
         throw Fehler("es fehlt " + fehlen + ": jede Aufgabe gibt die " + alleRegler());
     }
     for (Teil t : abwahlAmEnde) ziel.setChecked(t, false);

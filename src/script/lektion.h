@@ -14,28 +14,20 @@
 // The flags line under a section: a '1' at a group's place (from 1) shows the group. The
 // places of the groups (the parameters', the sweep, its choice and the boxes), for the reader
 // and the writer; their controls; and their heights as the window is built [px].
-namespace gruppen_detail {
-struct Gruppe {
-    std::size_t flagge;
-    Teil teil;
-    std::int64_t hoehe;
-};
-inline constexpr Gruppe weitere[] = {{6, Teil::P28, 80}, {12, Teil::P13, 39}, {11, Teil::P19, 63}};
+inline constexpr Gruppe weitereGruppen[] = {
+    {6, Teil::P28, 80}, {12, Teil::P13, 39}, {11, Teil::P19, 63}};  // sweep, choice, boxes
 template <class T>
-constexpr std::array<T, gruppenAnzahl> je(T Parameterzeile::*p, T Gruppe::*g) {
+constexpr std::array<T, gruppenAnzahl> jeGruppe(T Gruppe::*g) {
     std::array<T, gruppenAnzahl> a{};
-    for (std::size_t i = 0; i < parameterAnzahl; ++i) a[i] = parameterliste[i].*p;
-    for (std::size_t i = 0; i < std::size(weitere); ++i) a[parameterAnzahl + i] = weitere[i].*g;
+    for (std::size_t i = 0; i < parameterAnzahl; ++i) a[i] = parameterliste[i].gruppe.*g;
+    for (std::size_t i = 0; i < std::size(weitereGruppen); ++i)
+        a[parameterAnzahl + i] = weitereGruppen[i].*g;
     return a;
 }
-}  // namespace gruppen_detail
-inline constexpr auto flaggenStellen =
-    gruppen_detail::je(&Parameterzeile::flagge, &gruppen_detail::Gruppe::flagge);
+inline constexpr auto flaggenStellen = jeGruppe(&Gruppe::flagge);
 inline constexpr std::size_t flaggenLaenge = 13;  // as a saved lesson writes it
-inline constexpr auto flaggenGruppen =
-    gruppen_detail::je(&Parameterzeile::gruppe, &gruppen_detail::Gruppe::teil);
-inline constexpr auto gruppenhoehen =
-    gruppen_detail::je(&Parameterzeile::hoehe, &gruppen_detail::Gruppe::hoehe);
+inline constexpr auto flaggenGruppen = jeGruppe(&Gruppe::teil);
+inline constexpr auto gruppenhoehen = jeGruppe(&Gruppe::hoehe);
 // A row of a group that counts rows (f's: its tag gives the rows) [px].
 inline constexpr std::int64_t zeilenhoehe = 48;
 

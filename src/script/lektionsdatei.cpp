@@ -200,12 +200,13 @@ std::string lektionSchreiben(const Lektionsstand& s) {
     zeile(s.titel.empty() ? " " : s.titel);
     t += "[1\n";
     std::string flaggen(flaggenLaenge, '0');
-    for (std::size_t g = 0; g < gruppenAnzahl; ++g) flaggen[flaggenStellen[g] - 1] = s.gruppen[g] ? '1' : '0';
+    for (std::size_t g = 0; g < gruppenAnzahl; ++g)
+        flaggen[flaggenStellen[g] - 1] = s.gruppen[g] ? '1' : '0';
     t += flaggen + '\n';
     auto tagzeile = [&t](const char* name) { (t += name) += '\n'; };
     for (std::size_t r = 0; r < parameterAnzahl; ++r) {
-        tagzeile(parameterliste[r].tag);
-        if (parameterliste[r].zeilen) zahl(s.frequenzZeilen);
+        tagzeile(parameterliste[r].tags.regler);
+        if (parameterliste[r].tags.zeilen) zahl(s.frequenzZeilen);
         const Lektionsstand::Regler& g = s.regler[r];
         zahl(g.max), zahl(g.min), zahl(g.takt), zahl(g.position);
         beschriftung(g.beschriftung);
@@ -231,7 +232,7 @@ std::string lektionSchreiben(const Lektionsstand& s) {
     }
     // No choice is no tag: the sweep of the reopened lesson moves nothing either.
     if (s.gewaehlt >= 0 && std::size_t(s.gewaehlt) < parameterAnzahl)
-        tagzeile(parameterliste[s.gewaehlt].wahlTag);
+        tagzeile(parameterliste[s.gewaehlt].tags.wahl);
     for (std::size_t i = 0; i < 2; ++i)
         if (const std::string& text = i ? s.frequenzText2 : s.frequenzText1; !text.empty()) {
             tagzeile(tag::frequenzText[i]);

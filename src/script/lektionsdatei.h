@@ -56,7 +56,7 @@ struct Lektionsstand {
         std::string beschriftung;
     };
     std::array<Regler, parameterAnzahl> regler;  // in the order of parameterliste
-    std::int32_t frequenzZeilen = 1;  // the height in rows of the group that counts rows (f's)
+    std::int32_t frequenzZeilen = 1;     // the height in rows of the group that counts rows (f's)
     std::array<std::string, 6> kaesten;  // the boxes' captions
     std::array<bool, 6> angekreuzt{};
     std::int32_t kastenHoehe = 0;              // the boxes' group

@@ -36,4 +36,3 @@ enum class Teil {
     P13,
     P19,  // groups: R, C, L, f, sweep, radio buttons, boxes
 };
-

@@ -18,7 +18,8 @@ struct Befehlszeile {
     // --export FILE and its options; what is not given keeps the lesson's start state.
     std::string datei;
     std::string lektion;  // a lesson file: the window's (phasenlauf FILE) or --lesson's
-    std::array<std::optional<std::int64_t>, parameterAnzahl> werte;  // --R, --C, …: by parameterliste
+    std::array<std::optional<std::int64_t>, parameterAnzahl>
+        werte;                            // --R, --C, …: by parameterliste
     std::optional<std::string> bauteile;  // a subset of the letters R, C, L
     std::optional<bool> parallel;         // --circuit; else the lesson's (series by default)
     std::optional<Ansichten> ansichten;   // --view and --time; else the lesson's view

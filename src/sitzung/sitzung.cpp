@@ -194,7 +194,7 @@ Lektionsstand Sitzung::lektionsstand() const {
     for (std::size_t r = 0; r < parameterAnzahl; ++r) {
         s.regler[r] = {regler[r].max, regler[r].min, regler[r].takt, regler[r].position,
                        beschriftung[r]};
-        if (parameterliste[r].zeilen) s.frequenzZeilen = std::int32_t(hoehe[r] / zeilenhoehe);
+        if (parameterliste[r].tags.zeilen) s.frequenzZeilen = std::int32_t(hoehe[r] / zeilenhoehe);
     }
     s.kaesten = kaesten;
     s.angekreuzt = angekreuzt;
@@ -216,23 +216,25 @@ Lektionsstand Sitzung::lektionsstand() const {
 
 // The lesson's calls.
 void Sitzung::setMin(Teil t, std::int32_t w) {
-    regler[std::size_t(parameterVon(&Parameterzeile::regler, t))].setMin(w);
+    regler[std::size_t(parameterVon(&Parameterzeile::Teile::regler, t))].setMin(w);
 }
 void Sitzung::setMax(Teil t, std::int32_t w) {
-    regler[std::size_t(parameterVon(&Parameterzeile::regler, t))].setMax(w);
+    regler[std::size_t(parameterVon(&Parameterzeile::Teile::regler, t))].setMax(w);
 }
 void Sitzung::setFrequency(Teil t, std::int32_t w) {
-    regler[std::size_t(parameterVon(&Parameterzeile::regler, t))].takt = w;
+    regler[std::size_t(parameterVon(&Parameterzeile::Teile::regler, t))].takt = w;
 }
 void Sitzung::setPosition(Teil t, std::int32_t w) {
-    regler[std::size_t(parameterVon(&Parameterzeile::regler, t))].setPosition(w);
+    regler[std::size_t(parameterVon(&Parameterzeile::Teile::regler, t))].setPosition(w);
 }
-void Sitzung::setWert(Teil t, std::int32_t w) { wert(parameterVon(&Parameterzeile::regler, t)) = w; }
+void Sitzung::setWert(Teil t, std::int32_t w) {
+    wert(parameterVon(&Parameterzeile::Teile::regler, t)) = w;
+}
 
 // The value labels show the value from the next frame on, whatever a lesson
 // writes into them.
 void Sitzung::setCaption(Teil t, std::string_view text) {
-    if (const int i = parameterVon(&Parameterzeile::text, t); i >= 0)
+    if (const int i = parameterVon(&Parameterzeile::Teile::text, t); i >= 0)
         beschriftung[std::size_t(i)] = text;
     if (const int i = index(t, Teil::CB1, 6); i >= 0) kaesten[std::size_t(i)] = text;
     if (const int i = index(t, Teil::r1, 6); i >= 0) knoepfe[std::size_t(i)] = text;
@@ -240,12 +242,9 @@ void Sitzung::setCaption(Teil t, std::string_view text) {
     if (t == Teil::L18) frequenzText2 = text;
 }
 
-void Sitzung::setVisible(Teil gruppe, bool an) {
-    sichtbar[gruppeVon(gruppe)] = an;
-}
+void Sitzung::setVisible(Teil gruppe, bool an) { sichtbar[gruppeVon(gruppe)] = an; }
 void Sitzung::setHeight(Teil gruppe, std::int64_t h) {
-    hoehe[gruppeVon(gruppe)] =
-        std::clamp<std::int64_t>(h, 0, hoechsteGruppe);
+    hoehe[gruppeVon(gruppe)] = std::clamp<std::int64_t>(h, 0, hoechsteGruppe);
 }
 
 void Sitzung::setChecked(Teil t, bool an) {

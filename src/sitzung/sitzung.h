@@ -84,12 +84,12 @@ class Sitzung : private Lektionsziel {
     int auswahl = -1;  // the chosen radio button r1 … r7, -1 none; the first move the parameters
     void waehlen(int knopf);
     bool simlauf = false;
-    bool richtung = true;        // towards the maximum
-    std::int32_t schritt = 1;    // in track-bar units
-    std::int32_t intervall = 1;  // [ms] between two steps
-    void simulation();           // start or stop
-    void setIntervall(std::int32_t ms);         // within verzoegerung
-    void setSchritt(std::int32_t einheiten);    // within schrittweite
+    bool richtung = true;                     // towards the maximum
+    std::int32_t schritt = 1;                 // in track-bar units
+    std::int32_t intervall = 1;               // [ms] between two steps
+    void simulation();                        // start or stop
+    void setIntervall(std::int32_t ms);       // within verzoegerung
+    void setSchritt(std::int32_t einheiten);  // within schrittweite
     void takt();  // one step; the turn is decided on the unclamped target
     // Every step due by the clock's now, from the start of the run: a face that is
     // called once per screen frame still makes a thousand steps a second at 1 ms. More
@@ -100,7 +100,7 @@ class Sitzung : private Lektionsziel {
     std::array<std::string, parameterAnzahl> beschriftung;  // the track bars' captions
     std::array<std::string, 6> kaesten;                     // the boxes' captions
     std::array<std::string, 7> knoepfe;                     // the radio buttons' captions
-    std::string frequenzText1, frequenzText2;  // the frequency group's extra rows
+    std::string frequenzText1, frequenzText2;               // the frequency group's extra rows
     // The groups, in the order of flaggenGruppen: shown (all but the sweep's choice), and
     // how high.
     std::array<bool, gruppenAnzahl> sichtbar = [] {

@@ -39,7 +39,7 @@ struct Seite {
     std::vector<std::uint32_t> pixel;
     std::string text, fehler;
     std::vector<std::string> angaben;  // the address' options, as the command line's words
-    Groesse bild;  // the last picture's device pixels
+    Groesse bild;                      // the last picture's device pixels
     unsigned stand = 0;
     Bild schaltbild(double skala) const { return gebackenesSchaltbild(skala); }
 };
