@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "diagram/ansicht.h"
+
 // The controls a lesson speaks of, by their names in the window's layout.
 enum class Teil {
     TB1,
@@ -79,15 +81,13 @@ inline constexpr const char* aus[6] = {"#C1a", "#C2a", "#C3a", "#C4b", "#C5a", "
 inline constexpr const char *knoepfe = "#RX", *knopf6 = "#R6";
 inline constexpr const char* wahl[4] = {"#R1", "#R2", "#R3", "#R4"};  // what the sweep moves
 inline constexpr const char* frequenzText[2] = {"#L5", "#L6"};
-inline constexpr const char *parallel = "#Parallel", *resonanzkurve = "#Resonanzkurve",
-                            *leistung = "#Leistung", *drehen = "#Drehen", *hilfe = "#H";
+inline constexpr const char *parallel = "#Parallel", *drehen = "#Drehen", *hilfe = "#H";
+inline constexpr const char *resonanzkurve = ansicht(Ansichtsart::resonanz).tag,
+                            *leistung = ansicht(Ansichtsart::leistung).tag;
 // The picture's switches, in the order of Schalter.
 inline constexpr const char* schalter[schalterAnzahl] = {"#Effektivwerte", "#Achsen",
                                                          "#Logarithmisch", "#AusschnittF0"};
 }  // namespace tag
-
-// What takes the place of the time curves right of the value axis.
-enum class Ansichtsart { zeit, resonanz, leistung };
 
 // What a lesson sets. Each call stands for one assignment in the window, in this order.
 class Lektionsziel {
