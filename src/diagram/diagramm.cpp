@@ -309,10 +309,10 @@ void Diagramm::zeitkurven(const Schaltung& s, const Zeigerbild&) {
 int Diagramm::kurvenEnde() const { return W - stueck.kurvenrand; }
 
 const Ansichtsstueck zeitkurvenStueck = {
-    true,
-    true,
-    20,
-    5,
+    true,  // against t
+    true,  // each phasor with its curve
+    20,    // the time axis' head
+    5,     // its "t" just left of the head
     &Diagramm::zeitSchluessel,
     &Diagramm::zeitkurven,
     &Diagramm::zeitSpalte,

@@ -80,7 +80,7 @@ class Diagramm {
         int rand;             // how far right its text reaches, once measured
     };
     struct Block {
-        Festliste<Tabellenzeile, 16> zeilen;
+        Festliste<Tabellenzeile, 16> zeilen;  // the tallest has nine
         // A row of a quantity without an effective value; one of a voltage or a current.
         void operator()(std::string_view text, std::string_view einheit, Farbe farbe, double wert);
         void operator()(std::string_view text, Groessenart art, Farbe farbe, double wert);

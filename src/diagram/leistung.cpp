@@ -63,10 +63,10 @@ void Diagramm::leistungskurven(const Schaltung& s, const Zeigerbild& bild) {
 }
 
 const Ansichtsstueck leistungsStueck = {
-    true,
-    false,
-    60,
-    14,
+    true,   // against t
+    false,  // u, i and p drawn by the view
+    60,     // room right of the power axis for its numbers
+    14,     // the "t" clear of the power axis
     &Diagramm::leistungSchluessel,
     &Diagramm::leistungskurven,
     &Diagramm::zeitSpalte,

@@ -54,9 +54,9 @@ void Diagramm::resonanzSchluessel(const Schaltung& s, const Zeigerbild&) {
 }
 
 const Ansichtsstueck resonanzStueck = {
-    false,
-    false,
-    20,
+    false,  // against f: no time axis
+    false,  // its curves are its own
+    20,     // where the turning phasors' marker would wrap, as in the time curves
     0,
     &Diagramm::resonanzSchluessel,
     &Diagramm::resonanzkurve,
