@@ -257,7 +257,6 @@ class Diagramm {
     // The resonance plot's frame, logical pixels: room for numbers around it.
     int resonanzLinks() const { return a + 50; }
     int resonanzRechts() const { return W - 60; }
-    friend std::string messreihe(const Zeichenauftrag& auftrag, Csvform form);
     // The quality's rows, and its band from column `von` to `bis` (none for -1) with the
     // edges f1 and f2 where the axis shows them.
     void guete(const Resonanzguete& g, bool f1da, bool f2da, int von, int bis, int Y0, int Y1);
@@ -271,7 +270,6 @@ class Diagramm {
     void messcursor(const Schaltung& s, const Zeigerbild& bild);
     friend double cursorBei(const Zeichenauftrag& auftrag, double x);
     friend double cursorVerschoben(const Zeichenauftrag& auftrag, int spalten);
-    friend struct Cursorbereich cursorbereich(const Zeichenauftrag& auftrag);
     double cursorSpalte(const Schaltung& s, double wert) const;
     double cursorWert(const Schaltung& s, double x) const;
     // Returns the top of its curves' room, below its rows.
