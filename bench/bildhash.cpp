@@ -59,8 +59,9 @@ int main(int argc, char** argv) {
                                                bool(wahl & 4), parallel};
                                 a.ansichten.drehen = ansicht == 1;
                                 a.ansichten.zeit = ansicht == 1 ? 1.3 : 0;
-                                a.ansichten.resonanz = ansicht == 2;
-                                a.ansichten.leistung = ansicht == 3;
+                                a.ansichten.art = ansicht == 2   ? Ansichtsart::resonanz
+                                                  : ansicht == 3 ? Ansichtsart::leistung
+                                                                 : Ansichtsart::zeit;
                                 const bool eck = R == 100 && C == 50;
                                 for (const QSize& g : groessen) {
                                     if (g != groessen[0] && !eck) continue;

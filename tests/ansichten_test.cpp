@@ -41,7 +41,7 @@ TEST(Drehen, SpitzeSoHochWieDieKurveAmMarker) {
         for (double t : {0.0, 0.3, 1.0, 1.7, 2.5, 3.9, 6.1, 11.3}) {
             SCOPED_TRACE(testing::Message() << "RCL " << s.widerstand << s.kondensator << s.spule
                                             << " R=" << s.R << " t=" << t);
-            const Aufzeichnung z = zeichne(s, {true, t, false, 1000});
+            const Aufzeichnung z = zeichne(s, {true, t, Ansichtsart::zeit, 1000});
             const int x = marker(z);
             // One period of 200 columns per 4 s; two whole periods fit, then it wraps.
             EXPECT_EQ(x, a + int(std::lround(std::fmod(t / 4, 2) * 200)) % 400);
@@ -63,24 +63,24 @@ TEST(Drehen, SpitzeSoHochWieDieKurveAmMarker) {
 TEST(Drehen, EineUmdrehungInVierSekunden) {
     const Schaltung s = schaltungen[0];
     const auto ruhe = zeichne(s, {}).spitzen();
-    EXPECT_EQ(zeichne(s, {true, 0, false, 1000}).spitzen(), ruhe);
-    EXPECT_EQ(zeichne(s, {true, 4, false, 1000}).spitzen(), ruhe);
-    EXPECT_EQ(zeichne(s, {true, 8, false, 1000}).spitzen(), ruhe);
-    const auto halb = zeichne(s, {true, 2, false, 1000}).spitzen();
+    EXPECT_EQ(zeichne(s, {true, 0, Ansichtsart::zeit, 1000}).spitzen(), ruhe);
+    EXPECT_EQ(zeichne(s, {true, 4, Ansichtsart::zeit, 1000}).spitzen(), ruhe);
+    EXPECT_EQ(zeichne(s, {true, 8, Ansichtsart::zeit, 1000}).spitzen(), ruhe);
+    const auto halb = zeichne(s, {true, 2, Ansichtsart::zeit, 1000}).spitzen();
     for (Farbe f : {clRed, clGreen, clFuchsia, clBlue}) {
         const Punkt p = ruhe.at(f)[0], q = halb.at(f)[0];
         EXPECT_NEAR(q.x, 2 * cx - p.x, 1);
         EXPECT_NEAR(q.y, 2 * cy - p.y, 1);
     }
     // A quarter turn counter-clockwise: the resistor's voltage points up.
-    const Punkt viertel = zeichne(s, {true, 1, false, 1000}).spitzen().at(clRed)[0];
+    const Punkt viertel = zeichne(s, {true, 1, Ansichtsart::zeit, 1000}).spitzen().at(clRed)[0];
     EXPECT_EQ(viertel.x, cx);
     EXPECT_LT(viertel.y, cy - 100);
 }
 
 // Off, nothing of it is drawn: the recording is the one of the start.
 TEST(Drehen, AusIstDasBildBeiNull) {
-    const Aufzeichnung aus = zeichne(schaltungen[0], {false, 7.3, false, 1000});
+    const Aufzeichnung aus = zeichne(schaltungen[0], {false, 7.3, Ansichtsart::zeit, 1000});
     const Aufzeichnung start = zeichne(schaltungen[0], {});
     EXPECT_EQ(aus.striche.size(), start.striche.size());
     EXPECT_EQ(aus.spitzen(), start.spitzen());
@@ -97,7 +97,7 @@ TEST(Resonanz, StromGipfeltBeiF0) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.R << " " << f.C << " " << f.L);
         const Aufzeichnung z =
-            zeichne({f.R, f.C, f.L, 50, true, true, true}, {false, 0, true, 1000});
+            zeichne({f.R, f.C, f.L, 50, true, true, true}, {false, 0, Ansichtsart::resonanz, 1000});
         const double f0 = 1 / (2 * pi * std::sqrt(f.L * 1e-3 * f.C * 1e-6));
         int oben = H, von = -1, bis = -1;
         for (int x = 326; x <= 766; ++x)
@@ -113,7 +113,8 @@ TEST(Resonanz, StromGipfeltBeiF0) {
         for (const auto& t : z.texte) beschriftet = beschriftet || t.text.rfind("f0 = ", 0) == 0;
         EXPECT_TRUE(beschriftet);
     }
-    const Aufzeichnung start = zeichne({100, 50, 60, 50, true, true, true}, {false, 0, true, 1000});
+    const Aufzeichnung start =
+        zeichne({100, 50, 60, 50, true, true, true}, {false, 0, Ansichtsart::resonanz, 1000});
     EXPECT_NE(start.text("f0 = 91,9 Hz"), nullptr);
     for (const char* t : {"f in Hz", "I in A", "U in V", "0", "500", "1000"})
         EXPECT_NE(start.text(t), nullptr) << t;
@@ -124,7 +125,8 @@ TEST(Resonanz, StromGipfeltBeiF0) {
 TEST(Resonanz, MarkeAufDerKurveBeimJetzigenF) {
     for (int f : {10, 50, 92, 500, 1000}) {
         SCOPED_TRACE(f);
-        const Aufzeichnung z = zeichne({100, 50, 60, f, true, true, true}, {false, 0, true, 1000});
+        const Aufzeichnung z =
+            zeichne({100, 50, 60, f, true, true, true}, {false, 0, Ansichtsart::resonanz, 1000});
         int punkte = 0;
         for (const auto& e : z.ellipsen) {
             const int x = (e[0] + e[2] - 1) / 2, y = (e[1] + e[3] - 1) / 2;
@@ -149,7 +151,7 @@ TEST(Resonanz, KeinNaNUndAbgeschnitteneSpitze) {
                  {Schaltung{5, 1, 1000, f, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4)},
                   Schaltung{1000, 1000, 1, f, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4)}}) {
                 SCOPED_TRACE(testing::Message() << wahl << " f=" << f << " R=" << s.R);
-                const Aufzeichnung z = zeichne(s, {false, 0, true, 1000});
+                const Aufzeichnung z = zeichne(s, {false, 0, Ansichtsart::resonanz, 1000});
                 for (const auto& st : z.striche) {
                     if (st.nach.x < a) continue;                             // the phasors
                     if (st.nach.x >= 705 && st.nach.y <= 16 + 72) continue;  // the circuit picture
@@ -160,7 +162,8 @@ TEST(Resonanz, KeinNaNUndAbgeschnitteneSpitze) {
             }
     // Capacitor and coil without the resistor: the current's curve reaches the top of the
     // frame around f0 and an upward head in its colour marks it.
-    const Aufzeichnung z = zeichne({100, 50, 60, 50, false, true, true}, {false, 0, true, 1000});
+    const Aufzeichnung z =
+        zeichne({100, 50, 60, 50, false, true, true}, {false, 0, Ansichtsart::resonanz, 1000});
     bool kopf = false;
     for (const auto& v : z.vielecke)
         kopf = kopf || (v.fuellung == clBlack && v.punkte[1].y < v.punkte[0].y &&
@@ -206,7 +209,7 @@ TEST(Resonanz, GipfelUndPunkteBeiDenWertenDerTabelle) {
         SCOPED_TRACE(testing::Message()
                      << "R=" << f.R << " C=" << f.C << " L=" << f.L << " f=" << f.f);
         const Schaltung s{f.R, f.C, f.L, f.f, true, true, true};
-        const Aufzeichnung z = zeichne(s, {false, 0, true, 1000});
+        const Aufzeichnung z = zeichne(s, {false, 0, Ansichtsart::resonanz, 1000});
         const double achseI = achsenende(z, false), achseU = achsenende(z, true);
         ASSERT_GT(achseI, 0);
         ASSERT_GT(achseU, 0);
@@ -245,7 +248,7 @@ TEST(Resonanz, KondensatorNimmtBeiNullDieGanzeSpannung) {
     for (int wahl : {0b011, 0b010, 0b110, 0b111}) {
         SCOPED_TRACE(wahl);
         const Schaltung s{100, 50, 60, 50, bool(wahl & 1), bool(wahl & 2), bool(wahl & 4)};
-        const Aufzeichnung z = zeichne(s, {false, 0, true, 1000});
+        const Aufzeichnung z = zeichne(s, {false, 0, Ansichtsart::resonanz, 1000});
         const double achseU = achsenende(z, true);
         int y0 = -1;
         for (const auto& st : z.striche)
@@ -257,7 +260,8 @@ TEST(Resonanz, KondensatorNimmtBeiNullDieGanzeSpannung) {
 // The key names the curves drawn against f; f0's label stands above the frame, clear
 // of it, inside the picture even where f0 lies at the axis' end.
 TEST(Resonanz, LegendeUndF0ImBild) {
-    const Aufzeichnung start = zeichne({100, 50, 60, 50, true, true, true}, {false, 0, true, 1000});
+    const Aufzeichnung start =
+        zeichne({100, 50, 60, 50, true, true, true}, {false, 0, Ansichtsart::resonanz, 1000});
     const struct {
         const char* text;
         Farbe farbe;
@@ -270,7 +274,8 @@ TEST(Resonanz, LegendeUndF0ImBild) {
     const auto* f0 = start.text("f0 = 91,9 Hz");
     ASSERT_NE(f0, nullptr);
     EXPECT_LE(f0->y + 15, oben - 20);  // above the axes' names
-    Aufzeichnung rand = zeichne({5, 1, 26, 500, false, true, true}, {false, 0, true, 1000});
+    Aufzeichnung rand =
+        zeichne({5, 1, 26, 500, false, true, true}, {false, 0, Ansichtsart::resonanz, 1000});
     const auto* f987 = rand.text("f0 = 987 Hz");
     ASSERT_NE(f987, nullptr);
     EXPECT_LE(f987->x + rand.TextWidth(f987->text), W - 2);
@@ -293,8 +298,8 @@ TEST(Resonanz, FrequenzachseInSchrittenAusDemBereich) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.fMax);
-        const Aufzeichnung z =
-            zeichne({100, 50, 60, 50, true, true, true}, {false, 0, true, fall.fMax});
+        const Aufzeichnung z = zeichne({100, 50, 60, 50, true, true, true},
+                                       {false, 0, Ansichtsart::resonanz, fall.fMax});
         const int zeile = H - 50 + 6;  // under the frame
         std::vector<const Aufzeichnung::Text*> achse;
         for (const auto& t : z.texte)
@@ -319,7 +324,7 @@ TEST(Effektivwerte, SpannungenUndStroemeDurchWurzelZwei) {
     const Schaltung start{100, 50, 60, 50, true, true, true};
     Ansichten v;
     v.effektiv = true;
-    v.leistung = true;
+    v.art = Ansichtsart::leistung;
     const auto zeilen = tabellenzeilen({start, v, {W, H}});
     for (auto [zeile, soll] : {std::pair{"Spannung Ug", "7,071 V"},
                                {"Spannung UC", "4,108 V"},  // 0,09126 A · 63,662 Ω / √2
@@ -474,7 +479,7 @@ TEST(Achsen, WerteachseInVoltUndAmpere) {
 TEST(Frequenzachse, DekadenUndAusschnittUmF0) {
     constexpr int X0 = a + 50, X1 = W - 60, unten = H - 50;
     Ansichten v;
-    v.resonanz = true;
+    v.art = Ansichtsart::resonanz;
     v.fLog = true;
     const Schaltung s{20, 50, 60, 50, true, true, true};
     const Aufzeichnung z = zeichne(s, v);
@@ -504,7 +509,7 @@ TEST(Frequenzachse, DekadenUndAusschnittUmF0) {
         return -1;
     };
     Ansichten eng;
-    eng.resonanz = true;
+    eng.art = Ansichtsart::resonanz;
     EXPECT_LE(band(eng), 3);  // 2,65 Hz of 1000
     eng.umF0 = true;
     EXPECT_NEAR(band(eng), (X1 - X0) / 8.0, 2);
@@ -558,8 +563,9 @@ TEST(Messcursor, WerteDerKurvenAmCursor) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.cursor << (fall.resonanz ? " Hz" : " ms"));
         Ansichten v;
-        v.resonanz = fall.resonanz;
-        v.leistung = fall.leistung;
+        v.art = fall.resonanz   ? Ansichtsart::resonanz
+                : fall.leistung ? Ansichtsart::leistung
+                                : Ansichtsart::zeit;
         v.cursor = fall.cursor;
         const auto zeilen = tabellenzeilen({fall.s, v, {W, H}});
         for (const auto& [zeile, wert] : fall.soll) {
@@ -640,7 +646,7 @@ TEST(Effektivwerte, EineKonventionImResonanzbild) {
         SCOPED_TRACE(eff ? "eff" : "peak");
         const double k = eff ? 1 / std::sqrt(2.0) : 1;
         Ansichten v;
-        v.resonanz = true;
+        v.art = Ansichtsart::resonanz;
         v.effektiv = eff;
         v.cursor = 92;
         const auto zeilen = tabellenzeilen({s, v, {W, H}});
@@ -722,7 +728,7 @@ TEST(Raender, KurzschlussOffenUndSperrend) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Ansichten v;
-        v.resonanz = fall.resonanz;
+        if (fall.resonanz) v.art = Ansichtsart::resonanz;
         v.cursor = fall.resonanz ? 500 : -1;
         const auto zeilen = tabellenzeilen({fall.s, v, {W, H}});
         for (const auto& [zeile, soll] : fall.zeilen) {
@@ -745,7 +751,7 @@ TEST(Raender, ResonanzOhneWiderstand) {
         SCOPED_TRACE(widerstand ? "R = 0 angekreuzt" : "ohne R");
         const Schaltung s{0, 10, 300, 92, widerstand, true, true};
         Ansichten v;
-        v.resonanz = true;
+        v.art = Ansichtsart::resonanz;
         const Tafel t = tafel(messreihe({s, v, {W, H}}, Csvform::international));
         const double f0 = 1 / (2 * pi * std::sqrt(0.3 * 10e-6));
         bool f0da = false;
@@ -786,7 +792,7 @@ namespace {
 TEST(Raender, WinzigerStromInSeinerEinheit) {
     const Schaltung s{2000000000, 50, 60, 50, true, false, false};
     Ansichten v;
-    v.resonanz = true;
+    v.art = Ansichtsart::resonanz;
     const Aufzeichnung z = zeichne(s, v);
     ASSERT_NE(z.text("I in nA"), nullptr);
     const int links = a + 50, unten = H - 50;

@@ -371,7 +371,7 @@ TEST(Ausgabe, SvgBleibtVektor) {
     for (const char* buchstabe : {"U", "C", "R", "L"}) EXPECT_TRUE(t.contains(buchstabe));
     EXPECT_FALSE(svg.contains("height=\"1\""));  // no picture as rows of pixels
 
-    const QByteArray drehend = alsSvg({start.schaltung, {true, 1.3, false, 1000}});
+    const QByteArray drehend = alsSvg({start.schaltung, {true, 1.3, Ansichtsart::zeit, 1000}});
     EXPECT_EQ(drehend.count("stroke-dasharray"), 4);  // a dotted line per phasor
     EXPECT_LT(drehend.count("<polyline"), 40);
 }

@@ -25,10 +25,10 @@ TEST(Dateiformate, VorschlagNenntAnsichtUndSchaltung) {
     Zeichenauftrag a({100, 50, 60, 50, true, true, true});
     EXPECT_EQ(namensvorschlag(a), "Zeigerdiagramm Reihenschaltung R100 C50 L60 f50");
     a.schaltung.parallel = true;
-    a.ansichten.resonanz = true;
+    a.ansichten.art = Ansichtsart::resonanz;
     EXPECT_EQ(namensvorschlag(a), "Resonanzkurve Parallelschaltung R100 C50 L60 f50");
     a = Zeichenauftrag({5, 1, 1000, 159, false, true, true});
-    a.ansichten.leistung = true;
+    a.ansichten.art = Ansichtsart::leistung;
     EXPECT_EQ(namensvorschlag(a), "Leistung Reihenschaltung C1 L1000 f159");
 }
 

@@ -416,7 +416,7 @@ TEST(Diagramm, BeiFNullSperrtDerKondensator) {
           Schaltung{100, 50, 60, 0, true, true, false}}) {
         SCOPED_TRACE(testing::Message() << s.widerstand << s.kondensator << s.spule);
         Ansichten leistung;
-        leistung.leistung = true;
+        leistung.art = Ansichtsart::leistung;
         auto t = tabellenzeilen({s, leistung});
         EXPECT_EQ(t["Stromstärke I"], "0 A");
         EXPECT_EQ(t["Spannung UC"], "10 V");

@@ -68,7 +68,8 @@ TEST(GebackeneGlyphen, ZeichnenWieDieQuelle) {
     GebackeneGlyphen gebacken;
     ASSERT_TRUE(gebacken.laden(bytes.data(), bytes.size()));
     Ansichten leistung, achsen;
-    leistung.leistung = leistung.effektiv = true;
+    leistung.art = Ansichtsart::leistung;
+    leistung.effektiv = true;
     achsen.achsen = true;
     const Zeichenauftrag auftraege[] = {
         {{100, 50, 60, 50, true, true, true}, {}},

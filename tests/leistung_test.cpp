@@ -28,7 +28,7 @@ Aufzeichnung zeichne(const Schaltung& s, const Ansichten& v) {
 }
 Ansichten leistungsansicht() {
     Ansichten v;
-    v.leistung = true;
+    v.art = Ansichtsart::leistung;
     return v;
 }
 
@@ -359,7 +359,7 @@ TEST(Guete, BandUndZeilenInDerResonanzansicht) {
                         {{5, 1, 1, 50, true, true, true}, false, false}};
     for (const Fall& fall : faelle) {
         Ansichten v;
-        v.resonanz = true;
+        v.art = Ansichtsart::resonanz;
         const Aufzeichnung z = zeichne(fall.s, v);
         const Resonanzguete q = resonanzguete(fall.s);
         const int X0 = a + 50, X1 = W - 60;
@@ -381,7 +381,7 @@ TEST(Guete, BandUndZeilenInDerResonanzansicht) {
         }
     }
     Ansichten v;
-    v.resonanz = true;
+    v.art = Ansichtsart::resonanz;
     EXPECT_EQ(zeichne({100, 50, 60, 50, false, true, true}, v).text("Güte Q"), nullptr);
     // The rows as the table reader gets them: at the start values Q = √(0,06 / 50·10⁻⁶) / 100
     // = 0,346 and b = 91,888 Hz / 0,346 = 265,258 Hz; side by side Q = 100·√(50·10⁻⁶ / 0,06).
@@ -443,7 +443,7 @@ TEST(Messreihe, ZeitUndLeistung) {
 
 TEST(Messreihe, Resonanz) {
     Ansichten v;
-    v.resonanz = true;
+    v.art = Ansichtsart::resonanz;
     const Schaltung s{20, 50, 60, 50, true, true, true};
     const auto r = zellen(messreihe({s, v, {W, H}}, Csvform::international));
     // a row per column, and one each at f0, the maxima of UC and UL, and f = 50 Hz
@@ -490,7 +490,7 @@ TEST(Messreihe, Resonanz) {
 // Neither writes "-0" (the capacitor's current at f = 0 is 0 times a negative cosine).
 TEST(Messreihe, DeutschFuerDieTabellenkalkulation) {
     Ansichten resonanz;
-    resonanz.resonanz = true;
+    resonanz.art = Ansichtsart::resonanz;
     const Zeichenauftrag faelle[] = {{{100, 50, 60, 50, true, true, true}},
                                      {{100, 50, 60, 0, true, true, false, true}},
                                      {{20, 50, 60, 50, true, true, true}, resonanz}};

@@ -425,7 +425,7 @@ TEST(Lektionen, AufgabeMitSchaltungUndAnsichtWieImFenster) {
     Zeichenauftrag a;
     ASSERT_TRUE(exportansicht(
         leseBefehlszeile({"--export", "x.png", "--lesson", name, "--task", "2"}), a, fehler));
-    EXPECT_TRUE(a.schaltung.parallel && a.ansichten.leistung);
+    EXPECT_TRUE(a.schaltung.parallel && a.ansichten.art == Ansichtsart::leistung);
     EXPECT_EQ(alsBild(a), fenster->bild());
     // Startwerte goes back to the task's start: side by side, the power view.
     fenster->Reihe->setChecked(true);

@@ -85,11 +85,13 @@ TEST(Lesbarkeit, NichtsLaeuftDurchDieTexte) {
             ueberAlles(
                 [&](const Schaltung& s, int W, int H) {
                     SCOPED_TRACE(ansicht);
-                    const bool resonanz = ansicht[0] == 'R', leistung = ansicht[0] == 'L';
+                    const Ansichtsart art = ansicht[0] == 'R'   ? Ansichtsart::resonanz
+                                            : ansicht[0] == 'L' ? Ansichtsart::leistung
+                                                                : Ansichtsart::zeit;
                     if (bild.size() != QSize(W, H)) bild = QImage(W, H, QImage::Format_RGB32);
                     OhneText c;
                     c.ziel(bild);
-                    Ansichten v{false, 0, resonanz, 1000, leistung};
+                    Ansichten v{false, 0, art, 1000};
                     v.achsen = ansicht[0] == 'A';  // the time curves with their scales
                     zeichneDiagramm(c, {s, v, {W, H}});
                     ASSERT_FALSE(c.kaesten.empty());
@@ -118,8 +120,9 @@ TEST(Lesbarkeit, TexteFreiBeiJederVergroesserung) {
                                       bool(wahl & 1), bool(wahl & 2), bool(wahl & 4), bool(wahl & 8)};
                     for (int ansicht = 0; ansicht < 4; ++ansicht) {
                         Ansichten a;
-                        a.resonanz = ansicht == 1;
-                        a.leistung = ansicht == 2;
+                        a.art = ansicht == 1   ? Ansichtsart::resonanz
+                                : ansicht == 2 ? Ansichtsart::leistung
+                                               : Ansichtsart::zeit;
                         a.achsen = ansicht == 3;  // the time curves with their scales
                         const Zeichenauftrag auftrag(s, a, g, skala);
                         const QSize geraet(int(g.breite * skala), int(g.hoehe * skala));
@@ -152,11 +155,11 @@ TEST(Lesbarkeit, AnsichtenBleibenInIhremBereich) {
         zeichneDiagramm(c, {s, {}, {W, H}});
         const int a = W / 3;
         c.ziel(mit);
-        zeichneDiagramm(c, {s, {false, 0, false, 1000, true}, {W, H}});
+        zeichneDiagramm(c, {s, {false, 0, Ansichtsart::leistung, 1000}, {W, H}});
         for (int y = 0; y < H; ++y)
             ASSERT_EQ(std::memcmp(mit.constScanLine(y), ohne.constScanLine(y), 4 * (a - 5)), 0)
                 << "power view, " << y;
-        zeichneDiagramm(c, {s, {false, 0, true, 1000}, {W, H}});
+        zeichneDiagramm(c, {s, {false, 0, Ansichtsart::resonanz, 1000}, {W, H}});
         for (int y = 0; y < H; ++y)
             ASSERT_EQ(std::memcmp(mit.constScanLine(y), ohne.constScanLine(y), 4 * (a - 5)), 0)
                 << y;
@@ -320,7 +323,9 @@ TEST(Lesbarkeit, URNebenDemStromSichtbar) {
     QImage bild(826, 672, QImage::Format_RGB32);
     BildLeinwand c;
     c.ziel(bild);
-    zeichneDiagramm(c, {{100, 50, 60, 50, true, true, true}, {false, 0, true, 1000}, {826, 672}});
+    zeichneDiagramm(
+        c,
+        {{100, 50, 60, 50, true, true, true}, {false, 0, Ansichtsart::resonanz, 1000}, {826, 672}});
     int rot = 0, schwarz = 0;
     for (int y = 140; y < 620; ++y)
         for (int x = 330; x < 760; ++x) {

@@ -20,7 +20,8 @@ const Bild keinBild;
 
 Aufzeichnung zeichne(const Schaltung& s, bool resonanz = false) {
     Aufzeichnung z;
-    zeichneDiagramm(z, {s, {false, 0, resonanz, 1000}, {W, H}});
+    zeichneDiagramm(
+        z, {s, {false, 0, resonanz ? Ansichtsart::resonanz : Ansichtsart::zeit, 1000}, {W, H}});
     return z;
 }
 

@@ -110,7 +110,8 @@ TEST(Byteordnung, RgbaIstArgbMitRotUndBlauGetauscht) {
     for (std::size_t i = 0; i < bunt.size(); ++i)
         bunt[i] = 0xFF000000u | std::uint32_t(i * 0x10305);
     Ansichten leistung, achsen;
-    leistung.leistung = leistung.effektiv = true;
+    leistung.art = Ansichtsart::leistung;
+    leistung.effektiv = true;
     achsen.achsen = true;
     achsen.cursor = 4;
     Zeichenauftrag auftraege[] = {

@@ -131,8 +131,8 @@ TEST_F(Modell, AnsichtenSchliessenEinanderAus) {
         SCOPED_TRACE(schritt.was);
         schritt.tun(s);
         const Ansichten a = s.ansichten();
-        EXPECT_EQ(a.resonanz, schritt.resonanz);
-        EXPECT_EQ(a.leistung, schritt.leistung);
+        EXPECT_EQ(a.art == Ansichtsart::resonanz, schritt.resonanz);
+        EXPECT_EQ(a.art == Ansichtsart::leistung, schritt.leistung);
         EXPECT_EQ(a.drehen, schritt.drehen);
         EXPECT_EQ(a.fMax, 1000);  // the frequency axis ends where the track bar does
     }

@@ -281,7 +281,7 @@ TEST(Werteachse, LeistungsansichtMitUUndI) {
         {"Reihe, 200 %", {100, 50, 60, 50, true, true, true}, 826, 672, 2},
     };
     Ansichten v;
-    v.leistung = true;
+    v.art = Ansichtsart::leistung;
     for (const Zustand& zu : zustaende) {
         SCOPED_TRACE(zu.name);
         const Aufzeichnung z = zeichne(zu, v);
@@ -313,7 +313,7 @@ TEST(Werteachse, LeistungsansichtMitUUndI) {
 // Nothing of it while the switch is off, in the time curves and in the power view.
 TEST(Werteachse, AusOhneZahlen) {
     Ansichten zeit, leistung;
-    leistung.leistung = true;
+    leistung.art = Ansichtsart::leistung;
     for (const Ansichten& v : {zeit, leistung})
         for (const Schaltung& s : {Schaltung{100, 50, 60, 50, true, true, true},
                                    Schaltung{100, 50, 60, 50, true, true, true, true}}) {

@@ -79,8 +79,9 @@ void alleBilder(Mitschrift& quelle) {
                     Ansichten a;
                     a.drehen = ansicht == 1;
                     a.zeit = 0.3;
-                    a.resonanz = ansicht == 2 || ansicht == 6;
-                    a.leistung = ansicht == 3;
+                    a.art = ansicht == 2 || ansicht == 6 ? Ansichtsart::resonanz
+                            : ansicht == 3               ? Ansichtsart::leistung
+                                                         : Ansichtsart::zeit;
                     a.effektiv = ansicht == 4 || ansicht == 3;
                     a.achsen = ansicht == 5 || ansicht == 1;
                     a.fLog = ansicht == 6;

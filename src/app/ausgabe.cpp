@@ -120,7 +120,7 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
     a.ansichten.fBis = b.fBis;
     if (b.cursor >= 0) {  // on the axis the picture draws, as a click can set it
         const Cursorbereich bereich = cursorbereich(a);
-        const char* einheit = a.ansichten.resonanz ? "Hz" : "ms";
+        const char* einheit = a.ansichten.art == Ansichtsart::resonanz ? "Hz" : "ms";
         if (bereich.von < 0) {
             fehler = QStringLiteral("--cursor: bei f = 0 haben die Kurven keine Zeitachse");
             return false;

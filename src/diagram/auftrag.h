@@ -2,16 +2,18 @@
 #pragma once
 #include <vector>
 
+#include "diagram/ansicht.h"
 #include "diagram/kreis.h"
 #include "diagram/leinwand.h"
 
 // The diagram's views and switches, all off by default.
 struct Ansichten {
-    bool drehen = false;    // "Zeiger drehen": the phasors turn, one turn per umlaufzeit
-    double zeit = 0;        // seconds since they began to turn
-    bool resonanz = false;  // "Resonanzkurve": I, UC, UL, UR against f instead of the time curves
+    bool drehen = false;  // "Zeiger drehen": the phasors turn, one turn per umlaufzeit
+    double zeit = 0;      // seconds since they began to turn
+    // What stands right of the value axis: the time curves, the resonance curves I, UC, UL,
+    // UR against f, or u, i and p = u·i against t.
+    Ansichtsart art = Ansichtsart::zeit;
     int fMax = 1000;        // where the frequency axis ends: the frequency track bar's maximum
-    bool leistung = false;  // "Leistung": u, i and p = u·i against t instead of the time curves
     bool effektiv = false;  // "Effektivwerte": the table's voltages and currents as Û/√2
     bool achsen = false;    // "Achsen beschriften": a ruler of ms under the curves, T marked
     bool fLog = false;      // "Frequenzachse logarithmisch": the resonance view in decades

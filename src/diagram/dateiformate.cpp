@@ -44,9 +44,7 @@ std::string formateText() {
 
 std::string namensvorschlag(const Zeichenauftrag& a) {
     const Schaltung& s = a.schaltung;
-    std::string name = a.ansichten.resonanz   ? "Resonanzkurve"
-                       : a.ansichten.leistung ? "Leistung"
-                                              : "Zeigerdiagramm";
+    std::string name = ansicht(a.ansichten.art).dateiname;
     name += s.parallel ? " Parallelschaltung" : " Reihenschaltung";
     if (s.widerstand) name += " R" + std::to_string(s.R);
     if (s.kondensator) name += " C" + std::to_string(s.C);

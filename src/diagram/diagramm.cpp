@@ -56,6 +56,8 @@ bool laeuftEntlang(double ax, double ay, double bx, double by) {
 // What the table says where nothing limits the current.
 constexpr const char* kurzschlussText = "Kurzschluss: I ohne Grenze";
 
+constexpr Groessenart spannung = Groessenart::spannung, strom = Groessenart::strom;
+
 // The single display draws the current in its component's colour; the key says so.
 Farbe stromfarbe(const Schaltung& s) {
     return s.kondensator ? clGreen : s.spule ? clFuchsia : clRed;
@@ -71,6 +73,7 @@ Diagramm::Diagramm(Leinwand& leinwand, int W_, int H_, double skala_)
       cy(H_ / 2),
       r(radius(W_, H_)),
       skala(skala_),
+      stueck(*ansicht(ansichten.art).stueck),
       c(leinwand) {}
 
 Diagramm::Diagramm(Leinwand& leinwand, const Zeichenauftrag& auftrag, Zeichenvorrat& v)
@@ -82,6 +85,7 @@ Diagramm::Diagramm(Leinwand& leinwand, const Zeichenauftrag& auftrag, Zeichenvor
       r(radius(W, H)),
       skala(auftrag.skala),
       ansichten(auftrag.ansichten),
+      stueck(*ansicht(ansichten.art).stueck),
       c(leinwand),
       vorrat(&v) {}
 
@@ -202,7 +206,7 @@ void Diagramm::zeiger(Farbe farbe, double x, double y, double amplitude, double 
         y = cy - dx * si + dy * co;
     }
     pfeil(cx, cy, x, y, gestrichelt);
-    if (ansichten.resonanz || ansichten.leistung) return;
+    if (!stueck.zeigerkurven) return;
     sinuskurve(phase, amplitude, kurveGestrichelt);
     if (ansichten.drehen && amplitude != 0) punktiert(g(x), g(y), markerX);
 }
@@ -237,13 +241,12 @@ void Diagramm::gestrichelt(int x, int y1, int y2) {
 
 void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     Zeigerbild bild = zeigerbild(s);
-    const bool parallelBild = s.parallel && !berechneKreis(s).einzeln;
 
     if (ansichten.drehen) drehungVorbereiten();
     kreis(cx, cy, r);
     linie(cx, cy - r, cx, cy + r);
     linie(cx - r, cy, cx + r, cy);
-    if (!ansichten.resonanz) {
+    if (stueck.zeitachse) {
         pfeil(a - 5, cy, kurvenEnde(), cy);  // time axis
         pfeil(a, H - 20, a, 20);             // value axis
     }
@@ -254,36 +257,7 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
 
     const int x = a + legendeX;
     c.Font.Color = clBlue;
-    // A view's own key: the curves it draws, each in its colour.
-    struct Kurve {
-        bool da;
-        const char* text;
-        Farbe farbe;
-        int y;
-    };
-    auto schluessel = [&](std::initializer_list<Kurve> kurven) {
-        for (const Kurve& k : kurven)
-            if (k.da) {
-                c.Font.Color = k.farbe;
-                c.TextOut(g(x), g(k.y), k.text);
-            }
-    };
-    if (ansichten.resonanz) {  // the curves drawn against f
-        schluessel({{true, "I", clBlack, legendeU},
-                    {s.widerstand, parallelBild ? "IR" : "UR", clRed, legendeI},
-                    {s.kondensator, parallelBild ? "IC" : "UC", clGreen, legendeC},
-                    {s.spule, parallelBild ? "IL" : "UL", clFuchsia, legendeL}});
-    } else if (ansichten.leistung) {  // u, i and p, and the energy's way
-        schluessel({{true, "u", clBlue, legendeU},
-                    {true, "i", bild.kurve("i in A").farbe, legendeI},
-                    {true, "p", leistungsfarbe, legendeC}});
-    } else {
-        for (int i = 0; i < bild.schluessel_n; ++i) {
-            c.Font.Color = bild.schluessel[i].farbe;
-            c.TextOut(g(x + bild.schluessel[i].dx), g(bild.schluessel[i].y),
-                      bild.schluessel[i].text);
-        }
-    }
+    (this->*stueck.schluessel)(s, bild);
 
     if (ansichten.drehen) {
         std::string zeitlupe = "Zeitlupe: 1 Periode = " + zahltext(1, 0, umlaufzeit) + " s";
@@ -297,18 +271,12 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     }
 
     zeichne(bild);
-    int kurvenOben = legendeEnde();
-    if (ansichten.leistung && !ansichten.resonanz)
-        kurvenOben = leistungsansicht(leistungBei(s, s.f), bild);
-    if (ansichten.drehen && !ansichten.resonanz) zeitmarke(kurvenOben);
-    if (ansichten.achsen && !ansichten.resonanz) zeitskala(s.f);
-    if (ansichten.achsen && !ansichten.resonanz && !ansichten.leistung) werteachse();
-    if (ansichten.resonanz) resonanzkurve(s);
+    (this->*stueck.kurven)(s, bild);
     messcursor(s, bild);
     // The time axis' name last, on a white ground of its own size, and a pixel clear of
     // its strokes: no curve runs through it or touches it.
-    if (!ansichten.resonanz) {
-        const int X = g(ansichten.leistung ? kurvenEnde() - 14 : W - 25), Y = g(cy + 10);
+    if (stueck.zeitachse) {
+        const int X = g(kurvenEnde() - stueck.zeitname), Y = g(cy + 10);
         c.Font.Color = clBlack;
         c.Brush.setColor(clWhite);
         c.Freistellen(X, Y, "t", g(1));
@@ -318,6 +286,41 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
 
     schaltbildZeichnen(s, schaltbild, bildX);
 }
+
+void Diagramm::legende(const char* text, Farbe farbe, int y, int dx) {
+    c.Font.Color = farbe;
+    c.TextOut(g(a + legendeX + dx), g(y), text);
+}
+
+void Diagramm::zeitSchluessel(const Schaltung&, const Zeigerbild& bild) {
+    for (const Zeigerbild::Schluessel& k : bild.schluessel) legende(k.text, k.farbe, k.y, k.dx);
+}
+
+void Diagramm::zeitleiste(const Schaltung& s, int oben) {
+    if (ansichten.drehen) zeitmarke(oben);
+    if (ansichten.achsen) zeitskala(s.f);
+}
+
+void Diagramm::zeitkurven(const Schaltung& s, const Zeigerbild&) {
+    zeitleiste(s, legendeEnde());
+    if (ansichten.achsen) werteachse();
+}
+
+int Diagramm::kurvenEnde() const { return W - stueck.kurvenrand; }
+
+const Ansichtsstueck zeitkurvenStueck = {
+    true,  // against t
+    true,  // each phasor with its curve
+    20,    // the time axis' head
+    5,     // its "t" just left of the head
+    &Diagramm::zeitSchluessel,
+    &Diagramm::zeitkurven,
+    &Diagramm::zeitSpalte,
+    &Diagramm::zeitWert,
+    &Diagramm::zeitbereich,
+    &Diagramm::zeitCursor,
+    &Diagramm::zeitCsv,
+};
 
 Diagramm::Zeigerbild Diagramm::zeigerbild(const Schaltung& s) const {
     const Kreisgroessen k = berechneKreis(s);  // one component alone: the same either way
@@ -336,35 +339,33 @@ void Diagramm::ansichtszeile(int x, int abstand, int y, std::string_view text,
 
 void Diagramm::Block::operator()(std::string_view text, std::string_view einheit, Farbe farbe,
                                  double wert) {
-    if (anzahl < int(std::size(zeilen))) zeilen[anzahl++] = {text, einheit, farbe, wert};
+    zeilen.push_back({text, einheit, farbe, wert, false, 0});
+}
+void Diagramm::Block::operator()(std::string_view text, Groessenart art, Farbe farbe, double wert) {
+    zeilen.push_back({text, art == spannung ? "V" : "A", farbe, wert, true, 0});
 }
 
 // How far right each row's text reaches, in logical pixels.
 void Diagramm::messen(Block& b) {
-    for (int i = 0; i < b.anzahl; ++i) {
-        const Tabellenzeile& z = b.zeilen[i];
+    for (Tabellenzeile& z : b.zeilen) {
         const int text = spalteText + int(std::ceil(c.TextWidth(z.text) / skala));
         if (std::isnan(z.wert)) {
-            b.rand[i] = text;
+            z.rand = text;
             continue;
         }
         const std::string zahl = wertText(angezeigt(z));
         const int breite = c.TextWidth(zahl) + c.TextWidth(" ") + c.TextWidth(z.einheit);
-        b.rand[i] = std::max(text, spalteZahl + int(std::ceil(breite / skala)));
+        z.rand = std::max(text, spalteZahl + int(std::ceil(breite / skala)));
     }
 }
 
 void Diagramm::drucke(const Block& b, int y) {
     zeilenpos = y;
-    for (int i = 0; i < b.anzahl; ++i) {
-        const Tabellenzeile& z = b.zeilen[i];
-        zeile(z.text, z.einheit, z.farbe, angezeigt(z));
-    }
+    for (const Tabellenzeile& z : b.zeilen) zeile(z.text, z.einheit, z.farbe, angezeigt(z));
 }
 // A voltage or a current as an amplitude, or as its effective value where those are asked.
 double Diagramm::angezeigt(const Tabellenzeile& z) const {
-    const bool spannungOderStrom = z.einheit == "V" || z.einheit == "A";
-    return spannungOderStrom ? gezeigt(z.wert) : z.wert;
+    return z.wechselgroesse ? gezeigt(z.wert) : z.wert;
 }
 
 // A phasor along the cross runs up to the first row of a block that reaches its column,
@@ -375,14 +376,14 @@ Diagramm::Freiraum Diagramm::freiraum(const Block& oben, const Block* unten, int
     auto imWeg = [&](int rand) { return rand + luft >= cx - kopf; };
     Freiraum f;
     f.oben = cy - luft;
-    for (int i = oben.anzahl - 1; i >= 0; --i)
-        if (imWeg(oben.rand[i])) {
+    for (int i = oben.zeilen.size() - 1; i >= 0; --i)
+        if (imWeg(oben.zeilen[i].rand)) {
             f.oben = cy - (tabelleOben + (i + 1) * zeilenabstand) - luft;
             break;
         }
     f.unten = H - 1 - cy;
-    for (int i = 0; unten && i < unten->anzahl; ++i)
-        if (imWeg(unten->rand[i])) {
+    for (int i = 0; unten && i < unten->zeilen.size(); ++i)
+        if (imWeg(unten->zeilen[i].rand)) {
             f.unten = r + eingabenAbstand + i * zeilenabstand - luft;
             break;
         }
@@ -412,10 +413,10 @@ void Diagramm::massstab(std::string_view wofuer, double gross, double klein) {
 // reach their column, and curves below the key: the smallest step of the scale that
 // gives them room, the scale's own line counted only where it is printed.
 void Diagramm::zeichne(Zeigerbild& b) {
-    const int letzteZeile = b.schluessel_n ? b.schluessel[b.schluessel_n - 1].y : legendeI;
-    const bool mitUnten = b.unten.anzahl > 0;
+    const int letzteZeile = b.schluessel.empty() ? legendeI : b.schluessel.back().y;
+    const bool mitUnten = !b.unten.zeilen.empty();
     double gross = 1, klein = 1, laengster = 0;
-    for (int i = 0; i < b.zeiger_n; ++i)
+    for (int i = 0; i < b.zeiger.size(); ++i)
         if (!b.zeiger[i].fest) laengster = std::max(laengster, std::abs(b.zeiger[i].betrag));
     if (laengster > 0) {
         messen(b.oben);
@@ -428,7 +429,7 @@ void Diagramm::zeichne(Zeigerbild& b) {
         // still fit at `faktor`.
         auto noetig = [&](const Freiraum& f) {
             double n = 0;
-            for (int i = 0; i < b.zeiger_n; ++i) {
+            for (int i = 0; i < b.zeiger.size(); ++i) {
                 const Zeigerbild::Zeiger& z = b.zeiger[i];
                 if (z.fest) continue;
                 if (z.x > 0) n = std::max(n, anteil(z.x, f.rechts));
@@ -438,7 +439,7 @@ void Diagramm::zeichne(Zeigerbild& b) {
             return n;
         };
         auto passt = [&](const Freiraum& f, double faktor) {
-            for (int i = 0; i < b.zeiger_n; ++i) {
+            for (int i = 0; i < b.zeiger.size(); ++i) {
                 const Zeigerbild::Zeiger& z = b.zeiger[i];
                 if (z.fest) continue;
                 if ((z.x > 0 && z.x * faktor > f.rechts) ||
@@ -460,11 +461,11 @@ void Diagramm::zeichne(Zeigerbild& b) {
     // in any direction (turning, the tip stays exactly as high as its curve instead).
     constexpr double kuerzester = 3.6;
     struct Spitze {
-        double x, y;       // as scaled
-        double gx, gy;     // as drawn
-        double amplitude;  // its curve's [px]
-    } spitzen[5] = {};
-    for (int i = 0; i < b.zeiger_n; ++i) {
+        double x, y;                    // as scaled
+        double gx, gy;                  // as drawn
+        double amplitude;               // its curve's [px]
+    } spitzen[Zeigerbild::platz] = {};  // one for each phasor
+    for (int i = 0; i < b.zeiger.size(); ++i) {
         const Zeigerbild::Zeiger& z = b.zeiger[i];
         auto skaliert = [&](double v) { return z.fest ? v : v * gross / klein; };
         const double x = skaliert(z.x), y = skaliert(z.y);
@@ -485,7 +486,7 @@ void Diagramm::zeichne(Zeigerbild& b) {
         Spitze& s = spitzen[b.summe];
         const int X0 = g(cx), Y0 = g(cy);
         int X = X0, Y = Y0;
-        for (int i = 0; i < b.zeiger_n; ++i) {
+        for (int i = 0; i < b.zeiger.size(); ++i) {
             const Spitze& p = spitzen[i];
             if (i == b.summe || b.zeiger[i].fest) continue;
             s.gx += p.gx - p.x;
@@ -498,7 +499,7 @@ void Diagramm::zeichne(Zeigerbild& b) {
             s.gy = cy - std::clamp(g(cy - s.gy), Y - 1, Y + 1) / skala;
         }
         summePunkt = std::hypot(s.gx, s.gy) < kuerzester;
-        for (int i = 0; i < b.zeiger_n; ++i) {
+        for (int i = 0; i < b.zeiger.size(); ++i) {
             const Spitze& p = spitzen[i];
             if (i == b.summe || b.zeiger[i].fest) continue;
             summeDeckt |= !summePunkt && laeuftEntlang(p.gx, p.gy, s.gx, s.gy);
@@ -506,11 +507,11 @@ void Diagramm::zeichne(Zeigerbild& b) {
         }
     }
     kurvenskala = {};
-    for (int i = 0; i < b.zeiger_n; ++i) {
+    for (int i = 0; i < b.zeiger.size(); ++i) {
         const Spitze& p = spitzen[i];
         const Zeigerbild::Kurve& k = b.kurven[b.zeiger[i].kurve];
         const bool summe = i == b.summe;
-        kurvenskala.nehmen(k.name, k.farbe, k.wert, p.amplitude);
+        kurvenskala.nehmen(k.groesse, k.farbe, k.wert, p.amplitude);
         zeiger(k.farbe, cx + p.gx, cy - p.gy, p.amplitude, k.phase, summe && summeDeckt,
                summe && kurveDeckt);
         if (summe && summePunkt) {  // turning, the dot turns as zeiger turns the tip
@@ -539,7 +540,7 @@ void Diagramm::zeichne(Zeigerbild& b) {
 }
 
 void Diagramm::eingaben(Block& b, const Schaltung& s, std::string_view quelle) {
-    b(quelle, "V", clBlue, Ug);
+    b(quelle, spannung, clBlue, Ug);
     if (s.widerstand) b("Widerstand R", "V/A", clBlack, s.R);
     if (s.kondensator) b("Kapazität C", "µF", clBlack, s.C);
     if (s.spule) b("Induktivität L", "mH", clBlack, s.L);
@@ -554,33 +555,33 @@ void Diagramm::eingaben(Block& b, const Schaltung& s, std::string_view quelle) {
 // same holds with R = 0: the total voltage lies on the cross.
 Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgroessen& k) const {
     Zeigerbild b;
-    const int u = b.kurveDazu("u in V", clBlue, Ug, k.einzeln ? 0 : k.phi);
+    const int u = b.kurveDazu(Messgroesse::u, clBlue, Ug, k.einzeln ? 0 : k.phi);
     if (k.einzeln) {
         const Farbe farbe = stromfarbe(s);
         b.schluesselDazu("U", clBlue, legendeU);
         if (k.berechnet) b.schluesselDazu("I", farbe, legendeI);  // only with its curve
         Block& t = b.oben;
-        t("Spannung", "V", clBlue, Ug);
+        t("Spannung", spannung, clBlue, Ug);
         if (s.widerstand && k.berechnet) {
             t("Widerstand", "V/A", clBlack, s.R);
-            t("Stromstärke", "A", farbe, k.I);
+            t("Stromstärke", strom, farbe, k.I);
             t("Phasenwinkel", "°", clGray, k.winkelGrad);
         }
         if (k.kurzschluss) {  // R = 0, or a coil at f = 0: a wire across the source
             if (s.widerstand) t("Widerstand", "V/A", clBlack, 0);
             if (s.spule) t("Widerstand XL", "V/A", clBlack, 0);
-            t(s.widerstand ? "Stromstärke" : "Stromstärke IL", "A", farbe, INFINITY);
+            t(s.widerstand ? "Stromstärke" : "Stromstärke IL", strom, farbe, INFINITY);
             t(kurzschlussText, "", clBlack, NAN);
             if (s.spule) t("Induktivität L", "mH", clBlack, s.L);
         }
         if (s.kondensator && k.berechnet) {
             t("Widerstand XC", "V/A", clBlack, k.XC);
-            t("Stromstärke IC", "A", farbe, k.I);
+            t("Stromstärke IC", strom, farbe, k.I);
             t("Kapazität C", "µF", clBlack, s.C);
         }
         if (s.spule && k.berechnet) {
             t("Widerstand XL", "V/A", clBlack, k.XL);
-            t("Stromstärke IL", "A", farbe, k.I);
+            t("Stromstärke IL", strom, farbe, k.I);
             t("Induktivität L", "mH", clBlack, s.L);
         }
         if (!s.widerstand && k.berechnet) {  // capacitor or coil: the impedance is reactive
@@ -593,15 +594,15 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
         b.vergroessern = true;
         b.massstabName = "I im Maßstab ";
         if (!k.berechnet) return b;
-        const double strom = ampereSkala * k.I;
+        const double laenge = ampereSkala * k.I;
         // The current leads the capacitor's voltage and lags the coil's.
-        const int i = b.kurveDazu("i in A", farbe, k.I,
+        const int i = b.kurveDazu(Messgroesse::i, farbe, k.I,
                                   s.kondensator ? pi / 2
                                   : s.spule     ? -pi / 2
                                                 : 0);
-        if (s.widerstand) b.zeigerDazu(strom, 0, strom, i);
-        if (s.kondensator) b.zeigerDazu(0, strom, strom, i);
-        if (s.spule) b.zeigerDazu(0, -strom, strom, i);
+        if (s.widerstand) b.zeigerDazu(laenge, 0, laenge, i);
+        if (s.kondensator) b.zeigerDazu(0, laenge, laenge, i);
+        if (s.spule) b.zeigerDazu(0, -laenge, laenge, i);
         return b;
     }
     b.schluesselDazu("Ug", clBlue, legendeU);
@@ -614,9 +615,9 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     if (k.kurzschluss) {  // nothing limits the current: the words say so, no phasor
         if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, k.XC);
         if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, k.XL);
-        if (s.kondensator) ergebnisse("Spannung UC", "V", clGreen, k.UC);
-        if (s.spule) ergebnisse("Spannung UL", "V", clFuchsia, k.UL);
-        ergebnisse("Stromstärke I", "A", clBlack, k.I);
+        if (s.kondensator) ergebnisse("Spannung UC", spannung, clGreen, k.UC);
+        if (s.spule) ergebnisse("Spannung UL", spannung, clFuchsia, k.UL);
+        ergebnisse("Stromstärke I", strom, clBlack, k.I);
         ergebnisse("Scheinwiderst.", "V/A", clBlack, 0);
         ergebnisse(kurzschlussText, "", clBlack, NAN);
         return b;
@@ -624,16 +625,16 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     if (k.berechnet) {
         if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, k.XC);
         if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, k.XL);
-        if (s.kondensator) ergebnisse("Spannung UC", "V", clGreen, k.UC);
-        if (s.spule) ergebnisse("Spannung UL", "V", clFuchsia, k.UL);
+        if (s.kondensator) ergebnisse("Spannung UC", spannung, clGreen, k.UC);
+        if (s.spule) ergebnisse("Spannung UL", spannung, clFuchsia, k.UL);
     }
-    if (s.widerstand || !k.berechnet) ergebnisse("Spannung UR", "V", clRed, k.UR);
-    ergebnisse("Stromstärke I", "A", clBlack, k.I);
+    if (s.widerstand || !k.berechnet) ergebnisse("Spannung UR", spannung, clRed, k.UR);
+    ergebnisse("Stromstärke I", strom, clBlack, k.I);
     ergebnisse("Phasenwinkel", "°", clGray, k.winkelGrad);
     ergebnisse("Scheinwiderst.", "V/A", clBlack, k.Zs);
     ergebnisse("Blindwiderst.", "V/A", clBlack, k.Xb);
     if (!k.berechnet) {  // nothing to draw: the results say why
-        b.unten.anzahl = 0;
+        b.unten.zeilen.clear();
         return b;
     }
     const double aR = s.widerstand ? r * double(s.R) * k.I / Ug : 0;  // R may be any 32-bit value
@@ -644,12 +645,13 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
                       : !s.kondensator ? aL
                       : k.I == 0       ? aL - aC  // a blocking capacitor: not 0 · ∞
                                        : r * k.I * k.Xb / Ug;
-    if (s.widerstand) b.zeigerDazu(aR, 0, aR, b.kurveDazu("uR in V", clRed, s.R * k.I, 0));
-    if (s.kondensator) b.zeigerDazu(0, -aC, aC, b.kurveDazu("uC in V", clGreen, k.UC, -pi / 2));
-    if (s.spule) b.zeigerDazu(0, aL, aL, b.kurveDazu("uL in V", clFuchsia, k.UL, pi / 2));
-    b.summe = b.zeiger_n;
-    b.zeigerDazu(aR, aG, r, u);              // Ug at r: r / Ug pixels per volt
-    b.kurveDazu("i in A", clBlack, k.I, 0);  // the reference, drawn as a phasor by none
+    if (s.widerstand) b.zeigerDazu(aR, 0, aR, b.kurveDazu(Messgroesse::uR, clRed, s.R * k.I, 0));
+    if (s.kondensator)
+        b.zeigerDazu(0, -aC, aC, b.kurveDazu(Messgroesse::uC, clGreen, k.UC, -pi / 2));
+    if (s.spule) b.zeigerDazu(0, aL, aL, b.kurveDazu(Messgroesse::uL, clFuchsia, k.UL, pi / 2));
+    b.summe = b.zeiger.size();
+    b.zeigerDazu(aR, aG, r, u);                    // Ug at r: r / Ug pixels per volt
+    b.kurveDazu(Messgroesse::i, clBlack, k.I, 0);  // the reference, drawn as a phasor by none
     return b;
 }
 
@@ -668,15 +670,15 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     if (stroeme && s.kondensator) b.schluesselDazu("IC", clGreen, legendeC);
     if (stroeme && s.spule) b.schluesselDazu("IL", clFuchsia, legendeL);
     eingaben(b.unten, s, "Spannung U");
-    b.zeigerDazu(r, 0, r, b.kurveDazu("u in V", clBlue, Ug, 0), true);
+    b.zeigerDazu(r, 0, r, b.kurveDazu(Messgroesse::u, clBlue, Ug, 0), true);
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no branch: no current
     Block& ergebnisse = b.oben;
     if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, z.XC);
     if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, z.XL);
-    if (s.widerstand) ergebnisse("Stromstärke IR", "A", clRed, z.IR);
-    if (s.kondensator) ergebnisse("Stromstärke IC", "A", clGreen, z.IC);
-    if (s.spule) ergebnisse("Stromstärke IL", "A", clFuchsia, z.IL);
-    ergebnisse("Stromstärke I", "A", clBlack, z.I);
+    if (s.widerstand) ergebnisse("Stromstärke IR", strom, clRed, z.IR);
+    if (s.kondensator) ergebnisse("Stromstärke IC", strom, clGreen, z.IC);
+    if (s.spule) ergebnisse("Stromstärke IL", strom, clFuchsia, z.IL);
+    ergebnisse("Stromstärke I", strom, clBlack, z.I);
     if (z.kurzschluss) {  // a branch of 0 Ω: the words say so, no phasor
         ergebnisse("Scheinwiderst.", "V/A", clBlack, 0);
         ergebnisse(kurzschlussText, "", clBlack, NAN);
@@ -695,11 +697,11 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     b.vergroessern = true;
     b.massstabName = "I im Maßstab ";
     const double iR = ampereSkala * z.IR, iC = ampereSkala * z.IC, iL = ampereSkala * z.IL;
-    if (s.widerstand) b.zeigerDazu(iR, 0, iR, b.kurveDazu("iR in A", clRed, z.IR, 0));
-    if (s.kondensator) b.zeigerDazu(0, iC, iC, b.kurveDazu("iC in A", clGreen, z.IC, pi / 2));
-    if (s.spule) b.zeigerDazu(0, -iL, iL, b.kurveDazu("iL in A", clFuchsia, z.IL, -pi / 2));
-    b.summe = b.zeiger_n;
-    b.zeigerDazu(iR, iC - iL, ampereSkala * z.I, b.kurveDazu("i in A", clBlack, z.I, -z.phi));
+    if (s.widerstand) b.zeigerDazu(iR, 0, iR, b.kurveDazu(Messgroesse::iR, clRed, z.IR, 0));
+    if (s.kondensator) b.zeigerDazu(0, iC, iC, b.kurveDazu(Messgroesse::iC, clGreen, z.IC, pi / 2));
+    if (s.spule) b.zeigerDazu(0, -iL, iL, b.kurveDazu(Messgroesse::iL, clFuchsia, z.IL, -pi / 2));
+    b.summe = b.zeiger.size();
+    b.zeigerDazu(iR, iC - iL, ampereSkala * z.I, b.kurveDazu(Messgroesse::i, clBlack, z.I, -z.phi));
     return b;
 }
 

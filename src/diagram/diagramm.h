@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "diagram/ansicht.h"
 #include "diagram/auftrag.h"
+#include "diagram/festliste.h"
 #include "diagram/frequenzachse.h"
 #include "diagram/kreis.h"
 #include "diagram/leinwand.h"
+#include "diagram/messgroesse.h"
 
 // Reads the value table as it is printed, row by row: the label, the number text and
 // its unit.
@@ -20,6 +23,7 @@ class Tabellenleser {
 };
 
 struct Bauteilbild;  // where a component sits in the circuit picture
+struct Cursorbereich;
 
 // The power curve and the energy under it: flowing to the circuit (p > 0) and back to
 // the source (p < 0). The resonance view's band between f1 and f2.
@@ -65,20 +69,32 @@ class Diagramm {
     int zeilenpos = 0;               // y of the next table row
     Tabellenleser* leser = nullptr;  // told each row as it is printed, if set
     const Ansichten ansichten;
+    const Ansichtsstueck& stueck;  // the view's own drawing, cursor and CSV
 
-  private:
     // One row of the value table, and a block of them printed one below the other.
     struct Tabellenzeile {
         std::string_view text, einheit;
         Farbe farbe;
         double wert;
+        bool wechselgroesse;  // a voltage or a current: shown as Û/√2 where effective values are
+        int rand;             // how far right its text reaches, once measured
     };
     struct Block {
-        Tabellenzeile zeilen[9];
-        int rand[9];  // how far right each row's text reaches, once measured
-        int anzahl = 0;
+        Festliste<Tabellenzeile, 16> zeilen;  // the tallest has nine
+        // A row of a quantity without an effective value; one of a voltage or a current.
         void operator()(std::string_view text, std::string_view einheit, Farbe farbe, double wert);
+        void operator()(std::string_view text, Groessenart art, Farbe farbe, double wert);
     };
+
+    // The measuring cursor's rows: the time (or the frequency), then a row for each curve.
+    struct Cursorzeile {
+        std::string name, zahl;
+        std::string_view einheit;
+        Farbe farbe;
+    };
+    using Cursorzeilen = Festliste<Cursorzeile, 9>;
+
+  private:
     void messen(Block& b);
     void drucke(const Block& b, int y);
     double angezeigt(const Tabellenzeile& z) const;
@@ -96,10 +112,10 @@ class Diagramm {
         };
         // u, then the components' voltages or currents, then i: value·sin(ωt + phase).
         struct Kurve {
-            const char* name;  // with its unit, as a column's header: "uR in V"
-            Farbe farbe;       // the curve's, its phasor's and its key's
-            double wert;       // amplitude in that unit
-            double phase;      // [rad]
+            Messgroesse groesse;
+            Farbe farbe;   // the curve's, its phasor's and its key's
+            double wert;   // amplitude in its unit [V or A]
+            double phase;  // [rad]
         };
         struct Zeiger {
             double x, y;    // the tip from the centre [px at 1 : 1], y upwards
@@ -107,38 +123,33 @@ class Diagramm {
             int kurve;      // which: colour and phase
             bool fest;      // drawn at its length whatever the scale
         };
-        Schluessel schluessel[5];
-        int schluessel_n = 0;
-        Kurve kurven[5];
-        int kurven_n = 0;
-        Zeiger zeiger[5];
-        int zeiger_n = 0;
+        static constexpr int platz = 8;  // more than any circuit has
+        Festliste<Schluessel, platz> schluessel;
+        Festliste<Kurve, platz> kurven;
+        Festliste<Zeiger, platz> zeiger;
         int summe = -1;  // the phasor that is the others' sum (Ug, or the total I), if any
         void schluesselDazu(const char* text, Farbe farbe, int y, int dx = 0) {
-            schluessel[schluessel_n++] = {text, farbe, y, dx};
+            schluessel.push_back({text, farbe, y, dx});
         }
-        int kurveDazu(const char* name, Farbe farbe, double wert, double phase) {
-            kurven[kurven_n] = {name, farbe, wert, phase};
-            return kurven_n++;
+        int kurveDazu(Messgroesse groesse, Farbe farbe, double wert, double phase) {
+            kurven.push_back({groesse, farbe, wert, phase});
+            return kurven.size() - 1;
         }
         void zeigerDazu(double x, double y, double betrag, int kurve, bool fest = false) {
-            zeiger[zeiger_n++] = {x, y, betrag, kurve, fest};
+            zeiger.push_back({x, y, betrag, kurve, fest});
         }
-        // The named curve; one in black with phase 0 where there is none.
-        Kurve kurve(const char* name) const {
-            for (int i = 0; i < kurven_n; ++i)
-                if (std::string_view(kurven[i].name) == name) return kurven[i];
-            return {name, clBlack, 0, 0};
+        // That quantity's curve; one in black with phase 0 where there is none.
+        Kurve kurve(Messgroesse groesse) const {
+            for (const Kurve& k : kurven)
+                if (k.groesse == groesse) return k;
+            return {groesse, clBlack, 0, 0};
         }
         // The largest amplitude of a current, the total's or a branch's [A].
         double groessterStrom() const {
             double groesster = 0;
-            for (int i = 0; i < kurven_n; ++i) {
-                const std::string_view name = kurven[i].name, einheit = " in A";
-                if (name.size() > einheit.size() &&
-                    name.substr(name.size() - einheit.size()) == einheit)
-                    groesster = std::max(groesster, kurven[i].wert);
-            }
+            for (const Kurve& k : kurven)
+                if (angabe(k.groesse).art == Groessenart::strom)
+                    groesster = std::max(groesster, k.wert);
             return groesster;
         }
         Block oben, unten;
@@ -147,6 +158,45 @@ class Diagramm {
         bool vergroessern = false;
         const char* massstabName = "Maßstab ";
     };
+
+  public:
+    // The views' own parts, each named by its Ansichtsstueck. Their key in the legend's rows.
+    void zeitSchluessel(const Schaltung& s, const Zeigerbild& bild);
+    void resonanzSchluessel(const Schaltung& s, const Zeigerbild& bild);
+    void leistungSchluessel(const Schaltung& s, const Zeigerbild& bild);
+    // What they draw after the phasors and before the cursor.
+    void zeitkurven(const Schaltung& s, const Zeigerbild& bild);
+    void resonanzkurve(const Schaltung& s, const Zeigerbild&);
+    void leistungskurven(const Schaltung& s, const Zeigerbild& bild);
+    // Where a cursor's value w ≥ 0 stands across the curves [logical px], -1 for none; the
+    // value at x, -1 for none; the values the cursor can take. Against t or against f.
+    double zeitSpalte(const Schaltung& s, double w) const;
+    double frequenzSpalte(const Schaltung& s, double w) const;
+    double zeitWert(const Schaltung& s, double x) const;
+    double frequenzWert(const Schaltung& s, double x) const;
+    Cursorbereich zeitbereich(const Schaltung& s) const;
+    Cursorbereich frequenzbereich(const Schaltung& s) const;
+    // The cursor's rows at w, after its time or frequency.
+    void zeitCursor(const Schaltung& s, const Zeigerbild& bild, double w, Cursorzeilen& z) const;
+    void resonanzCursor(const Schaltung& s, const Zeigerbild&, double w, Cursorzeilen& z) const;
+    void leistungCursor(const Schaltung& s, const Zeigerbild& bild, double w,
+                        Cursorzeilen& z) const;
+    // The CSV's header and rows, with decimal points and commas between the cells.
+    std::string zeitCsv(const Schaltung& s) const;
+    std::string resonanzCsv(const Schaltung& s) const;
+    std::string leistungCsv(const Schaltung& s) const;
+
+  private:
+    friend struct Ansichtsstueck;
+    // A key's entry at the legend's column, dx right of it.
+    void legende(const char* text, Farbe farbe, int y, int dx = 0);
+    // The turning marker and the ruler of ms under curves against t whose room starts at `oben`.
+    void zeitleiste(const Schaltung& s, int oben);
+    // The time curves' CSV: t, then the curves as columns, and p = u·i where asked, up to
+    // the column `ende`.
+    std::string csvGegenT(const Schaltung& s,
+                          const Festliste<const Zeigerbild::Kurve*, Zeigerbild::platz>& spalten,
+                          bool mitP, int ende) const;
     // The inputs below the circle, in either connection: the source, then R, C, L, f.
     static void eingaben(Block& b, const Schaltung& s, std::string_view quelle);
     Zeigerbild zeigerbild(const Schaltung& s) const;  // either connection's
@@ -179,14 +229,13 @@ class Diagramm {
         Farbe spannungsfarbe = clBlack, stromfarbe = clBlack;
         const Block* tafel[2] = {};
         int tafelY[2] = {};
-        void nehmen(std::string_view name, Farbe farbe, double wert, double amplitude) {
-            if (!(wert > 0) || !(amplitude > 0) || name.size() < 5) return;
-            const std::string_view einheit = name.substr(name.size() - 5);
-            if (einheit == " in V") {
+        void nehmen(Messgroesse groesse, Farbe farbe, double wert, double amplitude) {
+            if (!(wert > 0) || !(amplitude > 0)) return;
+            if (angabe(groesse).art == Groessenart::spannung) {
                 spannungsfarbe = proVolt > 0 && farbe != spannungsfarbe ? clBlack : farbe;
                 proVolt = amplitude / wert;
                 hoechstV = std::max(hoechstV, amplitude);
-            } else if (einheit == " in A") {
+            } else {
                 stromfarbe = proAmpere > 0 && farbe != stromfarbe ? clBlack : farbe;  // several
                 proAmpere = amplitude / wert;
                 hoechstA = std::max(hoechstA, amplitude);
@@ -197,7 +246,6 @@ class Diagramm {
     // current's curve is drawn, amperes, on both sides of 0; an ampere's number left of a
     // volt's that stands at its height.
     void werteachse();
-    void resonanzkurve(const Schaltung& s);
     // The resonance curves' values at f as this picture shows them: effective values
     // where the table shows those.
     Resonanzwerte resonanzwerte(const Schaltung& s, double f) const;
@@ -209,21 +257,19 @@ class Diagramm {
     // The resonance plot's frame, logical pixels: room for numbers around it.
     int resonanzLinks() const { return a + 50; }
     int resonanzRechts() const { return W - 60; }
-    friend std::string messreihe(const Zeichenauftrag& auftrag, Csvform form);
     // The quality's rows, and its band from column `von` to `bis` (none for -1) with the
     // edges f1 and f2 where the axis shows them.
     void guete(const Resonanzguete& g, bool f1da, bool f2da, int von, int bis, int Y0, int Y1);
     void frequenzzahlen(const Frequenzachse& achse, int links, int rechts, int unten);
     // Where the marker's whole periods must end: the time axis' head, or in the power view
     // the power axis, which has its numbers right of it.
-    int kurvenEnde() const { return ansichten.leistung ? W - 60 : W - 20; }
+    int kurvenEnde() const;
     // u and i as the circuit's picture has them: their phases, i's colour, and i's height
     // against the largest current the picture draws.
     // The measuring cursor, last: its line and the box of the values there.
     void messcursor(const Schaltung& s, const Zeigerbild& bild);
     friend double cursorBei(const Zeichenauftrag& auftrag, double x);
     friend double cursorVerschoben(const Zeichenauftrag& auftrag, int spalten);
-    friend struct Cursorbereich cursorbereich(const Zeichenauftrag& auftrag);
     double cursorSpalte(const Schaltung& s, double wert) const;
     double cursorWert(const Schaltung& s, double x) const;
     // Returns the top of its curves' room, below its rows.
@@ -248,6 +294,24 @@ class Diagramm {
 
     Leinwand& c;
     Zeichenvorrat* const vorrat = nullptr;  // where a drawing keeps its room; none for layout
+};
+
+// A view's part of the picture, its cursor and its CSV, as the drawing body calls them:
+// the axes, the key, then after the phasors its curves, then the cursor and the time
+// axis' name.
+struct Ansichtsstueck {
+    bool zeitachse;     // curves against t: the time and value axes, and the axis' "t"
+    bool zeigerkurven;  // each phasor draws its curve
+    int kurvenrand;     // where the curves end, this far left of the right edge [px]
+    int zeitname;       // the "t", this far left of where the curves end [px]
+    void (Diagramm::*schluessel)(const Schaltung&, const Diagramm::Zeigerbild&);
+    void (Diagramm::*kurven)(const Schaltung&, const Diagramm::Zeigerbild&);
+    double (Diagramm::*spalte)(const Schaltung&, double) const;
+    double (Diagramm::*wert)(const Schaltung&, double) const;
+    Cursorbereich (Diagramm::*bereich)(const Schaltung&) const;
+    void (Diagramm::*cursor)(const Schaltung&, const Diagramm::Zeigerbild&, double,
+                             Diagramm::Cursorzeilen&) const;
+    std::string (Diagramm::*csv)(const Schaltung&) const;
 };
 
 // Background, fonts and pens as every redraw starts, then the drawing body: the picture

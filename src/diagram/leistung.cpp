@@ -51,6 +51,31 @@ void Diagramm::energieSchluessel(bool berechnet, bool zumKreisGezeigt, bool zurQ
     c.Brush.Style = Pinselstil::klar;
 }
 
+// u, i and p, and the energy's way.
+void Diagramm::leistungSchluessel(const Schaltung&, const Zeigerbild& bild) {
+    legende("u", clBlue, legendeU);
+    legende("i", bild.kurve(Messgroesse::i).farbe, legendeI);
+    legende("p", leistungsfarbe, legendeC);
+}
+
+void Diagramm::leistungskurven(const Schaltung& s, const Zeigerbild& bild) {
+    zeitleiste(s, leistungsansicht(leistungBei(s, s.f), bild));
+}
+
+const Ansichtsstueck leistungsStueck = {
+    true,   // against t
+    false,  // u, i and p drawn by the view
+    60,     // room right of the power axis for its numbers
+    14,     // the "t" clear of the power axis
+    &Diagramm::leistungSchluessel,
+    &Diagramm::leistungskurven,
+    &Diagramm::zeitSpalte,
+    &Diagramm::zeitWert,
+    &Diagramm::zeitbereich,
+    &Diagramm::leistungCursor,
+    &Diagramm::leistungCsv,
+};
+
 // u and i show their form and their phase at heights of their own (the table gives their
 // values, "Achsen beschriften" their scale), p its watts. One period of u is 200 columns,
 // as on the time curves, so p(t) with twice the frequency has one every 100. Where a
@@ -58,7 +83,8 @@ void Diagramm::energieSchluessel(bool berechnet, bool zumKreisGezeigt, bool zurQ
 // against that branch's current and p's axis against that branch's power, as the phasors
 // are: a small exchange with the source then looks small.
 int Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
-    const Zeigerbild::Kurve kurveU = bild.kurve("u in V"), kurveI = bild.kurve("i in A");
+    const Zeigerbild::Kurve kurveU = bild.kurve(Messgroesse::u),
+                            kurveI = bild.kurve(Messgroesse::i);
     const double phaseU = kurveU.phase, phaseI = kurveI.phase;
     const double groessterStrom = std::max(l.I, bild.groessterStrom());
     int y = legendeEnde();

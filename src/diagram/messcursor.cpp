@@ -3,7 +3,6 @@
 // of each drawn curve there, in its colour. Its rows go to the table's reader too.
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string>
 
 #include "diagram/diagramm.h"
@@ -14,11 +13,9 @@
 namespace {
 constexpr Farbe cursorfarbe = 0x006060;
 
-// "uR in V" → "uR" and "V".
-std::string_view namensteil(std::string_view kurve) { return kurve.substr(0, kurve.find(" in ")); }
-std::string_view einheitsteil(std::string_view kurve) {
-    const auto in = kurve.find(" in ");
-    return in == std::string_view::npos ? std::string_view() : kurve.substr(in + 4);
+void dazu(Diagramm::Cursorzeilen& zeilen, std::string_view name, std::string_view einheit,
+          Farbe farbe, double wert) {
+    zeilen.push_back({std::string(name), wertText(wert), einheit, farbe});
 }
 }  // namespace
 
@@ -26,64 +23,81 @@ std::string_view einheitsteil(std::string_view kurve) {
 // where the view has no such place (no period at f = 0, beyond the curves).
 double Diagramm::cursorSpalte(const Schaltung& s, double wert) const {
     if (!(wert >= 0)) return -1;
-    if (ansichten.resonanz) {
-        const Frequenzachse achse = frequenzachse(s, ansichten);
-        if (!achse.zeigt(wert)) return -1;
-        const int links = resonanzLinks(), rechts = resonanzRechts();
-        return links + achse.spalte(wert, rechts - links);
-    }
+    return (this->*stueck.spalte)(s, wert);
+}
+double Diagramm::cursorWert(const Schaltung& s, double x) const {
+    return (this->*stueck.wert)(s, x);
+}
+
+double Diagramm::frequenzSpalte(const Schaltung& s, double wert) const {
+    const Frequenzachse achse = frequenzachse(s, ansichten);
+    if (!achse.zeigt(wert)) return -1;
+    const int links = resonanzLinks(), rechts = resonanzRechts();
+    return links + achse.spalte(wert, rechts - links);
+}
+double Diagramm::zeitSpalte(const Schaltung& s, double wert) const {
     if (!(s.f > 0)) return -1;
     const double x = a + wert * s.f / 1000 * 200;  // a period is 200 columns
     return x <= kurvenEnde() ? x : -1;
 }
-double Diagramm::cursorWert(const Schaltung& s, double x) const {
-    if (ansichten.resonanz) {
-        const int links = resonanzLinks(), rechts = resonanzRechts();
-        if (x < links || x > rechts) return -1;
-        return frequenzachse(s, ansichten).frequenz(x - links, rechts - links);
-    }
+double Diagramm::frequenzWert(const Schaltung& s, double x) const {
+    const int links = resonanzLinks(), rechts = resonanzRechts();
+    if (x < links || x > rechts) return -1;
+    return frequenzachse(s, ansichten).frequenz(x - links, rechts - links);
+}
+double Diagramm::zeitWert(const Schaltung& s, double x) const {
     if (!(s.f > 0) || x < a || x > kurvenEnde()) return -1;
     return (x - a) / 200 * 1000 / s.f;
+}
+Cursorbereich Diagramm::frequenzbereich(const Schaltung& s) const {
+    const Frequenzachse achse = frequenzachse(s, ansichten);
+    return {achse.von, achse.bis};
+}
+Cursorbereich Diagramm::zeitbereich(const Schaltung& s) const {
+    if (!(s.f > 0)) return {};
+    return {0, zeitWert(s, kurvenEnde())};
+}
+
+// The resonance curves as they show them at f = w.
+void Diagramm::resonanzCursor(const Schaltung& s, const Zeigerbild&, double w,
+                              Cursorzeilen& z) const {
+    const bool stroeme = nebeneinander(s);
+    const Resonanzwerte r = resonanzwerte(s, w);
+    dazu(z, "f", "Hz", clBlack, w);
+    dazu(z, "I", "A", clBlack, r.I);
+    if (s.widerstand) dazu(z, stroeme ? "IR" : "UR", stroeme ? "A" : "V", clRed, r.UR);
+    if (s.kondensator) dazu(z, stroeme ? "IC" : "UC", stroeme ? "A" : "V", clGreen, r.UC);
+    if (s.spule) dazu(z, stroeme ? "IL" : "UL", stroeme ? "A" : "V", clFuchsia, r.UL);
+}
+
+// The curves at t = w ms: each phasor's, or u, i and p = u·i.
+void Diagramm::zeitCursor(const Schaltung& s, const Zeigerbild& bild, double w,
+                          Cursorzeilen& z) const {
+    const double winkel = 2 * pi * w * s.f / 1000;
+    dazu(z, "t", "ms", clBlack, w);
+    for (const Zeigerbild::Zeiger& zeiger : bild.zeiger) {
+        const Zeigerbild::Kurve& k = bild.kurven[zeiger.kurve];
+        const Groessenangabe g = angabe(k.groesse);
+        dazu(z, g.name, g.einheit, k.farbe, k.wert * std::sin(winkel + k.phase));
+    }
+}
+void Diagramm::leistungCursor(const Schaltung& s, const Zeigerbild& bild, double w,
+                              Cursorzeilen& z) const {
+    const double winkel = 2 * pi * w * s.f / 1000;
+    const Zeigerbild::Kurve u = bild.kurve(Messgroesse::u), i = bild.kurve(Messgroesse::i);
+    const double uw = u.wert * std::sin(winkel + u.phase), iw = i.wert * std::sin(winkel + i.phase);
+    dazu(z, "t", "ms", clBlack, w);
+    dazu(z, "u", "V", clBlue, uw);
+    dazu(z, "i", "A", i.farbe, iw);
+    dazu(z, "p", "W", leistungsfarbe, uw * iw);
 }
 
 void Diagramm::messcursor(const Schaltung& s, const Zeigerbild& bild) {
     const double x = cursorSpalte(s, ansichten.cursor);
     if (x < 0) return;
-    struct Zeile {
-        std::string name, zahl;
-        std::string_view einheit;
-        Farbe farbe;
-    } zeilen[1 + std::size(Zeigerbild{}.zeiger)];  // the time, and a row for each phasor
-    int n = 0;
-    const double w = ansichten.cursor;
-    auto dazu = [&](std::string_view name, std::string_view einheit, Farbe farbe, double wert) {
-        if (n < int(std::size(zeilen)))
-            zeilen[n++] = {std::string(name), wertText(wert), einheit, farbe};
-    };
-    if (ansichten.resonanz) {
-        const bool stroeme = nebeneinander(s);
-        const Resonanzwerte r = resonanzwerte(s, w);  // as the curves show them
-        dazu("f", "Hz", clBlack, w);
-        dazu("I", "A", clBlack, r.I);
-        if (s.widerstand) dazu(stroeme ? "IR" : "UR", stroeme ? "A" : "V", clRed, r.UR);
-        if (s.kondensator) dazu(stroeme ? "IC" : "UC", stroeme ? "A" : "V", clGreen, r.UC);
-        if (s.spule) dazu(stroeme ? "IL" : "UL", stroeme ? "A" : "V", clFuchsia, r.UL);
-    } else {
-        const double winkel = 2 * pi * w * s.f / 1000;
-        dazu("t", "ms", clBlack, w);
-        auto wert = [&](const Zeigerbild::Kurve& k) { return k.wert * std::sin(winkel + k.phase); };
-        if (ansichten.leistung) {
-            const Zeigerbild::Kurve u = bild.kurve("u in V"), i = bild.kurve("i in A");
-            dazu("u", "V", clBlue, wert(u));
-            dazu("i", "A", i.farbe, wert(i));
-            dazu("p", "W", leistungsfarbe, wert(u) * wert(i));
-        } else {
-            for (int z = 0; z < bild.zeiger_n; ++z) {  // the curves drawn: each phasor's
-                const Zeigerbild::Kurve& k = bild.kurven[bild.zeiger[z].kurve];
-                dazu(namensteil(k.name), einheitsteil(k.name), k.farbe, wert(k));
-            }
-        }
-    }
+    Cursorzeilen zeilen;
+    (this->*stueck.cursor)(s, bild, ansichten.cursor, zeilen);
+    const int n = zeilen.size();
 
     // The line over the curves' height, the box right of it, or left near the edge.
     const int X = g(x);
@@ -102,7 +116,7 @@ void Diagramm::messcursor(const Schaltung& s, const Zeigerbild& bild) {
     c.Rectangle(links, oben, links + breite + 2 * rand, oben + hoehe);
     c.Brush.Style = Pinselstil::klar;
     for (int i = 0; i < n; ++i) {
-        const Zeile& z = zeilen[i];
+        const Cursorzeile& z = zeilen[i];
         c.Font.Color = z.farbe;
         c.TextOut(
             links + rand, oben + g(2 + i * zeilenabstand),
@@ -132,11 +146,5 @@ Cursorbereich cursorbereich(const Zeichenauftrag& auftrag) {
     LeereLeinwand nichts;
     Zeichenvorrat vorrat;
     const Diagramm d(nichts, auftrag, vorrat);
-    const Schaltung& s = auftrag.schaltung;
-    if (auftrag.ansichten.resonanz) {
-        const Frequenzachse achse = frequenzachse(s, auftrag.ansichten);
-        return {achse.von, achse.bis};
-    }
-    if (!(s.f > 0)) return {};
-    return {0, d.cursorWert(s, d.kurvenEnde())};
+    return (d.*d.stueck.bereich)(auftrag.schaltung);
 }

@@ -44,7 +44,30 @@ Resonanzwerte Diagramm::resonanzwerte(const Schaltung& s, double f) const {
     return {gezeigt(w.I), gezeigt(w.UC), gezeigt(w.UL), gezeigt(w.UR)};
 }
 
-void Diagramm::resonanzkurve(const Schaltung& s) {
+// The curves drawn against f; side by side the branches' currents.
+void Diagramm::resonanzSchluessel(const Schaltung& s, const Zeigerbild&) {
+    const bool stroeme = nebeneinander(s);
+    legende("I", clBlack, legendeU);
+    if (s.widerstand) legende(stroeme ? "IR" : "UR", clRed, legendeI);
+    if (s.kondensator) legende(stroeme ? "IC" : "UC", clGreen, legendeC);
+    if (s.spule) legende(stroeme ? "IL" : "UL", clFuchsia, legendeL);
+}
+
+const Ansichtsstueck resonanzStueck = {
+    false,  // against f: no time axis
+    false,  // its curves are its own
+    20,     // where the turning phasors' marker would wrap, as in the time curves
+    0,
+    &Diagramm::resonanzSchluessel,
+    &Diagramm::resonanzkurve,
+    &Diagramm::frequenzSpalte,
+    &Diagramm::frequenzWert,
+    &Diagramm::frequenzbereich,
+    &Diagramm::resonanzCursor,
+    &Diagramm::resonanzCsv,
+};
+
+void Diagramm::resonanzkurve(const Schaltung& s, const Zeigerbild&) {
     // The plot's frame in logical pixels: room for the numbers left, right and below,
     // for the axis names and the marks of clipped peaks above.
     const int links = resonanzLinks(), rechts = resonanzRechts(), oben = legendeEnde() + 36,
@@ -128,7 +151,8 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
                      char einheit) {
         const int teile = teilung.logarithmisch() ? 1 : teileFuer(teilung.bis);
         const double feinster = teilung.logarithmisch() ? teilung.von : teilung.bis / teile;
-        const Vorsatz vorsatz = feinster < 1e-4 * (1 - 1e-9) ? vorsatzFuer(feinster) : Vorsatz{1, ""};
+        const Vorsatz vorsatz =
+            feinster < 1e-4 * (1 - 1e-9) ? vorsatzFuer(feinster) : Vorsatz{1, ""};
         auto zahlBei = [&](double v, int y, int stellen) {
             linie(x, y, rechtsDavon ? x + 4 : x - 4, y);
             const std::string zahl = zahltext(1, stellen, v);
@@ -191,9 +215,7 @@ void Diagramm::resonanzkurve(const Schaltung& s) {
         if (!skala.logarithmisch()) return Y0 - (Y0 - Y1) * v / skala.bis;
         return Y0 - (Y0 - Y1) * std::max(0.0, skala.anteil(v));
     };
-    auto hoehe = [&](double v, const Skala& skala) {
-        return int(std::lround(genau(v, skala)));
-    };
+    auto hoehe = [&](double v, const Skala& skala) { return int(std::lround(genau(v, skala))); };
     const int breite = c.Pen.Width, strich = std::max(2, g(5));
     for (const Kurve& k : kurven) {
         if (!k.da) continue;

@@ -80,9 +80,10 @@ void Diagramm::werteachse() {
     int volt_n = 0;
     auto tafelFrei = [&](const Kasten& b) {
         for (int t = 0; t < 2; ++t)
-            for (int i = 0; k.tafel[t] && i < k.tafel[t]->anzahl; ++i) {
+            for (int i = 0; k.tafel[t] && i < k.tafel[t]->zeilen.size(); ++i) {
                 const int oben = k.tafelY[t] + i * zeilenabstand;
-                if (b.x0 < k.tafel[t]->rand[i] + luft && b.y0 < oben + zeilenabstand && b.y1 > oben)
+                if (b.x0 < k.tafel[t]->zeilen[i].rand + luft && b.y0 < oben + zeilenabstand &&
+                    b.y1 > oben)
                     return false;
             }
         return true;

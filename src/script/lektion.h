@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diagram/ansicht.h"
 #include "script/parameter.h"
 
 // The flags line under a section: a '1' at a group's place (from 1) shows the group. The
@@ -61,15 +62,13 @@ inline constexpr const char* an[6] = {"#C1", nullptr, nullptr, "#C4a", "#C5", "#
 inline constexpr const char* aus[6] = {"#C1a", "#C2a", "#C3a", "#C4b", "#C5a", "#C6a"};
 inline constexpr const char *knoepfe = "#RX", *knopf6 = "#R6";
 inline constexpr const char* frequenzText[2] = {"#L5", "#L6"};
-inline constexpr const char *parallel = "#Parallel", *resonanzkurve = "#Resonanzkurve",
-                            *leistung = "#Leistung", *drehen = "#Drehen", *hilfe = "#H";
+inline constexpr const char *parallel = "#Parallel", *drehen = "#Drehen", *hilfe = "#H";
+inline constexpr const char *resonanzkurve = ansicht(Ansichtsart::resonanz).tag,
+                            *leistung = ansicht(Ansichtsart::leistung).tag;
 // The picture's switches, in the order of Schalter.
 inline constexpr const char* schalter[schalterAnzahl] = {"#Effektivwerte", "#Achsen",
                                                          "#Logarithmisch", "#AusschnittF0"};
 }  // namespace tag
-
-// What takes the place of the time curves right of the value axis.
-enum class Ansichtsart { zeit, resonanz, leistung };
 
 // What a lesson sets. Each call stands for one assignment in the window, in this order.
 class Lektionsziel {

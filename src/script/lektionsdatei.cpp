@@ -239,8 +239,7 @@ std::string lektionSchreiben(const Lektionsstand& s) {
             beschriftung(text);
         }
     if (s.parallel) tagzeile(tag::parallel);
-    if (s.ansicht == Ansichtsart::resonanz) tagzeile(tag::resonanzkurve);
-    if (s.ansicht == Ansichtsart::leistung) tagzeile(tag::leistung);
+    if (const char* name = ansicht(s.ansicht).tag) tagzeile(name);  // the time curves have none
     if (s.drehen) tagzeile(tag::drehen);
     for (std::size_t i = 0; i < schalterAnzahl; ++i)
         if (s.schalter[i]) tagzeile(tag::schalter[i]);

@@ -181,9 +181,9 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         } else if (name == "--view") {
             Ansichten& v = b.ansichten ? *b.ansichten : b.ansichten.emplace();
             v.drehen = wert == "drehen";
-            v.resonanz = wert == "resonanz";
-            v.leistung = wert == "leistung";
-            if (wert != "zeit" && !v.drehen && !v.resonanz && !v.leistung)
+            const Ansicht* ansicht = ansichtNamens(wert);
+            v.art = ansicht ? ansicht->art : Ansichtsart::zeit;
+            if (!ansicht && !v.drehen)
                 return falsch("--view nimmt zeit, drehen, resonanz oder leistung, nicht \"" + wert +
                               "\"");
         } else if (name == "--time") {
@@ -210,7 +210,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     // Like --time: what only the resonance view shows is asked for with it.
     for (const char* nurResonanz : {"--f-axis", "--f-range"})
         if (std::find(gesehen.begin(), gesehen.end(), nurResonanz) != gesehen.end() &&
-            !(b.ansichten && b.ansichten->resonanz))
+            !(b.ansichten && b.ansichten->art == Ansichtsart::resonanz))
             return falsch(std::string(nurResonanz) + " gilt nur mit --view resonanz");
     if (b.ansichten) b.ansichten->zeit = zeit;
     b.auftrag = Befehlszeile::ausgabe;

@@ -43,9 +43,7 @@ std::string optionenAnwenden(const Befehlszeile& b, Sitzung& s) {
     for (const auto& [an, welcher] : schalter)
         if (an && s.an(welcher) != *an) s.umschalten(welcher);
     if (b.ansichten) {  // the view; choosing the one shown would go back to the time curves
-        const Ansichtsart ziel = b.ansichten->resonanz   ? Ansichtsart::resonanz
-                                 : b.ansichten->leistung ? Ansichtsart::leistung
-                                                         : Ansichtsart::zeit;
+        const Ansichtsart ziel = b.ansichten->art;
         if (s.ansicht != ziel) s.ansichtUmschalten(ziel == Ansichtsart::zeit ? s.ansicht : ziel);
         if (s.drehen != b.ansichten->drehen) s.drehenUmschalten();
     }

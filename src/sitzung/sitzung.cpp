@@ -78,9 +78,8 @@ Ansichten Sitzung::ansichten() const {
     a.umF0 = an(Schalter::umF0);
     a.cursor = cursor;
     a.zeit = drehen ? double(uhr() - drehbeginn) / 1e9 : 0;
-    a.resonanz = ansicht == Ansichtsart::resonanz;
+    a.art = ansicht;
     a.fMax = regler[F].max;  // the frequency axis ends where the track bar does
-    a.leistung = ansicht == Ansichtsart::leistung;
     return a;
 }
 
