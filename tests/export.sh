@@ -148,7 +148,7 @@ pruefe "the resonance numbers: f and the four currents" \
   "[ \"\$(head -1 \"$arbeit/resonanz.csv\")\" = 'f in Hz,I in A,IR in A,IC in A,IL in A' ]"
 
 # The clipboard of the real window.
-anzeigeStarten 1280x800
+anzeigeStarten 1280x800 || exit 1
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 fensterFinden "$arbeit/ausgabe" || exit 1
 fensterGezeichnet || { echo "FAILED: the window never settled"; exit 1; }

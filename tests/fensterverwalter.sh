@@ -19,7 +19,7 @@ pruefe() {
 
 # starte WxH: a display of that size with the window manager and the program on it.
 starte() {
-  anzeigeStarten "$1"
+  anzeigeStarten "$1" || exit 1
   case $verwalter in
     xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & wm=$! ;;
     *) openbox >/dev/null 2>&1 & wm=$! ;;
@@ -78,6 +78,16 @@ beantwortet() {
   else [ "$letzte" != "1001 701" ]; fi
 }
 zustand() { xprop -id "$fenster" _NET_WM_STATE; }
+# The frame's bottom right corner dragged out by 150 x 100, as a hand drags: the pointer
+# moves on a step at a time until the manager resizes the window to follow it, then to
+# the end, and lets go.
+eckeZiehen() {
+  read -r b h x y <<<"$(client)"; zug=80
+  xdotool mousemove $((x + b - 2)) $((y + h + 3)) mousedown 1
+  warteBis 'xdotool mousemove $((x + b + zug)) $((y + h + zug * 2 / 3)); zug=$((zug < 140 ? zug + 10 : zug))
+            [ -n "$(seitMarke | grep -vx "1001 701")" ]' || echo "($verwalter did not follow the drag)"
+  xdotool mousemove $((x + b + 150)) $((y + h + 100)) mouseup 1
+}
 
 starte 1600x1200
 # Centred once the program knows its frame.
@@ -98,7 +108,8 @@ while IFS='|' read -r name aktion groesse sweep; do
   bewegt || { echo "FAILED: $name: the sweep did not start"; gescheitert=$((gescheitert + 1)); lauf=nein; continue; }
   markieren
   eval "$aktion"
-  warteBis "beantwortet $groesse" || echo "(no answer of $verwalter to $name: $(seitMarke | tr '\n' ' '))"
+  pruefe "$name: $verwalter answers" "warteBis 'beantwortet $groesse'" ||
+    echo "(the sizes since: $(seitMarke | tr '\n' ' '))"
   warteBis ganz || true
   read -r b h _ <<<"$(client)"
   if [ "$groesse" = entwurf ]; then
@@ -119,7 +130,7 @@ horizontal maximise|wmctrl -r Phasenlauf -b add,maximized_horz|neu|stopp
 restore|wmctrl -r Phasenlauf -b remove,maximized_horz|entwurf|stopp
 full maximise|wmctrl -r Phasenlauf -b add,maximized_vert,maximized_horz|neu|stopp
 restore|wmctrl -r Phasenlauf -b remove,maximized_vert,maximized_horz|entwurf|stopp
-corner drag|read -r b h x y <<<"$(client)"; xdotool mousemove $((x + b - 2)) $((y + h + 3)) mousedown 1 mousemove $((x + b + 80)) $((y + h + 60)) sleep 0.2 mousemove $((x + b + 150)) $((y + h + 100)) mouseup 1|entwurf|weiter
+corner drag|eckeZiehen|entwurf|weiter
 xdotool windowsize|xdotool windowsize "$fenster" 1200 900|entwurf|weiter
 full screen (F11)|xdotool key --window "$fenster" F11|neu|weiter
 back from full screen (F11)|xdotool key --window "$fenster" F11|entwurf|weiter
