@@ -167,6 +167,13 @@ pruefe "and comes back whole" "warteBis 'xprop -id \"\$fenster\" WM_STATE | grep
 pruefe "the program still runs" "kill -0 $prog"
 beende
 
+# Restored on a small screen, the window fits it, frame and title bar included, once the
+# program has given way to the frame.
+aufDemSchirm() {
+  read -r b h x y <<<"$(client)"; read -r rl rr rt rb <<<"$(rahmen)"
+  ! maximiert && [ $((x - rl)) -ge 0 ] && [ $((y - rt)) -ge 0 ] && [ $((x + b + rr)) -le $breite ] &&
+    [ $((y + h + rb)) -le $hoehe ]
+}
 for schirm in 1024x600 1280x720; do
   starte "$schirm"
   hoehe=${schirm#*x}; breite=${schirm%x*}
@@ -182,12 +189,6 @@ for schirm in 1024x600 1280x720; do
   unten=$(awk -F'[x+]' '{print $2 + $4}' "$arbeit/zeilen")
   pruefe "$schirm: the table's last row is inside the window" "[ $unten -lt $((h - 29)) ]"
   # Restored, the window fits the screen, frame and title bar included.
-  # Restored, the window fits the screen, frame and title bar included, once the program
-  # has given way to the frame.
-  aufDemSchirm() {
-    read -r b h x y <<<"$(client)"; read -r rl rr rt rb <<<"$(rahmen)"
-    ! maximiert && [ $((x - rl)) -ge 0 ] && [ $((y - rt)) -ge 0 ] && [ $((x + b + rr)) -le $breite ] && [ $((y + h + rb)) -le $hoehe ]
-  }
   wmctrl -r Phasenlauf -b remove,maximized_vert,maximized_horz
   warteBis aufDemSchirm || true
   read -r b h x y <<<"$(client)"; read -r rl rr rt rb <<<"$(rahmen)"
