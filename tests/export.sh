@@ -154,7 +154,9 @@ fensterFinden "$arbeit/ausgabe" || exit 1
 fensterGezeichnet || { echo "FAILED: the window never settled"; exit 1; }
 # A click on the circle, not in the curves, where it would set the measuring cursor. The
 # clipboard of this X server had no owner before: what it holds is the program's copy.
-xdotool mousemove --window "$fenster" 100 300 click 1 key --window "$fenster" ctrl+c
+xdotool mousemove --window "$fenster" 100 300 click 1
+fensterFokussiert || exit 1
+xdotool key --window "$fenster" ctrl+c
 warteBis 'xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -x image/png >/dev/null' ||
   echo "(the clipboard got no picture)"
 xclip -selection clipboard -t image/png -o >"$arbeit/ablage.png" 2>/dev/null

@@ -36,7 +36,9 @@ pruefe "and no error is said" "! grep -q '^phasenlauf:' \"$arbeit/ausgabe\""
 # the keys go on once it shows.
 fensterZahl() { [ "$(xdotool search --onlyvisible --pid "$prog" 2>/dev/null | wc -l)" -eq "$1" ]; }
 menue() { warteBis "fensterZahl $1" || { echo "FAILED: $2"; exit 1; }; }
-xdotool mousemove --window "$fenster" 400 300 click 1 key --window "$fenster" shift+F10
+xdotool mousemove --window "$fenster" 400 300 click 1
+fensterFokussiert || exit 1
+xdotool key --window "$fenster" shift+F10
 menue 2 "Shift+F10 opened no menu"
 xdotool key Up Up Right
 menue 3 "Aufgabe opened no menu of its variants"

@@ -47,8 +47,15 @@ def taste(*tasten):
     subprocess.run(["xdotool", "key", "--window", fenster, *tasten], check=True)
 
 
+def fokus():
+    return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+
+
 app = programm()
+# A click gives the window the keyboard; the keys go to it once it has it.
 subprocess.run(["xdotool", "mousemove", "--window", fenster, "600", "600", "click", "1"], check=True)
+if not warte(lambda: fokus() == fenster):
+    sys.exit("FAILED: the window never got the keyboard")
 taste("ctrl+s")
 dialog = warte(lambda: next((k for k in alle(app) if k.getRole() == pyatspi.ROLE_DIALOG
                              and k.name.startswith("Bild speichern")), None))

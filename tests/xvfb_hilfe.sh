@@ -66,3 +66,10 @@ fensterGezeichnet() {
             [ "$(compare -metric AE "$arbeit/.eins.png" "$arbeit/.zwei.png" null: 2>&1 || true)" = 0 ] &&
             [ "$(convert "$arbeit/.zwei.png" -format %k info:)" -gt 1 ]' 60
 }
+
+# fensterFokussiert: waits until the window found has the keyboard (a click on it gives
+# it), so that the keys sent to it arrive as typed ones.
+fensterFokussiert() {
+  warteBis '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$fenster" ]' ||
+    { echo "FAILED: the window never got the keyboard"; return 1; }
+}
