@@ -62,6 +62,8 @@ dialog = warte(lambda: next((k for k in alle(app) if k.getRole() == pyatspi.ROLE
 pruefe("Ctrl+S opens the dialog \"Bild speichern\"", dialog is not None)
 if dialog is None:
     sys.exit(1)
+
+
 def knoepfe():
     return {k.name.replace("&", "") for k in alle(dialog) if k.getRole() == pyatspi.ROLE_PUSH_BUTTON}
 
