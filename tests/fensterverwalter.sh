@@ -140,12 +140,13 @@ maximiert() { zustand | grep -q MAXIMIZED_HORZ && zustand | grep -q MAXIMIZED_VE
 vollbild() { zustand | grep -q FULLSCREEN; }
 wmctrl -r Phasenlauf -b add,maximized_vert,maximized_horz
 warteBis maximiert || true
+# Each F11 once the window has taken the state before, and is laid out to it.
 geschafft=0
 for runde in 1 2 3 4 5; do
   xdotool key --window "$fenster" F11
-  warteBis vollbild || break
+  warteBis 'vollbild && ganz' || { echo "(round $runde: no full screen: $(zustand))"; break; }
   xdotool key --window "$fenster" F11
-  warteBis '! vollbild && maximiert' || break
+  warteBis '! vollbild && maximiert && ganz' || { echo "(round $runde: not maximised again: $(zustand))"; break; }
   geschafft=$runde
 done
 pruefe "maximised, F11 twice gives maximised again, five times (round $runde)" \
