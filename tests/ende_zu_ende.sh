@@ -42,6 +42,7 @@ kreisUnterschied() {
   compare -metric AE -extract 260x260+7+233 "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1 || true
 }
 klick 100 600  # beside the curves, where a click would set the measuring cursor
+fensterFokussiert || exit 1
 xdotool key --window "$fenster" ctrl+t
 warteBis 'bild dreh1; [ "$(kreisUnterschied start dreh1)" -gt 20 ]' || true
 warteBis 'bild dreh2; [ "$(kreisUnterschied dreh1 dreh2)" -gt 20 ]' || true
@@ -100,7 +101,9 @@ pruefe "the program still runs" "kill -0 $prog"
 # F1 opens the German help in a window of its own; Escape closes it again.
 xdotool key --window "$fenster" F1
 pruefe "F1 opens the help" "warteBis \"xdotool search --onlyvisible --name 'Phasenlauf – Hilfe' >/dev/null\""
-xdotool key Escape  # to the help, which has the focus
+hilfe=$(xdotool search --onlyvisible --name 'Phasenlauf – Hilfe' 2>/dev/null | head -1 || true)
+warteBis '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$hilfe" ]' || true
+xdotool key Escape  # to the help, once it has the focus
 pruefe "and Escape closes it" "warteBis \"! xdotool search --onlyvisible --name 'Phasenlauf – Hilfe' >/dev/null\""
 
 echo "$bestanden passed, $gescheitert failed"

@@ -148,12 +148,17 @@ pruefe "the resonance numbers: f and the four currents" \
   "[ \"\$(head -1 \"$arbeit/resonanz.csv\")\" = 'f in Hz,I in A,IR in A,IC in A,IL in A' ]"
 
 # The clipboard of the real window.
-anzeigeStarten 1280x800
+anzeigeStarten 1280x800 || exit 1
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/ausgabe" 2>&1 & prog=$!
 fensterFinden "$arbeit/ausgabe" || exit 1
-sleep 1
-# A click on the circle, not in the curves, where it would set the measuring cursor.
-xdotool mousemove --window "$fenster" 100 300 click 1 key --window "$fenster" ctrl+c; sleep 0.5
+fensterGezeichnet || { echo "FAILED: the window never settled"; exit 1; }
+# A click on the circle, not in the curves, where it would set the measuring cursor. The
+# clipboard of this X server had no owner before: what it holds is the program's copy.
+xdotool mousemove --window "$fenster" 100 300 click 1
+fensterFokussiert || exit 1
+xdotool key --window "$fenster" ctrl+c
+warteBis 'xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -x image/png >/dev/null' ||
+  echo "(the clipboard got no picture)"
 xclip -selection clipboard -t image/png -o >"$arbeit/ablage.png" 2>/dev/null
 xclip -selection clipboard -t UTF8_STRING -o >"$arbeit/ablage.txt" 2>/dev/null
 pruefe "Ctrl+C puts the drawing's pixels on the clipboard" \

@@ -23,26 +23,33 @@ unterschied() {
 }
 kopf=1001x27+0+0; flaeche=826x672+0+27; panel=175x672+826+27
 
-# Waits up to 5 s until the condition holds, on a busy machine too.
-warte() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
-
 QT_QPA_PLATFORM=offscreen "$programm" --export "$arbeit/export.png" --lesson "$lektion"
 wieExport() {
   bild erste
   [ "$(compare -metric AE "$arbeit/export.png" \( "$arbeit/erste.png" -crop $flaeche +repage \) null: 2>&1 || true)" = 0 ]
 }
-pruefe "phasenlauf FILE opens the lesson: the drawing area is its export" "warte wieExport"
+pruefe "phasenlauf FILE opens the lesson: the drawing area is its export" "warteBis wieExport"
 pruefe "and no error is said" "! grep -q '^phasenlauf:' \"$arbeit/ausgabe\""
 
 # The diagram's menu by keyboard: from the bottom, "Beispiellektionen", then "Aufgabe";
-# its second entry is the second variant.
-xdotool mousemove --window "$fenster" 400 300 click 1; sleep 0.3
-xdotool key --window "$fenster" shift+F10; sleep 0.8
-xdotool key Up; sleep 0.2; xdotool key Up; sleep 0.2; xdotool key Right; sleep 0.6
-xdotool key Down; sleep 0.2; xdotool key Return
-anders() { bild zweite; [ "$(unterschied erste zweite $kopf)" -gt 100 ]; }
-warte anders || true
-sleep 0.3; bild zweite
+# its second entry is the second variant. Each menu is a window of the program's own:
+# the keys go on once it shows.
+fensterZahl() { [ "$(xdotool search --onlyvisible --pid "$prog" 2>/dev/null | wc -l)" -eq "$1" ]; }
+menue() { warteBis "fensterZahl $1" || { echo "FAILED: $2"; exit 1; }; }
+xdotool mousemove --window "$fenster" 400 300 click 1
+fensterFokussiert || exit 1
+xdotool key --window "$fenster" shift+F10
+menue 2 "Shift+F10 opened no menu"
+xdotool key Up Up Right
+menue 3 "Aufgabe opened no menu of its variants"
+xdotool key Down Return
+menue 1 "the menus did not close"
+anders() {
+  bild zweite
+  [ "$(unterschied erste zweite $kopf)" -gt 100 ] && [ "$(unterschied erste zweite $panel)" -gt 500 ] &&
+    [ "$(unterschied erste zweite $flaeche)" -gt 500 ]
+}
+warteBis anders || true
 pruefe "Aufgabe changes the header" "[ \"\$(unterschied erste zweite $kopf)\" -gt 100 ]"
 pruefe "and the panel" "[ \"\$(unterschied erste zweite $panel)\" -gt 500 ]"
 pruefe "and the picture" "[ \"\$(unterschied erste zweite $flaeche)\" -gt 500 ]"

@@ -33,7 +33,7 @@ def programm():
     sys.exit("FAILED: no application Phasenlauf on the AT-SPI bus")
 
 
-def warte(finde, sekunden=5):
+def warte(finde, sekunden=10):
     ende = time.time() + sekunden
     while time.time() < ende:
         gefunden = finde()
@@ -47,30 +47,48 @@ def taste(*tasten):
     subprocess.run(["xdotool", "key", "--window", fenster, *tasten], check=True)
 
 
+def fokus():
+    return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+
+
 app = programm()
+# A click gives the window the keyboard; the keys go to it once it has it.
 subprocess.run(["xdotool", "mousemove", "--window", fenster, "600", "600", "click", "1"], check=True)
+if not warte(lambda: fokus() == fenster):
+    sys.exit("FAILED: the window never got the keyboard")
 taste("ctrl+s")
 dialog = warte(lambda: next((k for k in alle(app) if k.getRole() == pyatspi.ROLE_DIALOG
                              and k.name.startswith("Bild speichern")), None))
 pruefe("Ctrl+S opens the dialog \"Bild speichern\"", dialog is not None)
 if dialog is None:
     sys.exit(1)
-knoepfe = {k.name.replace("&", "") for k in alle(dialog) if k.getRole() == pyatspi.ROLE_PUSH_BUTTON}
-pruefe(f"its buttons are German ({sorted(knoepfe)})", {"Speichern", "Abbrechen"} <= knoepfe)
+
+
+def knoepfe():
+    return {k.name.replace("&", "") for k in alle(dialog) if k.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+
+
+knoepfe_anfangs = knoepfe()
+pruefe(f"its buttons are German ({sorted(knoepfe_anfangs)})", {"Speichern", "Abbrechen"} <= knoepfe_anfangs)
 feld = next((k for k in alle(dialog) if k.getRole() == pyatspi.ROLE_TEXT
              and k.getState().contains(pyatspi.STATE_EDITABLE)), None)
 pruefe("it has a name field", feld is not None)
 pruefe("proposing a name that says what is drawn",
        feld is not None and feld.queryText().getText(0, -1) == "Zeigerdiagramm Reihenschaltung R100 C50 L60 f50.png")
 
-# Into /proc: the window keeps answering.
+# Into /proc: once the dialog has looked at the folder (its button offers to open it), the
+# window keeps answering: asked again and again for a second, each time within 2 s.
 feld.queryEditableText().setTextContents("/proc/")
-time.sleep(0.3)
-anfang = time.time()
-bild = next((k for k in alle(app) if k.name == "Zeigerdiagramm"), None)
-antwort = bild.description if bild else ""
-pruefe(f"after /proc/ the window answers within 2 s ({time.time() - anfang:.2f} s)",
-       time.time() - anfang < 2 and antwort.startswith("Scheitelwerte\nSpannung Ug"))
+pruefe("the dialog takes /proc/ for a folder", warte(lambda: "Öffnen" in knoepfe()))
+zeiten, antworten = [], []
+bis = time.time() + 1
+while time.time() < bis:
+    anfang = time.time()
+    bild = next((k for k in alle(app) if k.name == "Zeigerdiagramm"), None)
+    antworten.append(bild.description if bild else "")
+    zeiten.append(time.time() - anfang)
+pruefe(f"after /proc/ the window answers within 2 s ({len(zeiten)} times, at most {max(zeiten):.2f} s)",
+       max(zeiten) < 2 and all(a.startswith("Scheitelwerte\nSpannung Ug") for a in antworten))
 
 # "a" where a.png exists: asked first, in German.
 feld.queryEditableText().setTextContents(zuhause + "/a")

@@ -15,7 +15,8 @@ for sprache in C de_DE.UTF-8; do
     anzeigeStarten 1280x900
     zuhause=$(mktemp -d); echo alt >"$zuhause/a.png"
     barrierefreiheitStarten
-    trap "kill \$prog \$bus \$xvfb 2>/dev/null || true; rm -rf \"\$zuhause\"" EXIT
+    # The next run starts once the X server and the program of this one are gone.
+    trap "kill \$prog \$bus \$xvfb 2>/dev/null || true; wait \$prog \$xvfb 2>/dev/null || true; rm -rf \"\$zuhause\"" EXIT
     HOME=$zuhause LANG=$3 LC_ALL=$3 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
       "$1" >"$zuhause/ausgabe" 2>&1 & prog=$!
     fensterFinden "$zuhause/ausgabe" || exit 1

@@ -10,13 +10,14 @@ arbeitsplatz() {
 }
 
 # anzeigeStarten BREITExHOEHE: a virtual screen of that size. Xvfb picks a free display
-# itself and says which once it is ready. Sets DISPLAY, and xvfb to its process.
+# itself and says which once it is ready. Sets DISPLAY, and xvfb to its process; fails,
+# saying so, if it never is.
 anzeigeStarten() {
   local datei
   datei=$(mktemp)
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$datei" >/dev/null 2>&1 &
   xvfb=$!
-  for _ in $(seq 100); do [ -s "$datei" ] && break; sleep 0.1; done
+  warteBis '[ -s "$datei" ]' 30 || { echo "FAILED: Xvfb did not start"; return 1; }
   export DISPLAY=:$(cat "$datei")
   rm -f "$datei"
 }
@@ -25,12 +26,9 @@ anzeigeStarten() {
 # until it answers: a program started before it would wait for it within its own start.
 barrierefreiheitStarten() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
-  for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-      org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
+  warteBis 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+              org.a11y.Bus.GetAddress >/dev/null 2>&1' 30 ||
+    { echo "FAILED: the AT-SPI bus did not answer"; return 1; }
 }
 
 # fensterFinden [AUSGABE]: waits for the visible window titled Phasenlauf and sets
@@ -67,4 +65,11 @@ fensterGezeichnet() {
   warteBis 'import -window "$fenster" "$arbeit/.eins.png" && import -window "$fenster" "$arbeit/.zwei.png" &&
             [ "$(compare -metric AE "$arbeit/.eins.png" "$arbeit/.zwei.png" null: 2>&1 || true)" = 0 ] &&
             [ "$(convert "$arbeit/.zwei.png" -format %k info:)" -gt 1 ]' 60
+}
+
+# fensterFokussiert: waits until the window found has the keyboard (a click on it gives
+# it), so that the keys sent to it arrive as typed ones.
+fensterFokussiert() {
+  warteBis '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$fenster" ]' ||
+    { echo "FAILED: the window never got the keyboard"; return 1; }
 }
