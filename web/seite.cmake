@@ -10,7 +10,7 @@ set_source_files_properties(
   src/script/textzahl.cpp src/script/eingebautes_skript.cpp src/script/lektion.cpp
   src/script/lektionsdatei.cpp src/diagram/dateiformate.cpp src/diagram/tabellentext.cpp
   src/diagram/messreihe.cpp src/diagram/svgleinwand.cpp src/diagram/gebackene_glyphen.cpp
-  src/sitzung/sitzung.cpp src/sitzung/vergroesserung.cpp src/web/gebacken.cpp
+  src/sitzung/sitzung.cpp src/sitzung/aktionen.cpp src/sitzung/vergroesserung.cpp src/web/gebacken.cpp
   src/sitzung/befehlszeile.cpp src/sitzung/optionen.cpp src/web/seite.cpp
   PROPERTIES COMPILE_OPTIONS -Os)
 set(eingebettet)
