@@ -60,7 +60,7 @@ void kopiere(const QImage& von, QImage& nach) {
 void BM_Neuzeichnen(benchmark::State& state) {
     TFInter& f = fenster(int(state.range(2)));
     groesse(f, int(state.range(0)), int(state.range(1)));
-    if ((f.sitzung.ansicht == Ansichtsart::leistung) != bool(state.range(3))) f.leistungUmschalten();
+    if ((f.sitzung.ansicht == Ansichtsart::leistung) != bool(state.range(3))) f.sitzung.ansichtUmschalten(Ansichtsart::leistung);
     QImage bildschirm(f.bild().size(), QImage::Format_RGB32);
     bildschirm.setDevicePixelRatio(f.bild().devicePixelRatio());
     const long vorher = zuteilungen;
@@ -112,7 +112,7 @@ void BM_Simulation(benchmark::State& state) {
     TFInter& f = fenster(int(state.range(1)));
     groesse(f, 826, 672);
     f.r1->setChecked(true);
-    if (state.range(0) != f.sitzung.drehen) f.drehenUmschalten();
+    if (state.range(0) != f.sitzung.drehen) f.sitzung.drehenUmschalten();
     const int ziel = qEnvironmentVariableIntValue("PHASEN_BENCH_TICKS") > 0
                          ? qEnvironmentVariableIntValue("PHASEN_BENCH_TICKS")
                          : 100000;
@@ -156,7 +156,7 @@ void BM_Simulation(benchmark::State& state) {
     state.counters["rss_end_KiB"] = double(residentKiB());
     f.Timer1->OnTimer = tick;
     f.nachZeichnung = nullptr;
-    if (f.sitzung.drehen) f.drehenUmschalten();
+    if (f.sitzung.drehen) f.sitzung.drehenUmschalten();
 }
 }  // namespace
 

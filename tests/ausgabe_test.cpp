@@ -238,7 +238,7 @@ TEST(Ausgabe, ParallelschaltungUndZurueck) {
     const Neuzeichnungen neu(*f);
     QTest::mouseClick(f->Parallel, Qt::LeftButton, {}, QPoint(5, 8));
     EXPECT_TRUE(f->sitzung.parallel);
-    EXPECT_TRUE(f->parallelAktion->isChecked());
+    EXPECT_TRUE(f->aktion(Aktion::parallel)->isChecked());
     EXPECT_EQ(neu.n, 1);
     EXPECT_NE(f->bild(), startbild());
     EXPECT_TRUE(alsTabelle(f->auftrag()).contains(QStringLiteral("Stromstärke IR\t0,1\tA")));
@@ -246,11 +246,11 @@ TEST(Ausgabe, ParallelschaltungUndZurueck) {
     QTest::mouseClick(f->Reihe, Qt::LeftButton, {}, QPoint(5, 8));
     EXPECT_FALSE(f->sitzung.parallel);
     EXPECT_EQ(f->bild(), startbild());
-    f->parallelAktion->trigger();  // the context menu's entry
+    f->aktion(Aktion::parallel)->trigger();  // the context menu's entry
     EXPECT_TRUE(f->Parallel->Checked());
-    f->aufStartwerte();
+    f->sitzung.aufStartwerte();
     EXPECT_TRUE(f->Reihe->Checked());
-    EXPECT_FALSE(f->parallelAktion->isChecked());
+    EXPECT_FALSE(f->aktion(Aktion::parallel)->isChecked());
     EXPECT_EQ(f->bild(), startbild());
 }
 
@@ -269,13 +269,13 @@ TEST(Ausgabe, AnsichtenAnUndAus) {
     // The resonance curve and the power take the same place: one goes off for the other.
     QTest::keyClick(f->TB1, Qt::Key_L, Qt::ControlModifier);
     QTest::keyClick(f->TB1, Qt::Key_K, Qt::ControlModifier);
-    EXPECT_TRUE((f->sitzung.ansicht == Ansichtsart::resonanz) && f->resonanzAktion->isChecked());
-    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::leistung) || f->leistungAktion->isChecked());
+    EXPECT_TRUE((f->sitzung.ansicht == Ansichtsart::resonanz) && f->aktion(Aktion::resonanz)->isChecked());
+    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::leistung) || f->aktion(Aktion::leistung)->isChecked());
     QTest::keyClick(f->TB1, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::resonanz) || f->resonanzAktion->isChecked());
-    EXPECT_TRUE((f->sitzung.ansicht == Ansichtsart::leistung) && f->leistungAktion->isChecked());
-    f->aufStartwerte();
-    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::leistung) || f->leistungAktion->isChecked());
+    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::resonanz) || f->aktion(Aktion::resonanz)->isChecked());
+    EXPECT_TRUE((f->sitzung.ansicht == Ansichtsart::leistung) && f->aktion(Aktion::leistung)->isChecked());
+    f->sitzung.aufStartwerte();
+    EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::leistung) || f->aktion(Aktion::leistung)->isChecked());
     EXPECT_EQ(f->bild(), startbild());
     // Turning, the picture follows the clock, not the redraws; still, no frame timer runs.
     QTest::keyClick(f->TB1, Qt::Key_T, Qt::ControlModifier);
@@ -535,12 +535,12 @@ TEST(Ausgabe, TastenFuerStartwerteMenueUndKopieren) {
     f->TB1->setFocus();
     QTest::keyClick(f->TB1, Qt::Key_T, Qt::ControlModifier);
     QTest::keyClick(f->TB1, Qt::Key_K, Qt::ControlModifier);
-    ASSERT_TRUE(f->drehenAktion->isChecked());
+    ASSERT_TRUE(f->aktion(Aktion::drehen)->isChecked());
     QTest::keyClick(f->TB1, Qt::Key_R, Qt::ControlModifier);
     EXPECT_FALSE(f->sitzung.drehen);
     EXPECT_FALSE((f->sitzung.ansicht == Ansichtsart::resonanz));
-    EXPECT_FALSE(f->drehenAktion->isChecked());
-    EXPECT_FALSE(f->resonanzAktion->isChecked());
+    EXPECT_FALSE(f->aktion(Aktion::drehen)->isChecked());
+    EXPECT_FALSE(f->aktion(Aktion::resonanz)->isChecked());
     EXPECT_EQ(f->bild(), startbild());
 
     QTest::keyClick(f->TB1, Qt::Key_F10, Qt::ShiftModifier);

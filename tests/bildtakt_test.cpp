@@ -83,7 +83,7 @@ TEST_F(Bildtakt, SimulationUndDrehenJeBildEinmal) {
         ++ticks;
         tick(o);
     };
-    f->drehenUmschalten();
+    f->sitzung.drehenUmschalten();
     f->S2C(f->D2);
     gezeichnet = 0;
     uhr.weiter(500);
@@ -92,7 +92,7 @@ TEST_F(Bildtakt, SimulationUndDrehenJeBildEinmal) {
     const int bilder = 500 / f->bildabstandMs();
     EXPECT_GE(gezeichnet, bilder - 1);
     EXPECT_LE(gezeichnet, bilder + 1);
-    f->drehenUmschalten();
+    f->sitzung.drehenUmschalten();
     uhr.weiter(100);
     EXPECT_EQ(f->L7->Caption(), QString::number(f->sitzung.wertR));
     EXPECT_EQ(bildschirm(), f->bild());

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/hilfe.h"
+#include "sitzung/aktionen.h"
 #include "fenster_hilfe.h"
 
 namespace {
@@ -75,6 +76,20 @@ TEST(Hilfe, JederVerweisFuehrtZuEinemTeilOderAbschnitt) {
     h.zeigen();
     h.text->setSource(h.text->source().resolved(QUrl(QStringLiteral("lektionen.md"))));
     EXPECT_TRUE(h.text->toPlainText().startsWith(QStringLiteral("Eigene Lektionen")));
+}
+
+// The guides beside the source list the keys the table of actions has, each under its
+// mark, so that they read right where no program shows them.
+TEST(Hilfe, DieTastenlistenDerDocsSindDieDerTabelle) {
+    for (const char* teil : {"anleitung.md", "seite.md"}) {
+        SCOPED_TRACE(teil);
+        const QString text = gelesen(QStringLiteral(PHASEN_QUELLE "/docs/") + teil);
+        ASSERT_TRUE(text.contains(QStringLiteral("<!-- tasten:")));
+        QStringList ohneMarken = text.split(u'\n');
+        ohneMarken.removeIf([](const QString& z) { return z.startsWith(u"<!-- tasten:"); });
+        EXPECT_EQ(QString::fromStdString(mitTastenlisten(text.toStdString())),
+                  ohneMarken.join(u'\n'));
+    }
 }
 
 TEST(Hilfe, StrgFSucht) {

@@ -225,7 +225,7 @@ TEST(Lektionen, AufgabeWaehltDieVariante) {
     EXPECT_TRUE(f->M2->Lines().front().startsWith("Die Spule allein"));
     f->TB4->setPosition(700);
     f->CB1->setChecked(true);
-    f->aufStartwerte();
+    f->sitzung.aufStartwerte();
     EXPECT_EQ(f->TB4->Position(), 50);
     EXPECT_FALSE(f->CB1->Checked());
     EXPECT_EQ(f->P14->Caption(), "Spule allein");
@@ -415,10 +415,10 @@ TEST(Lektionen, AufgabeMitSchaltungUndAnsichtWieImFenster) {
     QString fehler;
     auto fenster = neuesFenster();
     ASSERT_TRUE(fenster->lektionOeffnen(datei, fehler)) << fehler.toStdString();
-    EXPECT_FALSE(fenster->parallelAktion->isChecked());
+    EXPECT_FALSE(fenster->aktion(Aktion::parallel)->isChecked());
     fenster->varianteWaehlen(1);
-    EXPECT_TRUE(fenster->Parallel->Checked() && fenster->parallelAktion->isChecked());
-    EXPECT_TRUE(fenster->leistungAktion->isChecked());
+    EXPECT_TRUE(fenster->Parallel->Checked() && fenster->aktion(Aktion::parallel)->isChecked());
+    EXPECT_TRUE(fenster->aktion(Aktion::leistung)->isChecked());
     EXPECT_EQ(fenster->P14->Caption(), "Seite an Seite");
 
     const std::string name = datei.toStdString();
@@ -429,8 +429,8 @@ TEST(Lektionen, AufgabeMitSchaltungUndAnsichtWieImFenster) {
     EXPECT_EQ(alsBild(a), fenster->bild());
     // Startwerte goes back to the task's start: side by side, the power view.
     fenster->Reihe->setChecked(true);
-    fenster->leistungUmschalten();
-    fenster->aufStartwerte();
+    fenster->sitzung.ansichtUmschalten(Ansichtsart::leistung);
+    fenster->sitzung.aufStartwerte();
     EXPECT_EQ(alsBild(a), fenster->bild());
 
     for (const char* n : {"0", "3"}) {

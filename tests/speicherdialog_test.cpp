@@ -164,7 +164,7 @@ namespace {
 // however long the teacher takes in the dialog.
 TEST(Speicherdialog, BildDesAugenblicksDerTaste) {
     auto f = neuesFenster();
-    f->drehenUmschalten();
+    f->sitzung.drehenUmschalten();
     QTest::qWait(100);
     QTemporaryDir ordner;
     bool gespeichert = false;

@@ -95,12 +95,12 @@ TEST(Zoom, TastenUndGrenzen) {
     EXPECT_EQ(f.zoom, 125);
     for (int i = 0; i < 8; ++i) QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(f.zoom, 250);
-    EXPECT_FALSE(f.groesserAktion->isEnabled());
+    EXPECT_FALSE(f.aktion(Aktion::vergroessern)->isEnabled());
     QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(f.zoom, 225);
     QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(f.zoom, 100);
-    EXPECT_FALSE(f.kleinerAktion->isEnabled());
+    EXPECT_FALSE(f.aktion(Aktion::verkleinern)->isEnabled());
 }
 
 // 1001 × 701 at 150 % is 1502 × 1052, at 175 % 1227 pixels high: 150 % fits 1920 × 1080.

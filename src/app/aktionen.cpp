@@ -16,66 +16,43 @@
 #include "app/speicherdialog.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"
+#include "sitzung/aktionen.h"
 
+namespace {
+QKeySequence tastenfolge(const Taste& t) {
+    if (!t.name) return {};
+    QString text = QString::fromUtf8(t.name);
+    if (t.umschalt) text.prepend(QStringLiteral("Shift+"));
+    if (t.strg) text.prepend(QStringLiteral("Ctrl+"));
+    return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+}  // namespace
+
+// The menu and the shortcuts from the table of actions; the views and switches show
+// whether they are on.
 void TFInter::aktionenEinrichten() {
     Kontextmenue = new QMenu(this);
-    struct Eintrag {
-        const char* text;  // with the shortcut as a German keyboard names it
-        QKeySequence taste;
-        void (TFInter::*tun)();  // or, where none, the switch it turns
-        Schalter schalter = {};
-        QKeySequence auch = {};  // the same on other keyboards
-    } const eintraege[] = {
-        {"Kopieren\tStrg+C", QKeySequence(Qt::CTRL | Qt::Key_C), &TFInter::kopieren},
-        {"Bild speichern …\tStrg+S", QKeySequence(Qt::CTRL | Qt::Key_S), &TFInter::bildSpeichern},
-        {"Startwerte\tStrg+R", QKeySequence(Qt::CTRL | Qt::Key_R), &TFInter::aufStartwerte},
-        {"Vollbild\tF11", QKeySequence(Qt::Key_F11), &TFInter::vollbildUmschalten},
-        {"Vergrößern\tStrg++", QKeySequence(Qt::CTRL | Qt::Key_Plus), &TFInter::zoomGroesser,
-         {}, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-        {"Verkleinern\tStrg+-", QKeySequence(Qt::CTRL | Qt::Key_Minus), &TFInter::zoomKleiner},
-        {"Originalgröße\tStrg+0", QKeySequence(Qt::CTRL | Qt::Key_0), &TFInter::zoomOriginal},
-        {"Zeiger drehen\tStrg+T", QKeySequence(Qt::CTRL | Qt::Key_T), &TFInter::drehenUmschalten},
-        {"Resonanzkurve\tStrg+K", QKeySequence(Qt::CTRL | Qt::Key_K), &TFInter::resonanzUmschalten},
-        {"Leistung\tStrg+L", QKeySequence(Qt::CTRL | Qt::Key_L), &TFInter::leistungUmschalten},
-        {"Effektivwerte\tStrg+E", QKeySequence(Qt::CTRL | Qt::Key_E), nullptr, Schalter::effektiv},
-        {"Achsen beschriften", QKeySequence(), nullptr, Schalter::achsen},
-        {"Frequenzachse logarithmisch", QKeySequence(), nullptr, Schalter::fLog},
-        {"Ausschnitt um f0", QKeySequence(), nullptr, Schalter::umF0},
-        {"Parallelschaltung", QKeySequence(), &TFInter::parallelUmschalten},
-        {"Lektion öffnen …\tStrg+O", QKeySequence(Qt::CTRL | Qt::Key_O),
-         &TFInter::lektionOeffnenDialog},
-        {"Als Lektion speichern …\tStrg+Umschalt+S", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-         &TFInter::lektionSpeichernDialog},
-        {"Hilfe\tF1", QKeySequence(Qt::Key_F1), &TFInter::hilfeZeigen},
-    };
-    for (const Eintrag& e : eintraege) {
-        auto* a = new QAction(QString::fromUtf8(e.text), this);
-        a->setShortcuts(e.auch.isEmpty() ? QList{e.taste} : QList{e.taste, e.auch});
-        const Ereignis ereignis = [this, tun = e.tun, schalter = e.schalter](QObject*) {
-            if (tun)
-                (this->*tun)();
-            else
-                sitzung.umschalten(schalter);
+    for (const Aktionseintrag& e : aktionen) {
+        const Auftritt& hier = e.desktop;
+        if (!hier.zeigt) continue;
+        QString text = QString::fromStdString(anzeigetext(e, Gesicht::desktop));
+        if (hier.taste.name) text += u'\t' + QString::fromStdString(tastentext(hier.taste));
+        auto* a = new QAction(text, this);
+        QList<QKeySequence> tasten;
+        for (const Taste& t : {hier.taste, hier.auch})
+            if (t.name) tasten << tastenfolge(t);
+        a->setShortcuts(tasten);
+        a->setCheckable(e.an != nullptr);
+        const Ereignis ereignis = [this, was = e.aktion](QObject*) {
+            if (!ausfuehren(was, sitzung)) selbstAusfuehren(was);
         };
         connect(a, &QAction::triggered, this, [this, ereignis] {
             if (!wirdZerstoert()) ausloesen(ereignis, this);  // an error shows in the box
         });
         addAction(a);  // the shortcut works wherever the focus is
         Kontextmenue->addAction(a);
-        // The views and the switches show whether they are on.
-        if (e.tun == &TFInter::drehenUmschalten) drehenAktion = a;
-        if (e.tun == &TFInter::resonanzUmschalten) resonanzAktion = a;
-        if (e.tun == &TFInter::leistungUmschalten) leistungAktion = a;
-        if (e.tun == &TFInter::parallelUmschalten) parallelAktion = a;
-        if (e.tun == &TFInter::zoomGroesser) groesserAktion = a;
-        if (e.tun == &TFInter::zoomKleiner) kleinerAktion = a;
-        if (!e.tun) {
-            schalterAktionen[std::size_t(e.schalter)] = a;
-            a->setCheckable(true);
-        }
+        menueAktionen[std::size_t(e.aktion)] = a;
     }
-    for (QAction* a : {drehenAktion, resonanzAktion, leistungAktion, parallelAktion})
-        a->setCheckable(true);
     zoomAktionenStellen();
     lektionsmenues();
     setAcceptDrops(true);
@@ -111,16 +88,27 @@ bool TFInter::eventFilter(QObject* o, QEvent* e) {
 
 Zeichenauftrag TFInter::auftrag() const { return sitzung.auftrag(groesse(P12->size())); }
 
+// What the model cannot do: the window's own, by the action.
+void TFInter::selbstAusfuehren(Aktion a) {
+    switch (a) {
+        case Aktion::kopieren: return kopieren();
+        case Aktion::bildSpeichern: return bildSpeichern();
+        case Aktion::vollbild: return vollbildUmschalten();
+        case Aktion::vergroessern: return zoomGroesser();
+        case Aktion::verkleinern: return zoomKleiner();
+        case Aktion::originalgroesse: return zoomOriginal();
+        case Aktion::lektionOeffnen: return lektionOeffnenDialog();
+        case Aktion::lektionSpeichern: return lektionSpeichernDialog();
+        case Aktion::hilfe: return hilfeZeigen();
+        default: return;  // the model's, or the page's own
+    }
+}
+
 void TFInter::hilfeZeigen() {
     if (!hilfe) hilfe = new Hilfefenster(this);
     hilfe->zeigen();
 }
 
-void TFInter::drehenUmschalten() { sitzung.drehenUmschalten(); }
-void TFInter::parallelUmschalten() { sitzung.setParallel(!sitzung.parallel); }
-// The resonance curve and the power view take the same place: one goes off for the other.
-void TFInter::resonanzUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::resonanz); }
-void TFInter::leistungUmschalten() { sitzung.ansichtUmschalten(Ansichtsart::leistung); }
 
 // The picture as the screen shows it, in device pixels, and the table as text.
 void TFInter::kopieren() {
@@ -155,11 +143,6 @@ bool TFInter::bildSpeichernUnter(const QString& datei, Bildformat format, const 
                                  const Zeichenauftrag& a, QString& fehler) {
     return schreiben(QFile::encodeName(datei), alsFormat(format, a, bild), fehler);
 }
-
-// As the program starts: the sweep stops, the lesson's values, boxes and radio button
-// come back with the sweep's controls, its connection and view, and the diagram is
-// drawn once.
-void TFInter::aufStartwerte() { sitzung.aufStartwerte(); }
 
 // Full screen and back to the state before, laid out like a maximised window.
 // Full screen and the zoom are no change of the circuit: the size changes they bring

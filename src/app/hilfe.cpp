@@ -9,8 +9,21 @@
 #include <QVBoxLayout>
 
 #include "platform/schrift.h"
+#include "sitzung/aktionen.h"
 
 namespace {
+// The guides as their files say, but for the key lists: those come from the table of
+// actions, so the help names the keys the window has.
+class Hilfetext : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int typ, const QUrl& name) override {
+        const QVariant inhalt = QTextBrowser::loadResource(typ, name);
+        if (typ != QTextDocument::MarkdownResource) return inhalt;
+        return QString::fromStdString(mitTastenlisten(inhalt.toByteArray().toStdString()));
+    }
+};
+
 constexpr int bildbreite = 680;  // [logical px] of a picture in the help, in a window of 760
 
 // A heading's anchor as web pages of Markdown name it: small letters, blanks as hyphens,
@@ -28,7 +41,7 @@ QString anker(const QString& ueberschrift) {
 
 Hilfefenster::Hilfefenster(QWidget* eltern)
     : QWidget(eltern, Qt::Window),
-      text(new QTextBrowser(this)),
+      text(new Hilfetext(this)),
       suche(new QLineEdit(this)),
       suchstand(new QLabel(this)) {
     Q_INIT_RESOURCE(hilfe);  // the resource lives in a static library

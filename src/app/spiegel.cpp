@@ -74,9 +74,6 @@ void TFInter::spiegeln() {
     for (std::size_t k = 0; k < 7; ++k) setzeBeschriftung(knoepfe[k], s.knoepfe[k]);
     if (s.auswahl >= 0 && !knoepfe[s.auswahl]->Checked()) knoepfe[s.auswahl]->setChecked(true);
     (s.parallel ? Parallel : Reihe)->setChecked(true);
-    if (parallelAktion) parallelAktion->setChecked(s.parallel);
-    for (std::size_t i = 0; i < schalterAnzahl; ++i)
-        if (schalterAktionen[i]) schalterAktionen[i]->setChecked(s.schalter[i]);
     HelpContext = s.hilfe;
     QStringList beschreibung;
     for (const std::string& z : s.beschreibung) beschreibung << alsText(z);
@@ -89,11 +86,8 @@ void TFInter::spiegeln() {
     if (rx2->Value() != s.schritt) rx2->setValue(s.schritt);
     Timer1->setInterval(s.simlauf ? s.intervall : 0);
     D2->setCaption(qtext(s.simlauf ? Text::stopp : Text::simulation));
-    if (drehenAktion) {
-        drehenAktion->setChecked(s.drehen);
-        resonanzAktion->setChecked(s.ansicht == Ansichtsart::resonanz);
-        leistungAktion->setChecked(s.ansicht == Ansichtsart::leistung);
-    }
+    for (const Aktionseintrag& e : aktionen)
+        if (QAction* a = aktion(e.aktion); a && e.an) a->setChecked(e.an(s));
     bildtaktStellen();
     anzeigen();
     spiegelt = false;

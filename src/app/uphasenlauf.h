@@ -21,6 +21,7 @@
 #include "platform/zeilenliste.h"
 #include "platform/zeitgeber.h"
 #include "script/lektionsdatei.h"
+#include "sitzung/aktionen.h"
 #include "sitzung/sitzung.h"
 
 class Hilfefenster;
@@ -100,17 +101,14 @@ class TFInter : public Form {
 
     // The teacher's desk, from the diagram's context menu or by shortcut.
     QMenu* Kontextmenue = nullptr;
-    QAction *drehenAktion = nullptr, *resonanzAktion = nullptr,  // checked while on
-                                         *leistungAktion = nullptr;
-    QAction* parallelAktion = nullptr;
-    QAction *groesserAktion = nullptr, *kleinerAktion = nullptr;  // off at the last step
-    std::array<QAction*, schalterAnzahl> schalterAktionen{};      // by Schalter
+    // The menu's entry of an action (none for the page's own); a view or switch is
+    // checked while on, a zoom step off at the last step.
+    QAction* aktion(Aktion a) const { return menueAktionen[std::size_t(a)]; }
     void kopieren();
     void bildSpeichern();
     bool bildSpeichernUnter(const QString& datei, QString& fehler);  // PNG or SVG by the name
     bool bildSpeichernUnter(const QString& datei, Bildformat format, const QImage& bild,
                             const Zeichenauftrag& a, QString& fehler);
-    void aufStartwerte();
     void vollbildUmschalten();
     void hilfeZeigen();
     Hilfefenster* hilfe = nullptr;  // made when first asked for
@@ -124,10 +122,6 @@ class TFInter : public Form {
     void zoomOriginal();
     static QString einstellungsdateiDesNutzers();
     void einstellungenLaden(const QString& datei);  // and the zoom kept there
-    void drehenUmschalten();
-    void resonanzUmschalten();
-    void leistungUmschalten();
-    void parallelUmschalten();
     // A teacher's lesson: opened from a file (checked completely first; false and the
     // reason in German, the window untouched), a variant chosen, the state saved as one.
     bool lektionOeffnen(const QString& datei, QString& fehler);
@@ -163,6 +157,8 @@ class TFInter : public Form {
     void aufbauen();
     void binden();
     void aktionenEinrichten();
+    void selbstAusfuehren(Aktion a);  // what the table leaves to the window
+    std::array<QAction*, aktionAnzahl> menueAktionen{};
     void lektionsmenues();  // "Aufgabe" and "Beispiellektionen" in the context menu
     void aufgabenZeigen();  // the variants of the lesson now loaded
     template <class Handler>

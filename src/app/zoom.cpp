@@ -69,8 +69,8 @@ void TFInter::zoomKleiner() { zoomWaehlen(vergroesserung::kleiner(zoom)); }
 void TFInter::zoomOriginal() { zoomWaehlen(vergroesserung::kleinste); }
 
 void TFInter::zoomAktionenStellen() {
-    groesserAktion->setEnabled(zoom < vergroesserung::groesste);
-    kleinerAktion->setEnabled(zoom > vergroesserung::kleinste);
+    aktion(Aktion::vergroessern)->setEnabled(zoom < vergroesserung::groesste);
+    aktion(Aktion::verkleinern)->setEnabled(zoom > vergroesserung::kleinste);
 }
 
 // The largest step at which the window's design size, in the screen's device pixels,
