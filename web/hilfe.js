@@ -101,7 +101,9 @@ function hilfeZeigen(teil = "seite.md", anker = "") {
   const artikel = dialog.querySelector("article");
   if (dialog.dataset.teil !== teil) {
     dialog.dataset.teil = teil;
-    artikel.innerHTML = hilfeHtml(HILFE[teil] || "");
+    // The key lists as the page's table of actions has them (seite.js gives it).
+    const tasten = window.hilfeTasten || ((md) => md);
+    artikel.innerHTML = hilfeHtml(tasten(HILFE[teil] || ""));
     dialog.querySelectorAll("nav button").forEach((b) =>
       b.setAttribute("aria-current", String(b.dataset.teil === teil)));
   }

@@ -121,6 +121,8 @@ if(PHASEN_TESTS)
              VERBATIM)
     add_test(NAME Web.Seite COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/seite.mjs
                                     ${PHASEN_SEITE} ${PHASEN_DESKTOP})
+    # Every action of the page by its key and by its button.
+    add_test(NAME Web.Aktionen COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/aktionen.mjs ${PHASEN_SEITE})
     # The page on a school's server: a new build, the worker's scope, a strict policy, http.
     add_test(NAME Web.Schule COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/schule.mjs
                                      ${PHASEN_SEITE} ${PHASEN_DESKTOP} ${CMAKE_COMMAND})

@@ -115,11 +115,7 @@ Phasenlauf().then((m) => {
     $("#intervall").value = m._pl_intervall();
     $("#schritt").value = m._pl_schritt();
     $("#simulation").textContent = satz(m._pl_simlauf() ? "stopp" : "simulation");
-    const gedrueckt = { drehen: m._pl_drehen(), resonanz: m._pl_ansicht() === 1, leistung: m._pl_ansicht() === 2 };
-    $$("#ansichten [data-aktion]").forEach((b) => {
-      if (b.dataset.aktion in gedrueckt) b.setAttribute("aria-pressed", String(!!gedrueckt[b.dataset.aktion]));
-    });
-    $$("#ansichten [data-schalter]").forEach((b) => b.setAttribute("aria-pressed", String(!!m._pl_schalter(+b.dataset.schalter))));
+    schalterKnoepfe.forEach(([b, a]) => b.setAttribute("aria-pressed", String(!!m._pl_aktionAn(a.i))));
     $("#beschreibung p").textContent = text(m._pl_beschreibung());
     const aufgaben = m._pl_aufgaben(), auswahl = $("#aufgabe");
     $("#aufgabeFeld").hidden = aufgaben < 2;
@@ -211,15 +207,14 @@ Phasenlauf().then((m) => {
   }
   const bildname = (endung) => text(m._pl_dateiname(breite, hoehe)) + "." + endung;
   const speichern = {
-    png: () => canvas.toBlob((b) => herunterladen(b, "image/png", bildname("png")), "image/png"),
-    svg: () => herunterladen(text(m._pl_svg(breite, hoehe)), "image/svg+xml", bildname("svg")),
+    bildPng: () => canvas.toBlob((b) => herunterladen(b, "image/png", bildname("png")), "image/png"),
+    bildSvg: () => herunterladen(text(m._pl_svg(breite, hoehe)), "image/svg+xml", bildname("svg")),
     // Its byte order mark, which the text decoder takes away, for a German spreadsheet.
     csv: () => herunterladen("\uFEFF" + text(m._pl_csv(breite, hoehe, 0)), "text/csv", bildname("csv")),
     // Both CSVs saved side by side keep apart: the one for programs says so in its name.
     csvPunkt: () => herunterladen(text(m._pl_csv(breite, hoehe, 1)), "text/csv", bildname("csv").replace(/\.csv$/, " Dezimalpunkt.csv")),
-    lektion: () => herunterladen(text(m._pl_lektionstext()), "text/plain", text(m._pl_lektionsdateiname())),
+    lektionSpeichern: () => herunterladen(text(m._pl_lektionstext()), "text/plain", text(m._pl_lektionsdateiname())),
   };
-  $$("[data-speichern]").forEach((b) => b.addEventListener("click", () => speichern[b.dataset.speichern]()));
   // Where the browser keeps the clipboard from the page (plain http, or refused), through a
   // selected text field, as browsers have long let a click copy; else the page says so.
   async function kopieren(inhalt) {
@@ -243,7 +238,6 @@ Phasenlauf().then((m) => {
     if (!kopiert)
       melden(satz("zwischenablageVerweigert"));
   }
-  $("#kopieren").addEventListener("click", () => kopieren(text(m._pl_tabelle(breite, hoehe))));
 
   // --- The help comes in a script of its own, loaded the first time it is asked for
   // (the page as one file has it already).
@@ -261,7 +255,8 @@ Phasenlauf().then((m) => {
     }));
     hilfeGeladen.then(() => window.hilfeZeigen(), () => melden(satz("hilfeLaedtNicht")));
   }
-  $("#hilfeKnopf").addEventListener("click", hilfe);
+  // The guides' key lists from the module's table of actions, as the desktop's help has them.
+  window.hilfeTasten = (md) => mitText(md, (zeiger) => text(m._pl_hilfetext(zeiger)));
 
   // --- The panel's intents.
   regler.forEach((f, p) => f.querySelector("input").addEventListener("input", (e) => m._pl_setzen(p, +e.target.value)));
@@ -282,35 +277,39 @@ Phasenlauf().then((m) => {
     e.target.value = m._pl_schritt();
   });
   $("#simulation").addEventListener("click", () => m._pl_simulation());
-  const aktionen = {
-    drehen: () => m._pl_drehenUmschalten(),
-    resonanz: () => m._pl_ansichtUmschalten(1),
-    leistung: () => m._pl_ansichtUmschalten(2),
-    start: () => m._pl_aufStartwerte(),
+
+  // --- The actions, from the module's table: each button's text and tooltip, each key. What
+  // the model does the module does; the rest the page does here, by the action's name.
+  const aktionen = JSON.parse(text(m._pl_aktionen())).map((a, i) => ({ ...a, i }));
+  const aktion = Object.fromEntries(aktionen.map((a) => [a.name, a]));
+  const eigene = {
+    ...speichern,
+    vollbild: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()),
+    hilfe,
+    lektionOeffnen: () => $("#datei").click(),
+    tabelleKopieren: () => kopieren(text(m._pl_tabelle(breite, hoehe))),
   };
-  $$("#ansichten [data-aktion]").forEach((b) => b.addEventListener("click", () => aktionen[b.dataset.aktion]()));
-  $$("#ansichten [data-schalter]").forEach((b) => b.addEventListener("click", () => m._pl_umschalten(+b.dataset.schalter)));
-  const tasten = { t: "drehen", k: "resonanz", l: "leistung", r: "start" };
+  const ausfuehren = (a) => m._pl_ausfuehren(a.i) || eigene[a.name]();
+  const schalterKnoepfe = [];
+  $$("[data-aktion]").forEach((element) => {
+    const a = aktion[element.dataset.aktion];
+    if (a.tastentext) element.title = "Taste " + a.tastentext;
+    if (element.tagName !== "BUTTON") return;  // the file chooser opens by its label
+    element.textContent = a.text;
+    element.addEventListener("click", () => ausfuehren(a));
+    if (a.schalter) schalterKnoepfe.push([element, a]);
+  });
+  // A letter would type into a field: the keys without Ctrl act only where no field that
+  // takes typing has the focus, and not behind the help. F1 and F11 act everywhere.
+  const tippfeld = (ziel) => ziel.closest && ziel.closest("textarea, select, [contenteditable], " +
+    "input:not([type=range], [type=checkbox], [type=radio], [type=button], [type=file])");
   document.addEventListener("keydown", (e) => {
-    if (e.key === "F1") {
-      e.preventDefault();
-      hilfe();
-      return;
-    }
-    if (e.key === "F11") {
-      e.preventDefault();
-      if (document.fullscreenElement) document.exitFullscreen();
-      else document.documentElement.requestFullscreen();
-      return;
-    }
-    if (!e.ctrlKey || e.altKey || e.metaKey) return;
-    const k = e.key.toLowerCase();
-    if (k in tasten) aktionen[tasten[k]]();
-    else if (k === "e") m._pl_umschalten(0);
-    else if (k === "o") $("#datei").click();
-    else if (k === "s") (e.shiftKey ? speichern.lektion : speichern.png)();
-    else return;
+    if (e.ctrlKey || e.altKey || e.metaKey || e.repeat) return;
+    const taste = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+    const a = aktionen.find((x) => x.taste === taste && x.umschalt === e.shiftKey);
+    if (!a || (taste.length === 1 && (tippfeld(e.target) || document.querySelector("dialog[open]")))) return;
     e.preventDefault();
+    ausfuehren(a);
   });
 
   // --- The address: the export's options, read once at the start by the command line's own

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagram/dateiformate.h"
@@ -18,6 +19,7 @@
 #include "diagram/tabellentext.h"
 #include "script/eingebautes_skript.h"
 #include "script/lektionsdatei.h"
+#include "sitzung/aktionen.h"
 #include "sitzung/optionen.h"
 #include "sitzung/sitzung.h"
 #include "sitzung/texte.h"
@@ -48,6 +50,16 @@ Seite* seite = nullptr;
 
 // The largest picture a side, in device pixels: an 8K screen's width, 256 MiB of pixels.
 constexpr int groessteSeite = 8192;
+
+// A string in JSON's quotes; the table's texts have no control characters.
+std::string jsonText(std::string_view s) {
+    std::string aus = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\') aus += '\\';
+        aus += c;
+    }
+    return aus + "\"";
+}
 
 std::string zahl(double n) {
     char text[32];
@@ -135,14 +147,39 @@ EMSCRIPTEN_KEEPALIVE int pl_parallel() { return seite->sitzung.parallel; }
 EMSCRIPTEN_KEEPALIVE void pl_setParallel(int an) { seite->sitzung.setParallel(an != 0); }
 // 0 the time curves, 1 the resonance curve, 2 the power.
 EMSCRIPTEN_KEEPALIVE int pl_ansicht() { return int(seite->sitzung.ansicht); }
-EMSCRIPTEN_KEEPALIVE void pl_ansichtUmschalten(int a) {
-    seite->sitzung.ansichtUmschalten(Ansichtsart(a));
-}
 EMSCRIPTEN_KEEPALIVE int pl_drehen() { return seite->sitzung.drehen; }
-EMSCRIPTEN_KEEPALIVE void pl_drehenUmschalten() { seite->sitzung.drehenUmschalten(); }
-EMSCRIPTEN_KEEPALIVE void pl_aufStartwerte() { seite->sitzung.aufStartwerte(); }
 EMSCRIPTEN_KEEPALIVE int pl_schalter(int i) { return seite->sitzung.an(Schalter(i)); }
-EMSCRIPTEN_KEEPALIVE void pl_umschalten(int i) { seite->sitzung.umschalten(Schalter(i)); }
+
+// The table of actions as the page makes its buttons, keys and tooltips from it: a JSON
+// array in the table's order, whose place is what pl_ausfuehren and pl_aktionAn take.
+EMSCRIPTEN_KEEPALIVE const char* pl_aktionen() {
+    std::string& t = seite->text;
+    const auto ja = [](bool b) { return std::string(b ? "true" : "false"); };
+    t = "[";
+    for (const Aktionseintrag& e : aktionen) {
+        const Auftritt& a = e.seite;
+        if (t.size() > 1) t += ",";
+        t += "{\"name\":" + jsonText(e.name) +
+             ",\"text\":" + jsonText(anzeigetext(e, Gesicht::seite)) +
+             ",\"taste\":" + jsonText(a.taste.name ? a.taste.name : "") +
+             ",\"umschalt\":" + ja(a.taste.umschalt) +
+             ",\"tastentext\":" + jsonText(tastentext(a.taste)) + ",\"knopf\":" + ja(a.zeigt) +
+             ",\"schalter\":" + ja(e.an) + "}";
+    }
+    t += "]";
+    return t.c_str();
+}
+// A guide of the help with its key lists from the table of actions.
+EMSCRIPTEN_KEEPALIVE const char* pl_hilfetext(const char* markdown) {
+    seite->text = mitTastenlisten(markdown);
+    return seite->text.c_str();
+}
+// 0 where the model leaves the action to the page.
+EMSCRIPTEN_KEEPALIVE int pl_ausfuehren(int i) { return ausfuehren(Aktion(i), seite->sitzung); }
+EMSCRIPTEN_KEEPALIVE int pl_aktionAn(int i) {
+    const Aktionseintrag& e = aktionen[std::size_t(i)];
+    return e.an && e.an(seite->sitzung);
+}
 
 // The sweep: which parameter (0 … 3 for R … f), started and stopped, its pace; the page
 // calls pl_laufen once per animation frame, which makes every step due since the last.

@@ -228,17 +228,19 @@ const CSP = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src
   const erste = await ctx.newPage();
   await erste.goto(adresse);
   await geladen(erste);
-  const titel = (await erste.$$eval("[title]", (e) => e.map((x) => x.title))).filter((t) => /^(Strg\+|F\d+$)/.test(t));
+  const titel = (await erste.$$eval("[title]", (e) => e.map((x) => x.title))).filter((t) => /^Taste /.test(t));
   await erste.close();
   for (const t of titel) {
     const page = await ctx.newPage();
     await page.goto(adresse);
     await geladen(page);
     const knopf = page.locator(`[title="${t}"]`);
-    const taste = t.replace("Strg+", "Control+").replace("Umschalt+", "Shift+");
-    const art = await knopf.evaluate((e) => e.hasAttribute("aria-pressed") ? "gedrückt" : e.dataset.speichern ? "Download" :
-      e.type === "file" ? "Dateiwahl" : e.id === "hilfeKnopf" ? "Hilfe" : e.dataset.aktion === "start" ? "Startwerte" :
-      e.id === "kopieren" ? "Zwischenablage" : "unbekannt");
+    // A letter as the keyboard types it: "Taste T" is a "t", "Taste Umschalt+S" a Shift+S.
+    const taste = t.replace(/^Taste /, "").replace("Umschalt+", "Shift+").replace(/^[A-Z]$/, (b) => b.toLowerCase());
+    const art = await knopf.evaluate((e) => e.hasAttribute("aria-pressed") ? "gedrückt" :
+      ["bildPng", "bildSvg", "csv", "csvPunkt", "lektionSpeichern"].includes(e.dataset.aktion) ? "Download" :
+      e.type === "file" ? "Dateiwahl" : e.dataset.aktion === "hilfe" ? "Hilfe" : e.dataset.aktion === "startwerte" ? "Startwerte" :
+      e.dataset.aktion === "tabelleKopieren" ? "Zwischenablage" : "unbekannt");
     const ereignis = (name) => page.waitForEvent(name, { timeout: 10000 }).then(() => true, () => false);
     let gut = false;
     if (art === "gedrückt") {
