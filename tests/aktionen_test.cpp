@@ -27,8 +27,10 @@ TEST_F(Aktionen, DasModellTutWasDieAktionSagt) {
         bool nachEinmal, nachZweimal;
     } const faelle[] = {
         {Aktion::drehen, [](const Sitzung& x) { return x.drehen; }, true, false},
-        {Aktion::resonanz, [](const Sitzung& x) { return x.ansicht == Ansichtsart::resonanz; }, true, false},
-        {Aktion::leistung, [](const Sitzung& x) { return x.ansicht == Ansichtsart::leistung; }, true, false},
+        {Aktion::resonanz, [](const Sitzung& x) { return x.ansicht == Ansichtsart::resonanz; },
+         true, false},
+        {Aktion::leistung, [](const Sitzung& x) { return x.ansicht == Ansichtsart::leistung; },
+         true, false},
         {Aktion::effektiv, [](const Sitzung& x) { return x.schalter[0]; }, true, false},
         {Aktion::achsen, [](const Sitzung& x) { return x.schalter[1]; }, true, false},
         {Aktion::fLog, [](const Sitzung& x) { return x.schalter[2]; }, true, false},

@@ -1,13 +1,13 @@
 // Every entry of the diagram's menu, by its key and by the entry itself, does what it says:
 // seen on the model and the window, each on a fresh window.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 #include "app/hilfe.h"
 #include "fenster_hilfe.h"

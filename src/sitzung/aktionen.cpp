@@ -9,22 +9,30 @@ constexpr Auftritt nurTaste(Taste t) { return {false, false, t, {}}; }
 constexpr Auftritt nicht{};
 
 template <Schalter S>
-bool schalterAn(const Sitzung& s) { return s.an(S); }
+bool schalterAn(const Sitzung& s) {
+    return s.an(S);
+}
 template <Schalter S>
-void schalterUm(Sitzung& s) { s.umschalten(S); }
+void schalterUm(Sitzung& s) {
+    s.umschalten(S);
+}
 // The resonance curve and the power view take the same place: one goes off for the other.
 template <Ansichtsart A>
-bool ansichtAn(const Sitzung& s) { return s.ansicht == A; }
+bool ansichtAn(const Sitzung& s) {
+    return s.ansicht == A;
+}
 template <Ansichtsart A>
-void ansichtUm(Sitzung& s) { s.ansichtUmschalten(A); }
+void ansichtUm(Sitzung& s) {
+    s.ansichtUmschalten(A);
+}
 bool drehtSich(const Sitzung& s) { return s.drehen; }
 void drehenUm(Sitzung& s) { s.drehenUmschalten(); }
 bool istParallel(const Sitzung& s) { return s.parallel; }
 void parallelUm(Sitzung& s) { s.setParallel(!s.parallel); }
 void startwerte(Sitzung& s) { s.aufStartwerte(); }
 
-constexpr Aktionseintrag ohneKern(Aktion a, const char* name, const char* text,
-                                  const char* wirkung, Auftritt desktop, Auftritt seite) {
+constexpr Aktionseintrag ohneKern(Aktion a, const char* name, const char* text, const char* wirkung,
+                                  Auftritt desktop, Auftritt seite) {
     return {a, name, text, wirkung, desktop, seite};
 }
 }  // namespace
@@ -60,8 +68,8 @@ constexpr std::array<Aktionseintrag, aktionAnzahl> aktionen = {{
      schalterUm<Schalter::effektiv>},
     {Aktion::achsen, "achsen", "Achsen beschriften", "Zeit in ms, Periode T, Werte in V und A",
      gezeigt(), gezeigt(taste("A")), schalterAn<Schalter::achsen>, schalterUm<Schalter::achsen>},
-    {Aktion::fLog, "fLog", "Frequenzachse logarithmisch", "die Resonanzkurve in Dekaden",
-     gezeigt(), gezeigt(taste("D")), schalterAn<Schalter::fLog>, schalterUm<Schalter::fLog>},
+    {Aktion::fLog, "fLog", "Frequenzachse logarithmisch", "die Resonanzkurve in Dekaden", gezeigt(),
+     gezeigt(taste("D")), schalterAn<Schalter::fLog>, schalterUm<Schalter::fLog>},
     {Aktion::umF0, "umF0", "Ausschnitt um f0", "die Resonanzkurve um das Band", gezeigt(),
      gezeigt(taste("F")), schalterAn<Schalter::umF0>, schalterUm<Schalter::umF0>},
     // The page's panel has its own radio buttons for the connection.
@@ -75,10 +83,10 @@ constexpr std::array<Aktionseintrag, aktionAnzahl> aktionen = {{
              gezeigt(taste("S", true))),
     ohneKern(Aktion::hilfe, "hilfe", "Hilfe", "diese Hilfe", gezeigt(taste("F1")),
              gezeigt(taste("F1"))),
-    ohneKern(Aktion::bildPng, "bildPng", "Bild als PNG", "das Diagramm in den Pixeln des Bildschirms",
-             nicht, gezeigt(taste("S"))),
-    ohneKern(Aktion::bildSvg, "bildSvg", "Bild als SVG", "ein Vektorbild, dessen Texte Text bleiben",
-             nicht, gezeigt(taste("V"))),
+    ohneKern(Aktion::bildPng, "bildPng", "Bild als PNG",
+             "das Diagramm in den Pixeln des Bildschirms", nicht, gezeigt(taste("S"))),
+    ohneKern(Aktion::bildSvg, "bildSvg", "Bild als SVG",
+             "ein Vektorbild, dessen Texte Text bleiben", nicht, gezeigt(taste("V"))),
     ohneKern(Aktion::csv, "csv", "Zahlen als CSV",
              "die Zahlen der Ansicht, für eine deutsche Tabellenkalkulation", nicht,
              gezeigt(taste("Z"))),

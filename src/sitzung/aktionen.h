@@ -12,11 +12,30 @@
 #include "sitzung/sitzung.h"
 
 enum class Aktion {
-    kopieren, bildSpeichern, startwerte, vollbild, vergroessern, verkleinern, originalgroesse,
-    drehen, resonanz, leistung, effektiv, achsen, fLog, umF0, parallel,
-    lektionOeffnen, lektionSpeichern, hilfe,
+    kopieren,
+    bildSpeichern,
+    startwerte,
+    vollbild,
+    vergroessern,
+    verkleinern,
+    originalgroesse,
+    drehen,
+    resonanz,
+    leistung,
+    effektiv,
+    achsen,
+    fLog,
+    umF0,
+    parallel,
+    lektionOeffnen,
+    lektionSpeichern,
+    hilfe,
     // The page's own: its downloads and the table as text.
-    bildPng, bildSvg, csv, csvPunkt, tabelleKopieren,
+    bildPng,
+    bildSvg,
+    csv,
+    csvPunkt,
+    tabelleKopieren,
 };
 inline constexpr std::size_t aktionAnzahl = std::size_t(Aktion::tabelleKopieren) + 1;
 
