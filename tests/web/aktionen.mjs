@@ -87,6 +87,9 @@ const faelle = [
 
 async function neueSeite() {
   const page = await ctx.newPage();
+  // Playwright takes over the file chooser once the page has a listener for it: from the
+  // start, so that a key pressed at once finds it taken over.
+  page.on("filechooser", () => {});
   await page.goto(adresse);
   await page.waitForFunction(() => window.phasenlauf !== undefined);
   return page;
