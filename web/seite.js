@@ -293,8 +293,11 @@ Phasenlauf().then((m) => {
   const schalterKnoepfe = [];
   $$("[data-aktion]").forEach((element) => {
     const a = aktion[element.dataset.aktion];
-    if (a.tastentext) element.title = "Taste " + a.tastentext;
-    if (element.tagName !== "BUTTON") return;  // the file chooser opens by its label
+    if (a.tastentext) element.title = satz("taste", a.tastentext);
+    if (element.tagName !== "BUTTON") {  // the file chooser, which its label opens
+      element.before(a.text + " ");
+      return;
+    }
     element.textContent = a.text;
     element.addEventListener("click", () => ausfuehren(a));
     if (a.schalter) schalterKnoepfe.push([element, a]);

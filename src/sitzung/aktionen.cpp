@@ -31,7 +31,7 @@ bool istParallel(const Sitzung& s) { return s.parallel; }
 void parallelUm(Sitzung& s) { s.setParallel(!s.parallel); }
 void startwerte(Sitzung& s) { s.aufStartwerte(); }
 
-constexpr Aktionseintrag ohneKern(Aktion a, const char* name, const char* text, const char* wirkung,
+constexpr Aktionseintrag ohneKern(Aktion a, const char* name, Text text, Text wirkung,
                                   Auftritt desktop, Auftritt seite) {
     return {a, name, text, wirkung, desktop, seite};
 }
@@ -40,60 +40,54 @@ constexpr Aktionseintrag ohneKern(Aktion a, const char* name, const char* text, 
 // The page leaves the browser its own keys (Ctrl+T, Ctrl+S, Ctrl+L, …): its keys are plain
 // letters, taken only where no field takes typing (seite.js), and F1 and F11.
 constexpr std::array<Aktionseintrag, aktionAnzahl> aktionen = {{
-    ohneKern(Aktion::kopieren, "kopieren", "Kopieren",
-             "das Diagramm als Bild, wie auf dem Bildschirm, und die Tabelle als Text",
-             gezeigt(strg("C")), nicht),
-    ohneKern(Aktion::bildSpeichern, "bildSpeichern", "Bild speichern",
-             "als PNG, SVG oder CSV (die Zahlen der Ansicht)", fragend(strg("S")), nicht),
-    {Aktion::startwerte, "startwerte", "Startwerte",
-     "alles zurück auf den Anfang der Lektion: das Startbild genau", gezeigt(strg("R")),
+    ohneKern(Aktion::kopieren, "kopieren", Text::kopieren, Text::tutKopieren, gezeigt(strg("C")),
+             nicht),
+    ohneKern(Aktion::bildSpeichern, "bildSpeichern", Text::bildSpeichern, Text::tutBildSpeichern,
+             fragend(strg("S")), nicht),
+    {Aktion::startwerte, "startwerte", Text::startwerte, Text::tutStartwerte, gezeigt(strg("R")),
      gezeigt(taste("R")), nullptr, startwerte},
-    ohneKern(Aktion::vollbild, "vollbild", "Vollbild", "Vollbild für den Projektor und zurück",
-             gezeigt(taste("F11")), nurTaste(taste("F11"))),
+    ohneKern(Aktion::vollbild, "vollbild", Text::vollbild, Text::tutVollbild, gezeigt(taste("F11")),
+             nurTaste(taste("F11"))),
     // The browser zooms a page itself.
-    ohneKern(Aktion::vergroessern, "vergroessern", "Vergrößern",
-             "alles größer, in Stufen von 25 % bis 250 %", gezeigt(strg("+"), strg("=")), nicht),
-    ohneKern(Aktion::verkleinern, "verkleinern", "Verkleinern", "eine Stufe kleiner",
+    ohneKern(Aktion::vergroessern, "vergroessern", Text::vergroessern, Text::tutVergroessern,
+             gezeigt(strg("+"), strg("=")), nicht),
+    ohneKern(Aktion::verkleinern, "verkleinern", Text::verkleinern, Text::tutVerkleinern,
              gezeigt(strg("-")), nicht),
-    ohneKern(Aktion::originalgroesse, "originalgroesse", "Originalgröße", "zurück auf 100 %",
-             gezeigt(strg("0")), nicht),
-    {Aktion::drehen, "drehen", "Zeiger drehen", "die drehenden Zeiger", gezeigt(strg("T")),
+    ohneKern(Aktion::originalgroesse, "originalgroesse", Text::originalgroesse,
+             Text::tutOriginalgroesse, gezeigt(strg("0")), nicht),
+    {Aktion::drehen, "drehen", Text::zeigerDrehen, Text::tutDrehen, gezeigt(strg("T")),
      gezeigt(taste("T")), drehtSich, drehenUm},
-    {Aktion::resonanz, "resonanz", "Resonanzkurve", "die Resonanzkurve", gezeigt(strg("K")),
+    {Aktion::resonanz, "resonanz", Text::resonanzkurve, Text::tutResonanz, gezeigt(strg("K")),
      gezeigt(taste("K")), ansichtAn<Ansichtsart::resonanz>, ansichtUm<Ansichtsart::resonanz>},
-    {Aktion::leistung, "leistung", "Leistung", "die Leistungsansicht", gezeigt(strg("L")),
+    {Aktion::leistung, "leistung", Text::leistung, Text::tutLeistung, gezeigt(strg("L")),
      gezeigt(taste("L")), ansichtAn<Ansichtsart::leistung>, ansichtUm<Ansichtsart::leistung>},
-    {Aktion::effektiv, "effektiv", "Effektivwerte", "Effektivwerte statt Scheitelwerte",
-     gezeigt(strg("E")), gezeigt(taste("E")), schalterAn<Schalter::effektiv>,
-     schalterUm<Schalter::effektiv>},
-    {Aktion::achsen, "achsen", "Achsen beschriften", "Zeit in ms, Periode T, Werte in V und A",
-     gezeigt(), gezeigt(taste("A")), schalterAn<Schalter::achsen>, schalterUm<Schalter::achsen>},
-    {Aktion::fLog, "fLog", "Frequenzachse logarithmisch", "die Resonanzkurve in Dekaden", gezeigt(),
-     gezeigt(taste("D")), schalterAn<Schalter::fLog>, schalterUm<Schalter::fLog>},
-    {Aktion::umF0, "umF0", "Ausschnitt um f0", "die Resonanzkurve um das Band", gezeigt(),
-     gezeigt(taste("F")), schalterAn<Schalter::umF0>, schalterUm<Schalter::umF0>},
+    {Aktion::effektiv, "effektiv", Text::effektivwerte, Text::tutEffektiv, gezeigt(strg("E")),
+     gezeigt(taste("E")), schalterAn<Schalter::effektiv>, schalterUm<Schalter::effektiv>},
+    {Aktion::achsen, "achsen", Text::achsenBeschriften, Text::tutAchsen, gezeigt(),
+     gezeigt(taste("A")), schalterAn<Schalter::achsen>, schalterUm<Schalter::achsen>},
+    {Aktion::fLog, "fLog", Text::frequenzachseLog, Text::tutFLog, gezeigt(), gezeigt(taste("D")),
+     schalterAn<Schalter::fLog>, schalterUm<Schalter::fLog>},
+    {Aktion::umF0, "umF0", Text::ausschnittUmF0, Text::tutUmF0, gezeigt(), gezeigt(taste("F")),
+     schalterAn<Schalter::umF0>, schalterUm<Schalter::umF0>},
     // The page's panel has its own radio buttons for the connection.
-    {Aktion::parallel, "parallel", "Parallelschaltung", "nebeneinander statt hintereinander",
-     gezeigt(), nurTaste(taste("P")), istParallel, parallelUm},
-    ohneKern(Aktion::lektionOeffnen, "lektionOeffnen", "Lektion öffnen",
-             "eine Lektion aus einer Datei", fragend(strg("O")), fragend(taste("O"))),
+    {Aktion::parallel, "parallel", Text::parallelschaltung, Text::tutParallel, gezeigt(),
+     nurTaste(taste("P")), istParallel, parallelUm},
+    ohneKern(Aktion::lektionOeffnen, "lektionOeffnen", Text::lektionOeffnen,
+             Text::tutLektionOeffnen, fragend(strg("O")), fragend(taste("O"))),
     // The page downloads the lesson at once; the desktop asks where to.
-    ohneKern(Aktion::lektionSpeichern, "lektionSpeichern", "Als Lektion speichern",
-             "den jetzigen Zustand als Lektion", fragend(strg("S", true)),
-             gezeigt(taste("S", true))),
-    ohneKern(Aktion::hilfe, "hilfe", "Hilfe", "diese Hilfe", gezeigt(taste("F1")),
+    ohneKern(Aktion::lektionSpeichern, "lektionSpeichern", Text::alsLektionSpeichern,
+             Text::tutLektionSpeichern, fragend(strg("S", true)), gezeigt(taste("S", true))),
+    ohneKern(Aktion::hilfe, "hilfe", Text::hilfe, Text::tutHilfe, gezeigt(taste("F1")),
              gezeigt(taste("F1"))),
-    ohneKern(Aktion::bildPng, "bildPng", "Bild als PNG",
-             "das Diagramm in den Pixeln des Bildschirms", nicht, gezeigt(taste("S"))),
-    ohneKern(Aktion::bildSvg, "bildSvg", "Bild als SVG",
-             "ein Vektorbild, dessen Texte Text bleiben", nicht, gezeigt(taste("V"))),
-    ohneKern(Aktion::csv, "csv", "Zahlen als CSV",
-             "die Zahlen der Ansicht, für eine deutsche Tabellenkalkulation", nicht,
-             gezeigt(taste("Z"))),
-    ohneKern(Aktion::csvPunkt, "csvPunkt", "CSV mit Dezimalpunkt",
-             "dieselben Zahlen mit Dezimalpunkt, für Programme", nicht, gezeigt(taste("Z", true))),
-    ohneKern(Aktion::tabelleKopieren, "tabelleKopieren", "Tabelle kopieren",
-             "die Tabelle als Text in die Zwischenablage", nicht, gezeigt(taste("C"))),
+    ohneKern(Aktion::bildPng, "bildPng", Text::bildPng, Text::tutBildPng, nicht,
+             gezeigt(taste("S"))),
+    ohneKern(Aktion::bildSvg, "bildSvg", Text::bildSvg, Text::tutBildSvg, nicht,
+             gezeigt(taste("V"))),
+    ohneKern(Aktion::csv, "csv", Text::zahlenCsv, Text::tutCsv, nicht, gezeigt(taste("Z"))),
+    ohneKern(Aktion::csvPunkt, "csvPunkt", Text::csvPunkt, Text::tutCsvPunkt, nicht,
+             gezeigt(taste("Z", true))),
+    ohneKern(Aktion::tabelleKopieren, "tabelleKopieren", Text::tabelleKopieren,
+             Text::tutTabelleKopieren, nicht, gezeigt(taste("C"))),
 }};
 
 static_assert(
@@ -113,23 +107,26 @@ bool ausfuehren(Aktion a, Sitzung& s) {
 
 std::string tastentext(const Taste& t) {
     if (!t.name) return {};
-    std::string text;
-    if (t.strg) text += "Strg+";
-    if (t.umschalt) text += "Umschalt+";
-    return text + t.name;
+    std::string aus;
+    if (t.strg) (aus += text(Text::strg)) += '+';
+    if (t.umschalt) (aus += text(Text::umschalt)) += '+';
+    return aus + t.name;
 }
 
 std::string anzeigetext(const Aktionseintrag& e, Gesicht g) {
-    return std::string(e.text) + (e.bei(g).fragt ? " …" : "");
+    return std::string(text(e.text)) + (e.bei(g).fragt ? " …" : "");
 }
 
 std::string tastenliste(Gesicht g) {
-    std::string liste = "| Aktion | Taste | Was sie tut |\n|---|---|---|\n";
+    std::string liste = "|";
+    for (Text spalte : {Text::spalteAktion, Text::spalteTaste, Text::spalteWirkung})
+        ((liste += ' ') += text(spalte)) += " |";
+    liste += "\n|---|---|---|\n";
     for (const Aktionseintrag& e : aktionen) {
         const Auftritt& a = e.bei(g);
         if (!a.zeigt && !a.taste.name) continue;
         liste += "| " + anzeigetext(e, g) + " | " + (a.taste.name ? tastentext(a.taste) : "–") +
-                 " | " + e.wirkung + " |\n";
+                 " | " + std::string(text(e.wirkung)) + " |\n";
     }
     return liste;
 }

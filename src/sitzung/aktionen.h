@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "sitzung/sitzung.h"
+#include "sitzung/texte.h"
 
 enum class Aktion {
     kopieren,
@@ -58,8 +59,8 @@ struct Auftritt {
 struct Aktionseintrag {
     Aktion aktion;
     const char* name;     // ASCII and stable, for the page and scripts
-    const char* text;     // German, as the menu and the button say it
-    const char* wirkung;  // what it does, for the help's key list
+    Text text;            // as the menu and the button say it
+    Text wirkung;         // what it does, for the help's key list
     Auftritt desktop, seite;
     bool (*an)(const Sitzung&) = nullptr;  // a view or a switch: whether it is on
     void (*tun)(Sitzung&) = nullptr;       // what the model does; none: the face's own
