@@ -232,6 +232,9 @@ const CSP = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src
   await erste.close();
   for (const t of titel) {
     const page = await ctx.newPage();
+    // Playwright takes over the file chooser once the page has a listener for it: from the
+    // start, so that a key pressed at once finds it taken over.
+    page.on("filechooser", () => {});
     await page.goto(adresse);
     await geladen(page);
     const knopf = page.locator(`[title="${t}"]`);
