@@ -8,6 +8,10 @@ const KLEINSTE = [660, 540];  // the least drawing area; a smaller one shows it 
 const GROESSTE = 8192;  // device pixels a side at most, as the module draws them
 class Zeichenfehler extends Error {}  // the module's own words why it drew nothing
 const GROESSTE_LEKTION = 1 << 20;
+// The desktop's track bar: its page step, and how a press beside the thumb repeats [ms];
+// its spin buttons' repeat [ms].
+const SEITENSCHRITT = 5, ERSTE_SEITENWIEDERHOLUNG = 500, SEITENWIEDERHOLUNG = 50;
+const ERSTE_WIEDERHOLUNG = 400, WIEDERHOLUNG = 100;
 
 // The panel is a form for its labels only: Enter in a field sends nothing anywhere.
 document.getElementById("tafel").addEventListener("submit", (e) => e.preventDefault());
@@ -23,6 +27,8 @@ Phasenlauf().then((m) => {
   const canvas = $("#diagramm");
   const ctx = canvas.getContext("2d");
   const regler = $$(".regler");
+  // The page's controls by the window's names for them, in the module's order.
+  const elemente = Array.from({ length: m._pl_elemente() }, (_, i) => $(`[data-teil="${text(m._pl_elementname(i))}"]`));
   let gezeichnet = -1, gespiegelt = -1, skala = 0, lektionsname = "";
   // The drawing area in logical pixels: what the page leaves beside the panel, as the
   // window's is, shown smaller where that is less than the least, and no larger than the
@@ -97,12 +103,17 @@ Phasenlauf().then((m) => {
       const input = f.querySelector("input");
       input.min = m._pl_min(p);
       input.max = m._pl_max(p);
-      input.value = m._pl_wert(p);
+      input.value = m._pl_position(p);
       f.querySelector(".text").textContent = text(m._pl_beschriftung(p));
       input.setAttribute("aria-label", text(m._pl_beschriftung(p)).replace(/\s*=\s*$/, ""));
       f.querySelector("output").textContent = m._pl_wert(p);
     });
     $$("[data-g]").forEach((g) => (g.hidden = !m._pl_sichtbar(+g.dataset.g)));
+    // What a group too low for it cuts off, as the window's panel does.
+    elemente.forEach((e, i) => (e.hidden = !m._pl_gezeigt(i)));
+    $$("#tafel .zeile").forEach((z, i) => (z.textContent = text(m._pl_frequenztext(i))));
+    regler.forEach((f) => f.querySelectorAll(".spin button").forEach((b) =>
+      b.setAttribute("aria-label", `${f.querySelector("input").getAttribute("aria-label")} ${b.dataset.schritt > 0 ? "höher" : "niedriger"}`)));
     $$("#bauteile input").forEach((c) => {
       c.checked = !!m._pl_kasten(+c.dataset.k);
       c.parentElement.querySelector(".text").textContent = text(m._pl_kastentext(+c.dataset.k));
@@ -263,8 +274,87 @@ Phasenlauf().then((m) => {
   }
   $("#hilfeKnopf").addEventListener("click", hilfe);
 
+  // --- The ±1 buttons, as the desktop's spin buttons: a step at the press, again after
+  // 400 ms and then every 100 ms while held; off the button the repeat pauses.
+  function wiederholend(knopf, schritt) {
+    let wecker = 0, drauf = false;
+    const los = () => {
+      clearTimeout(wecker);
+      wecker = 0;
+      drauf = false;
+    };
+    knopf.addEventListener("pointerdown", (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();  // no focus taken, no text chosen by a long touch
+      drauf = true;
+      schritt();
+      const weiter = () => {
+        if (drauf) schritt();
+        wecker = setTimeout(weiter, WIEDERHOLUNG);
+      };
+      wecker = setTimeout(weiter, ERSTE_WIEDERHOLUNG);
+    });
+    knopf.addEventListener("pointerleave", () => (drauf = false));
+    knopf.addEventListener("pointerenter", () => (drauf = wecker !== 0));
+    ["pointerup", "pointercancel"].forEach((t) => window.addEventListener(t, los));
+    knopf.addEventListener("contextmenu", (e) => e.preventDefault());  // a long touch repeats
+  }
+  // A press on the track beside the thumb, as on the desktop's: five units towards it at
+  // once, after 500 ms every 50 ms five more, until the thumb stands under the pointer.
+  let seitenlauf = null;
+  function neben(e, input, p) {
+    if (e.button !== 0) return;
+    const r = input.getBoundingClientRect(), daumen = parseFloat(getComputedStyle(input).getPropertyValue("--daumen"));
+    const min = m._pl_min(p), max = m._pl_max(p), spanne = r.width - daumen;
+    const mitte = r.left + daumen / 2 + (max > min ? (m._pl_position(p) - min) / (max - min) * spanne : 0);
+    if (Math.abs(e.clientX - mitte) <= daumen / 2 || spanne <= 0) return;  // on the thumb: dragged
+    e.preventDefault();
+    const ziel = min + Math.round(Math.max(0, Math.min(1, (e.clientX - r.left - daumen / 2) / spanne)) * (max - min));
+    const richtung = Math.sign(ziel - m._pl_position(p));
+    const schritt = (nah) => {
+      const w = m._pl_position(p) + richtung * SEITENSCHRITT;
+      if (nah && Math.abs(w - ziel) < 2 * SEITENSCHRITT) {
+        m._pl_setzen(p, ziel);
+        return false;
+      }
+      m._pl_setzen(p, w);
+      return true;
+    };
+    input.focus();
+    schritt(false);
+    const halt = () => {
+      clearTimeout(seitenlauf);
+      window.removeEventListener("pointerup", halt);
+      window.removeEventListener("pointercancel", halt);
+    };
+    const weiter = () => (seitenlauf = schritt(true) ? setTimeout(weiter, SEITENWIEDERHOLUNG) : 0);
+    halt();
+    seitenlauf = setTimeout(weiter, ERSTE_SEITENWIEDERHOLUNG);
+    window.addEventListener("pointerup", halt);
+    window.addEventListener("pointercancel", halt);
+  }
+
   // --- The panel's intents.
-  regler.forEach((f, p) => f.querySelector("input").addEventListener("input", (e) => m._pl_setzen(p, +e.target.value)));
+  regler.forEach((f, p) => {
+    const input = f.querySelector("input");
+    const setzen = (position) => m._pl_setzen(p, position);
+    input.addEventListener("input", () => setzen(+input.value));
+    // The keys as on the desktop's track bar: the arrows a unit, the page keys five, Home
+    // and End to the ends (the browser's own page step is a tenth of the range).
+    input.addEventListener("keydown", (e) => {
+      const w = m._pl_position(p), schritte = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1,
+        PageUp: SEITENSCHRITT, PageDown: -SEITENSCHRITT, Home: -Infinity, End: Infinity };
+      if (!(e.key in schritte) || e.altKey || e.ctrlKey || e.metaKey) return;
+      e.preventDefault();
+      setzen(Math.max(m._pl_min(p), Math.min(m._pl_max(p), w + schritte[e.key])));
+    });
+    input.addEventListener("pointerdown", (e) => neben(e, input, p));
+    f.querySelectorAll(".spin button").forEach((b) => wiederholend(b, () => setzen(m._pl_position(p) + +b.dataset.schritt)));
+  });
+  [["#intervall", (n) => m._pl_setIntervall(n), () => m._pl_intervall()],
+   ["#schritt", (n) => m._pl_setSchritt(n), () => m._pl_schritt()]].forEach(([feld, setzen, wert]) =>
+    $(feld).parentElement.querySelectorAll(".spin button").forEach((b) =>
+      wiederholend(b, () => setzen(wert() + +b.dataset.schritt))));
   $$("#bauteile input").forEach((c) => c.addEventListener("change", () => m._pl_ankreuzen(+c.dataset.k, c.checked ? 1 : 0)));
   $$("#schaltart input").forEach((r) => r.addEventListener("change", () => m._pl_setParallel(r.value === "parallel" ? 1 : 0)));
   $$("#auswahl input").forEach((r) => r.addEventListener("change", () => m._pl_waehlen(+r.value)));
