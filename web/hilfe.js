@@ -71,6 +71,16 @@ function hilfeHtml(md) {
   return aus.join("\n");
 }
 
+// A guide as the page shows it: where the browser's guide has a section of the same
+// heading, it stands in the desktop's section's place, for the page's controls are its own.
+function seitenfassung(teil) {
+  const abschnitte = (md) => md.split(/^(?=## )/m);
+  const kopf = (abschnitt) => abschnitt.startsWith("## ") ? abschnitt.slice(0, abschnitt.indexOf("\n")) : "";
+  const eigene = new Map(abschnitte(HILFE["seite.md"] || "").map((a) => [kopf(a), a]));
+  const md = HILFE[teil] || "";
+  return teil === "seite.md" ? md : abschnitte(md).map((a) => (kopf(a) && eigene.get(kopf(a))) || a).join("");
+}
+
 // Opens the help at a part ("anleitung.md") and a heading's anchor, if given.
 function hilfeZeigen(teil = "seite.md", anker = "") {
   let dialog = document.getElementById("hilfe");
@@ -101,7 +111,7 @@ function hilfeZeigen(teil = "seite.md", anker = "") {
   const artikel = dialog.querySelector("article");
   if (dialog.dataset.teil !== teil) {
     dialog.dataset.teil = teil;
-    artikel.innerHTML = hilfeHtml(HILFE[teil] || "");
+    artikel.innerHTML = hilfeHtml(seitenfassung(teil));
     dialog.querySelectorAll("nav button").forEach((b) =>
       b.setAttribute("aria-current", String(b.dataset.teil === teil)));
   }

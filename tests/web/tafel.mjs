@@ -159,6 +159,16 @@ for (const l of lektionen) {
   await page.mouse.up();
   pruefe("a press beside the thumb steps five towards it, held until the thumb is under it",
          zuerst === 605 && (await wert()) === unter, `first ${zuerst}, then ${await wert()}, under the pointer ${unter}`);
+
+  // The help says what the page's controls do, in the guide's place for the desktop's.
+  await page.keyboard.press("F1");
+  await page.locator('#hilfe nav [data-teil="anleitung.md"]').click();
+  const abschnitt = await page.locator("#hilfe article").evaluate((a) => {
+    const h = a.querySelector("#die-bedienelemente-rechts");
+    return h ? h.nextElementSibling.textContent : "";
+  });
+  pruefe("the help tells the page's −/+ and keys, not the desktop's spin button",
+         abschnitt.includes("−") && abschnitt.includes("Pos1") && !abschnitt.includes("kleinen Knopf"), abschnitt.slice(0, 120));
   await page.close();
 }
 
