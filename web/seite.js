@@ -105,15 +105,17 @@ Phasenlauf().then((m) => {
       input.max = m._pl_max(p);
       input.value = m._pl_position(p);
       f.querySelector(".text").textContent = text(m._pl_beschriftung(p));
-      input.setAttribute("aria-label", text(m._pl_beschriftung(p)).replace(/\s*=\s*$/, ""));
+      const name = text(m._pl_beschriftung(p)).replace(/\s*=\s*$/, "");
+      if (input.getAttribute("aria-label") !== name) {
+        input.setAttribute("aria-label", name);
+        f.querySelectorAll(".spin button").forEach((b) => b.setAttribute("aria-label", `${name} ${b.dataset.schritt > 0 ? "höher" : "niedriger"}`));
+      }
       f.querySelector("output").textContent = m._pl_wert(p);
     });
     $$("[data-g]").forEach((g) => (g.hidden = !m._pl_sichtbar(+g.dataset.g)));
     // What a group too low for it cuts off, as the window's panel does.
     elemente.forEach((e, i) => (e.hidden = !m._pl_gezeigt(i)));
     $$("#tafel .zeile").forEach((z, i) => (z.textContent = text(m._pl_frequenztext(i))));
-    regler.forEach((f) => f.querySelectorAll(".spin button").forEach((b) =>
-      b.setAttribute("aria-label", `${f.querySelector("input").getAttribute("aria-label")} ${b.dataset.schritt > 0 ? "höher" : "niedriger"}`)));
     $$("#bauteile input").forEach((c) => {
       c.checked = !!m._pl_kasten(+c.dataset.k);
       c.parentElement.querySelector(".text").textContent = text(m._pl_kastentext(+c.dataset.k));
@@ -351,26 +353,22 @@ Phasenlauf().then((m) => {
     input.addEventListener("pointerdown", (e) => neben(e, input, p));
     f.querySelectorAll(".spin button").forEach((b) => wiederholend(b, () => setzen(m._pl_position(p) + +b.dataset.schritt)));
   });
-  [["#intervall", (n) => m._pl_setIntervall(n), () => m._pl_intervall()],
-   ["#schritt", (n) => m._pl_setSchritt(n), () => m._pl_schritt()]].forEach(([feld, setzen, wert]) =>
+  // The sweep's fields: the model keeps them within its bounds; the field shows what it took.
+  [["#intervall", 0, (n) => m._pl_setIntervall(n), () => m._pl_intervall()],
+   ["#schritt", 1, (n) => m._pl_setSchritt(n), () => m._pl_schritt()]].forEach(([feld, welche, setzen, wert]) => {
+    const nehmen = (n) => {
+      setzen(n);
+      $(feld).value = wert();
+    };
+    $(feld).min = m._pl_grenze(welche, 0);
+    $(feld).max = m._pl_grenze(welche, 1);
+    $(feld).addEventListener("change", (e) => nehmen(+e.target.value));
     $(feld).parentElement.querySelectorAll(".spin button").forEach((b) =>
-      wiederholend(b, () => setzen(wert() + +b.dataset.schritt))));
+      wiederholend(b, () => nehmen(wert() + +b.dataset.schritt)));
+  });
   $$("#bauteile input").forEach((c) => c.addEventListener("change", () => m._pl_ankreuzen(+c.dataset.k, c.checked ? 1 : 0)));
   $$("#schaltart input").forEach((r) => r.addEventListener("change", () => m._pl_setParallel(r.value === "parallel" ? 1 : 0)));
   $$("#auswahl input").forEach((r) => r.addEventListener("change", () => m._pl_waehlen(+r.value)));
-  // The model keeps the delay and the step within its bounds; the field shows what it took.
-  [["#intervall", 0], ["#schritt", 1]].forEach(([feld, welche]) => {
-    $(feld).min = m._pl_grenze(welche, 0);
-    $(feld).max = m._pl_grenze(welche, 1);
-  });
-  $("#intervall").addEventListener("change", (e) => {
-    m._pl_setIntervall(+e.target.value);
-    e.target.value = m._pl_intervall();
-  });
-  $("#schritt").addEventListener("change", (e) => {
-    m._pl_setSchritt(+e.target.value);
-    e.target.value = m._pl_schritt();
-  });
   $("#simulation").addEventListener("click", () => m._pl_simulation());
   const aktionen = {
     drehen: () => m._pl_drehenUmschalten(),

@@ -105,6 +105,15 @@ for (const l of lektionen) {
   const page = await browser.newPage({ viewport: { width: 1001, height: 699 } });
   await page.goto(adresse);
   await geladen(page);
+  // At the start, the sweep's fields: −/+ a unit within their bounds, shown as the model took it.
+  const lauf = async (teil, s) => {
+    await page.locator(`[data-teil="${teil}"] button[data-schritt="${s}"]`).click();
+    return page.locator(`[data-teil="${teil}"] input`).inputValue();
+  };
+  const feldwerte = [await lauf("rx2", 1), await lauf("rx2", 1), await lauf("Rx1", -1), await lauf("Rx1", 1),
+                     await page.evaluate(() => [window.phasenlauf._pl_schritt(), window.phasenlauf._pl_intervall()].join())];
+  pruefe("the sweep's −/+ step its delay and step within their bounds", feldwerte.join(";") === "2;3;1;2;3,2", feldwerte.join(";"));
+
   await page.setInputFiles("#datei", lektionen[0].datei);
   await page.waitForFunction(() => document.getElementById("kopf").textContent === "Alles");
   const wert = () => page.evaluate(() => window.phasenlauf._pl_wert(0));
