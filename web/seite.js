@@ -303,13 +303,14 @@ Phasenlauf().then((m) => {
   }
   // A press on the track beside the thumb, as on the desktop's: five units towards it at
   // once, after 500 ms every 50 ms five more, until the thumb stands under the pointer.
+  // Whether it was beside the thumb.
   let seitenlauf = null;
   function neben(e, input, p) {
-    if (e.button !== 0) return;
+    if (e.button !== 0) return false;
     const r = input.getBoundingClientRect(), daumen = parseFloat(getComputedStyle(input).getPropertyValue("--daumen"));
     const min = m._pl_min(p), max = m._pl_max(p), spanne = r.width - daumen;
     const mitte = r.left + daumen / 2 + (max > min ? (m._pl_position(p) - min) / (max - min) * spanne : 0);
-    if (Math.abs(e.clientX - mitte) <= daumen / 2 || spanne <= 0) return;  // on the thumb: dragged
+    if (Math.abs(e.clientX - mitte) <= daumen / 2 || spanne <= 0) return false;  // on the thumb: dragged
     e.preventDefault();
     const ziel = min + Math.round(Math.max(0, Math.min(1, (e.clientX - r.left - daumen / 2) / spanne)) * (max - min));
     const richtung = Math.sign(ziel - m._pl_position(p));
@@ -334,6 +335,7 @@ Phasenlauf().then((m) => {
     seitenlauf = setTimeout(weiter, ERSTE_SEITENWIEDERHOLUNG);
     window.addEventListener("pointerup", halt);
     window.addEventListener("pointercancel", halt);
+    return true;
   }
 
   // --- The panel's intents.
@@ -350,7 +352,10 @@ Phasenlauf().then((m) => {
       e.preventDefault();
       setzen(Math.max(m._pl_min(p), Math.min(m._pl_max(p), w + schritte[e.key])));
     });
-    input.addEventListener("pointerdown", (e) => neben(e, input, p));
+    // A finger's press beside the thumb is taken too: the browser's own would jump there.
+    let genommen = false;
+    input.addEventListener("pointerdown", (e) => (genommen = neben(e, input, p)));
+    input.addEventListener("touchstart", (e) => genommen && e.preventDefault(), { passive: false });
     f.querySelectorAll(".spin button").forEach((b) => wiederholend(b, () => setzen(m._pl_position(p) + +b.dataset.schritt)));
   });
   // The sweep's fields: the model keeps them within its bounds; the field shows what it took.

@@ -212,6 +212,11 @@ for (const l of lektionen) {
     if (finger) {
       const k = await page.locator('[data-teil="s13"] button').first().boundingBox();
       pruefe(`${name}: a finger's −/+ is 44 px high`, k.height >= 44, `${k.width} × ${k.height}`);
+      const r = await page.locator('[data-teil="TB1"]').boundingBox();
+      await page.touchscreen.tap(r.x + r.width * 0.9, r.y + r.height / 2);
+      await bild(page);
+      const w = await page.evaluate(() => window.phasenlauf._pl_wert(0));
+      pruefe(`${name}: a tap beside the thumb steps five, as a click`, w === 55, String(w));
     }
     await context.close();
   }
