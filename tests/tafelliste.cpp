@@ -1,7 +1,8 @@
 // Test support: the panel's controls the window shows for the first task of a lesson file,
 // one a line by the window's names for them; the page's tests hold the page's panel to it.
 // A control counts as shown where some of it lies within its group and within the panel,
-// and a label only with a text. Usage: tafelliste LEKTION
+// and a label only with a text; a checked box or radio button says " an" after its name.
+// Usage: tafelliste LEKTION
 #include <QTest>
 #include <cstdio>
 #include <utility>
@@ -43,7 +44,10 @@ int main(int argc, char** argv) {
         {"D2", f.D2},   {"r1", f.r1},   {"R2", f.R2},   {"R3", f.R3},   {"R4", f.R4},
         {"R5", f.R5},   {"R6", f.R6},   {"r7", f.r7},   {"CB1", f.CB1}, {"CB2", f.CB2},
         {"CB3", f.CB3}, {"CB4", f.CB4}, {"CB5", f.CB5}, {"CB6", f.CB6}};
-    for (const auto& [name, w] : steuerelemente)
-        if (zuSehen(w, f.P17)) std::printf("%s\n", name);
+    for (const auto& [name, w] : steuerelemente) {
+        if (!zuSehen(w, f.P17)) continue;
+        const auto* knopf = qobject_cast<const QAbstractButton*>(w);
+        std::printf("%s%s\n", name, knopf && knopf->isChecked() ? " an" : "");
+    }
     return 0;
 }

@@ -12,6 +12,10 @@ const GROESSTE_LEKTION = 1 << 20;
 // its spin buttons' repeat [ms].
 const SEITENSCHRITT = 5, ERSTE_SEITENWIEDERHOLUNG = 500, SEITENWIEDERHOLUNG = 50;
 const ERSTE_WIEDERHOLUNG = 400, WIEDERHOLUNG = 100;
+// Its keys: the arrows a unit, the page keys a page step, Home and End to the ends (the
+// browser's own page step is a tenth of the range).
+const TASTENSCHRITTE = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1,
+                         PageUp: SEITENSCHRITT, PageDown: -SEITENSCHRITT, Home: -Infinity, End: Infinity };
 
 // The panel is a form for its labels only: Enter in a field sends nothing anywhere.
 document.getElementById("tafel").addEventListener("submit", (e) => e.preventDefault());
@@ -29,6 +33,7 @@ Phasenlauf().then((m) => {
   const regler = $$(".regler");
   // The page's controls by the window's names for them, in the module's order.
   const elemente = Array.from({ length: m._pl_elemente() }, (_, i) => $(`[data-teil="${text(m._pl_elementname(i))}"]`));
+  const frequenzzeilen = $$("#tafel .zeile");  // the frequency group's extra rows
   let gezeichnet = -1, gespiegelt = -1, skala = 0, lektionsname = "";
   // The drawing area in logical pixels: what the page leaves beside the panel, as the
   // window's is, shown smaller where that is less than the least, and no larger than the
@@ -115,7 +120,7 @@ Phasenlauf().then((m) => {
     $$("[data-g]").forEach((g) => (g.hidden = !m._pl_sichtbar(+g.dataset.g)));
     // What a group too low for it cuts off, as the window's panel does.
     elemente.forEach((e, i) => (e.hidden = !m._pl_gezeigt(i)));
-    $$("#tafel .zeile").forEach((z, i) => (z.textContent = text(m._pl_frequenztext(i))));
+    frequenzzeilen.forEach((z, i) => (z.textContent = text(m._pl_frequenztext(i))));
     $$("#bauteile input").forEach((c) => {
       c.checked = !!m._pl_kasten(+c.dataset.k);
       c.parentElement.querySelector(".text").textContent = text(m._pl_kastentext(+c.dataset.k));
@@ -343,14 +348,10 @@ Phasenlauf().then((m) => {
     const input = f.querySelector("input");
     const setzen = (position) => m._pl_setzen(p, position);
     input.addEventListener("input", () => setzen(+input.value));
-    // The keys as on the desktop's track bar: the arrows a unit, the page keys five, Home
-    // and End to the ends (the browser's own page step is a tenth of the range).
     input.addEventListener("keydown", (e) => {
-      const w = m._pl_position(p), schritte = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1,
-        PageUp: SEITENSCHRITT, PageDown: -SEITENSCHRITT, Home: -Infinity, End: Infinity };
-      if (!(e.key in schritte) || e.altKey || e.ctrlKey || e.metaKey) return;
+      if (!(e.key in TASTENSCHRITTE) || e.altKey || e.ctrlKey || e.metaKey) return;
       e.preventDefault();
-      setzen(Math.max(m._pl_min(p), Math.min(m._pl_max(p), w + schritte[e.key])));
+      setzen(Math.max(m._pl_min(p), Math.min(m._pl_max(p), m._pl_position(p) + TASTENSCHRITTE[e.key])));
     });
     // A finger's press beside the thumb is taken too: the browser's own would jump there.
     let genommen = false;

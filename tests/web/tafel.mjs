@@ -58,13 +58,14 @@ async function bild(page) {
 }
 
 // The panel's controls the page shows, by the window's names: a control counts where some
-// of it has a box on the screen.
+// of it has a box on the screen; a checked box or radio button says so.
 const gezeigt = (page) => page.evaluate(() => {
   const zuSehen = (e) => {
     const r = e.getBoundingClientRect();
     return (e.checkVisibility() && r.width > 0 && r.height > 0) || [...e.children].some(zuSehen);
   };
-  return [...document.querySelectorAll("#tafel [data-teil]")].filter(zuSehen).map((e) => e.dataset.teil);
+  return [...document.querySelectorAll("#tafel [data-teil]")].filter(zuSehen)
+    .map((e) => e.dataset.teil + (e.querySelector("input:checked") ? " an" : ""));
 });
 
 // The same controls as the window's, lesson by lesson, each opened on a fresh start as the
