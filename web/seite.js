@@ -113,7 +113,7 @@ Phasenlauf().then((m) => {
       const name = text(m._pl_beschriftung(p)).replace(/\s*=\s*$/, "");
       if (input.getAttribute("aria-label") !== name) {
         input.setAttribute("aria-label", name);
-        f.querySelectorAll(".spin button").forEach((b) => b.setAttribute("aria-label", `${name} ${b.dataset.schritt > 0 ? "höher" : "niedriger"}`));
+        f.querySelectorAll(".spin button").forEach((b) => b.setAttribute("aria-label", satz(b.dataset.schritt > 0 ? "hoeher" : "niedriger", name)));
       }
       f.querySelector("output").textContent = m._pl_wert(p);
     });
