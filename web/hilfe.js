@@ -71,6 +71,16 @@ function hilfeHtml(md) {
   return aus.join("\n");
 }
 
+// A guide as the page shows it: where the browser's guide has a section of the same
+// heading, it stands in the desktop's section's place, for the page's controls are its own.
+function seitenfassung(teil) {
+  const abschnitte = (md) => md.split(/^(?=## )/m);
+  const kopf = (abschnitt) => abschnitt.startsWith("## ") ? abschnitt.slice(0, abschnitt.indexOf("\n")) : "";
+  const eigene = new Map(abschnitte(HILFE["seite.md"] || "").map((a) => [kopf(a), a]));
+  const md = HILFE[teil] || "";
+  return teil === "seite.md" ? md : abschnitte(md).map((a) => (kopf(a) && eigene.get(kopf(a))) || a).join("");
+}
+
 // Opens the help at a part ("anleitung.md") and a heading's anchor, if given.
 function hilfeZeigen(teil = "seite.md", anker = "") {
   let dialog = document.getElementById("hilfe");
@@ -103,7 +113,7 @@ function hilfeZeigen(teil = "seite.md", anker = "") {
     dialog.dataset.teil = teil;
     // The key lists as the page's table of actions has them (seite.js gives it).
     const tasten = window.hilfeTasten || ((md) => md);
-    artikel.innerHTML = hilfeHtml(tasten(HILFE[teil] || ""));
+    artikel.innerHTML = hilfeHtml(tasten(seitenfassung(teil)));
     dialog.querySelectorAll("nav button").forEach((b) =>
       b.setAttribute("aria-current", String(b.dataset.teil === teil)));
   }

@@ -123,6 +123,9 @@ if(PHASEN_TESTS)
                                     ${PHASEN_SEITE} ${PHASEN_DESKTOP})
     # Every action of the page by its key and by its button.
     add_test(NAME Web.Aktionen COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/aktionen.mjs ${PHASEN_SEITE})
+    # The panel as the window's for lessons of every tag, and fitting every screen.
+    add_test(NAME Web.Tafel COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/tafel.mjs
+                                    ${PHASEN_SEITE} ${desktop_ordner}/tests/tafelliste)
     # The page on a school's server: a new build, the worker's scope, a strict policy, http.
     add_test(NAME Web.Schule COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/schule.mjs
                                      ${PHASEN_SEITE} ${PHASEN_DESKTOP} ${CMAKE_COMMAND})

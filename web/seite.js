@@ -8,6 +8,14 @@ const KLEINSTE = [660, 540];  // the least drawing area; a smaller one shows it 
 const GROESSTE = 8192;  // device pixels a side at most, as the module draws them
 class Zeichenfehler extends Error {}  // the module's own words why it drew nothing
 const GROESSTE_LEKTION = 1 << 20;
+// The desktop's track bar: its page step, and how a press beside the thumb repeats [ms];
+// its spin buttons' repeat [ms].
+const SEITENSCHRITT = 5, ERSTE_SEITENWIEDERHOLUNG = 500, SEITENWIEDERHOLUNG = 50;
+const ERSTE_WIEDERHOLUNG = 400, WIEDERHOLUNG = 100;
+// Its keys: the arrows a unit, the page keys a page step, Home and End to the ends (the
+// browser's own page step is a tenth of the range).
+const TASTENSCHRITTE = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1,
+                         PageUp: SEITENSCHRITT, PageDown: -SEITENSCHRITT, Home: -Infinity, End: Infinity };
 
 // The panel is a form for its labels only: Enter in a field sends nothing anywhere.
 document.getElementById("tafel").addEventListener("submit", (e) => e.preventDefault());
@@ -23,6 +31,9 @@ Phasenlauf().then((m) => {
   const canvas = $("#diagramm");
   const ctx = canvas.getContext("2d");
   const regler = $$(".regler");
+  // The page's controls by the window's names for them, in the module's order.
+  const elemente = Array.from({ length: m._pl_elemente() }, (_, i) => $(`[data-teil="${text(m._pl_elementname(i))}"]`));
+  const frequenzzeilen = $$("#tafel .zeile");  // the frequency group's extra rows
   let gezeichnet = -1, gespiegelt = -1, skala = 0, lektionsname = "";
   // The drawing area in logical pixels: what the page leaves beside the panel, as the
   // window's is, shown smaller where that is less than the least, and no larger than the
@@ -97,12 +108,19 @@ Phasenlauf().then((m) => {
       const input = f.querySelector("input");
       input.min = m._pl_min(p);
       input.max = m._pl_max(p);
-      input.value = m._pl_wert(p);
+      input.value = m._pl_position(p);
       f.querySelector(".text").textContent = text(m._pl_beschriftung(p));
-      input.setAttribute("aria-label", text(m._pl_beschriftung(p)).replace(/\s*=\s*$/, ""));
+      const name = text(m._pl_beschriftung(p)).replace(/\s*=\s*$/, "");
+      if (input.getAttribute("aria-label") !== name) {
+        input.setAttribute("aria-label", name);
+        f.querySelectorAll(".spin button").forEach((b) => b.setAttribute("aria-label", satz(b.dataset.schritt > 0 ? "hoeher" : "niedriger", name)));
+      }
       f.querySelector("output").textContent = m._pl_wert(p);
     });
     $$("[data-g]").forEach((g) => (g.hidden = !m._pl_sichtbar(+g.dataset.g)));
+    // What a group too low for it cuts off, as the window's panel does.
+    elemente.forEach((e, i) => (e.hidden = !m._pl_gezeigt(i)));
+    frequenzzeilen.forEach((z, i) => (z.textContent = text(m._pl_frequenztext(i))));
     $$("#bauteile input").forEach((c) => {
       c.checked = !!m._pl_kasten(+c.dataset.k);
       c.parentElement.querySelector(".text").textContent = text(m._pl_kastentext(+c.dataset.k));
@@ -258,24 +276,100 @@ Phasenlauf().then((m) => {
   // The guides' key lists from the module's table of actions, as the desktop's help has them.
   window.hilfeTasten = (md) => mitText(md, (zeiger) => text(m._pl_hilfetext(zeiger)));
 
+  // --- The ±1 buttons, as the desktop's spin buttons: a step at the press, again after
+  // 400 ms and then every 100 ms while held; off the button the repeat pauses.
+  function wiederholend(knopf, schritt) {
+    let wecker = 0, drauf = false;
+    const los = () => {
+      clearTimeout(wecker);
+      wecker = 0;
+      drauf = false;
+    };
+    knopf.addEventListener("pointerdown", (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();  // no focus taken, no text chosen by a long touch
+      drauf = true;
+      schritt();
+      const weiter = () => {
+        if (drauf) schritt();
+        wecker = setTimeout(weiter, WIEDERHOLUNG);
+      };
+      wecker = setTimeout(weiter, ERSTE_WIEDERHOLUNG);
+    });
+    knopf.addEventListener("pointerleave", () => (drauf = false));
+    knopf.addEventListener("pointerenter", () => (drauf = wecker !== 0));
+    ["pointerup", "pointercancel"].forEach((t) => window.addEventListener(t, los));
+    knopf.addEventListener("contextmenu", (e) => e.preventDefault());  // a long touch repeats
+  }
+  // A press on the track beside the thumb, as on the desktop's: five units towards it at
+  // once, after 500 ms every 50 ms five more, until the thumb stands under the pointer.
+  // Whether it was beside the thumb.
+  let seitenlauf = null;
+  function neben(e, input, p) {
+    if (e.button !== 0) return false;
+    const r = input.getBoundingClientRect(), daumen = parseFloat(getComputedStyle(input).getPropertyValue("--daumen"));
+    const min = m._pl_min(p), max = m._pl_max(p), spanne = r.width - daumen;
+    const mitte = r.left + daumen / 2 + (max > min ? (m._pl_position(p) - min) / (max - min) * spanne : 0);
+    if (Math.abs(e.clientX - mitte) <= daumen / 2 || spanne <= 0) return false;  // on the thumb: dragged
+    e.preventDefault();
+    const ziel = min + Math.round(Math.max(0, Math.min(1, (e.clientX - r.left - daumen / 2) / spanne)) * (max - min));
+    const richtung = Math.sign(ziel - m._pl_position(p));
+    const schritt = (nah) => {
+      const w = m._pl_position(p) + richtung * SEITENSCHRITT;
+      if (nah && Math.abs(w - ziel) < 2 * SEITENSCHRITT) {
+        m._pl_setzen(p, ziel);
+        return false;
+      }
+      m._pl_setzen(p, w);
+      return true;
+    };
+    input.focus();
+    schritt(false);
+    const halt = () => {
+      clearTimeout(seitenlauf);
+      window.removeEventListener("pointerup", halt);
+      window.removeEventListener("pointercancel", halt);
+    };
+    const weiter = () => (seitenlauf = schritt(true) ? setTimeout(weiter, SEITENWIEDERHOLUNG) : 0);
+    halt();
+    seitenlauf = setTimeout(weiter, ERSTE_SEITENWIEDERHOLUNG);
+    window.addEventListener("pointerup", halt);
+    window.addEventListener("pointercancel", halt);
+    return true;
+  }
+
   // --- The panel's intents.
-  regler.forEach((f, p) => f.querySelector("input").addEventListener("input", (e) => m._pl_setzen(p, +e.target.value)));
+  regler.forEach((f, p) => {
+    const input = f.querySelector("input");
+    const setzen = (position) => m._pl_setzen(p, position);
+    input.addEventListener("input", () => setzen(+input.value));
+    input.addEventListener("keydown", (e) => {
+      if (!(e.key in TASTENSCHRITTE) || e.altKey || e.ctrlKey || e.metaKey) return;
+      e.preventDefault();
+      setzen(Math.max(m._pl_min(p), Math.min(m._pl_max(p), m._pl_position(p) + TASTENSCHRITTE[e.key])));
+    });
+    // A finger's press beside the thumb is taken too: the browser's own would jump there.
+    let genommen = false;
+    input.addEventListener("pointerdown", (e) => (genommen = neben(e, input, p)));
+    input.addEventListener("touchstart", (e) => genommen && e.preventDefault(), { passive: false });
+    f.querySelectorAll(".spin button").forEach((b) => wiederholend(b, () => setzen(m._pl_position(p) + +b.dataset.schritt)));
+  });
+  // The sweep's fields: the model keeps them within its bounds; the field shows what it took.
+  [["#intervall", 0, (n) => m._pl_setIntervall(n), () => m._pl_intervall()],
+   ["#schritt", 1, (n) => m._pl_setSchritt(n), () => m._pl_schritt()]].forEach(([feld, welche, setzen, wert]) => {
+    const nehmen = (n) => {
+      setzen(n);
+      $(feld).value = wert();
+    };
+    $(feld).min = m._pl_grenze(welche, 0);
+    $(feld).max = m._pl_grenze(welche, 1);
+    $(feld).addEventListener("change", (e) => nehmen(+e.target.value));
+    $(feld).parentElement.querySelectorAll(".spin button").forEach((b) =>
+      wiederholend(b, () => nehmen(wert() + +b.dataset.schritt)));
+  });
   $$("#bauteile input").forEach((c) => c.addEventListener("change", () => m._pl_ankreuzen(+c.dataset.k, c.checked ? 1 : 0)));
   $$("#schaltart input").forEach((r) => r.addEventListener("change", () => m._pl_setParallel(r.value === "parallel" ? 1 : 0)));
   $$("#auswahl input").forEach((r) => r.addEventListener("change", () => m._pl_waehlen(+r.value)));
-  // The model keeps the delay and the step within its bounds; the field shows what it took.
-  [["#intervall", 0], ["#schritt", 1]].forEach(([feld, welche]) => {
-    $(feld).min = m._pl_grenze(welche, 0);
-    $(feld).max = m._pl_grenze(welche, 1);
-  });
-  $("#intervall").addEventListener("change", (e) => {
-    m._pl_setIntervall(+e.target.value);
-    e.target.value = m._pl_intervall();
-  });
-  $("#schritt").addEventListener("change", (e) => {
-    m._pl_setSchritt(+e.target.value);
-    e.target.value = m._pl_schritt();
-  });
   $("#simulation").addEventListener("click", () => m._pl_simulation());
 
   // --- The actions, from the module's table: each button's text and tooltip, each key. What

@@ -23,11 +23,11 @@ Panel* gruppe(QWidget* eltern, int hoehe) {
 // A parameter group: track bar, caption label, value label, spin button.
 TFInter::Parameterfeld parameterGruppe(Panel* p, Uhr& uhr) {
     TFInter::Parameterfeld f{p, new TrackBar(p), nullptr, nullptr, nullptr};
-    f.regler->setGeometry(12, 16, 128, 30);
-    f.text = new Label(p, QPoint(16, 2));
+    f.regler->setGeometry(12, platz::regler.oben, 128, platz::regler.hoehe);
+    f.text = new Label(p, QPoint(16, platz::beschriftung.oben));
     f.text->begrenzen(112 - 16 - 4);  // clear of the value
-    f.wert = new Label(p, QPoint(112, 2));
-    f.spin = new SpinButton(p, QPoint(140, 18), uhr);
+    f.wert = new Label(p, QPoint(112, platz::wert.oben));
+    f.spin = new SpinButton(p, QPoint(140, platz::spin.oben), uhr);
     // Screen readers name both after the caption the lesson gives, "R (Ohm)" and so on.
     f.text->benennt(f.regler);
     f.text->benennt(f.spin, " " + qtext(Text::hoeherNiedriger));
@@ -75,24 +75,26 @@ void TFInter::aufbauen() {
     benennen(Sitzung::C, P24, TB2, L3, L8, s15);
     benennen(Sitzung::L, P21, TB3, L9, L10, Rx3);
     benennen(Sitzung::F, P20, TB4, L11, L12, Rx4);
-    L14 = new Label(P20, QPoint(16, 50));
-    L15 = new Label(P20, QPoint(112, 50));
-    L17 = new Label(P20, QPoint(16, 98));
-    L18 = new Label(P20, QPoint(112, 98));
+    L14 = new Label(P20, QPoint(16, platz::frequenzZeile[0].oben));
+    L15 = new Label(P20, QPoint(112, platz::frequenzZeile[0].oben));
+    L17 = new Label(P20, QPoint(16, platz::frequenzZeile[1].oben));
+    L18 = new Label(P20, QPoint(112, platz::frequenzZeile[1].oben));
     tb8x = new Label(P20, QPoint(16, 146));
     tb8y = new Label(P20, QPoint(112, 146));
     for (const Parameterfeld& f : parameterfelder) f.gruppe->setFont(schrift(12));
 
     P28 = gruppe(P17, int(gruppenhoehen[gruppeSimulation]));
     P28->setFont(schrift(12));
-    Rx1 = new SpinEdit(P28, QRect(24, 8, 40, 19), verzoegerung.min, verzoegerung.max,
-                       sitzung.intervall);
-    rx2 = new SpinEdit(P28, QRect(104, 8, 40, 19), schrittweite.min, schrittweite.max,
-                       sitzung.schritt);
-    L6 = new Label(P28, QPoint(8, 32));
+    const Platz& feld = platz::lauffeld;
+    Rx1 = new SpinEdit(P28, QRect(24, feld.oben, 40, feld.hoehe), verzoegerung.min,
+                       verzoegerung.max, sitzung.intervall);
+    rx2 = new SpinEdit(P28, QRect(104, feld.oben, 40, feld.hoehe), schrittweite.min,
+                       schrittweite.max, sitzung.schritt);
+    L6 = new Label(P28, QPoint(8, platz::laufbeschriftung.oben));
     L6->setFont(schrift(11));
     L6->setCaption(qtext(Text::verzoegerung) + "    " + qtext(Text::schrittweite));
-    D2 = new Button(P28, QRect(34, 50, 105, 25), qtext(Text::simulation));
+    D2 = new Button(P28, QRect(34, platz::simulation.oben, 105, platz::simulation.hoehe),
+                    qtext(Text::simulation));
     Rx1->setAccessibleName(qtext(Text::verzoegerung));
     rx2->setAccessibleName(qtext(Text::schrittweite));
 
@@ -100,14 +102,16 @@ void TFInter::aufbauen() {
     P13->setFont(schrift(12));
     RadioButton** radios[] = {&r1, &R2, &R3, &R4, &R5, &R6, &r7};
     for (int i = 0; i < 7; ++i)
-        *radios[i] = new RadioButton(P13, QRect(12, 8 + 16 * i, i < 6 ? 150 : 130, 17));
+        *radios[i] = new RadioButton(
+            P13, QRect(12, platz::knopf(i).oben, i < 6 ? 150 : 130, platz::knopf(i).hoehe));
     P13->setVisible(false);
 
     P19 = gruppe(P17, int(gruppenhoehen[gruppeKaesten]));
     P19->setFont(schrift(12));
     CheckBox** boxen[] = {&CB1, &CB2, &CB3, &CB4, &CB5, &CB6};
     for (int i = 0; i < 6; ++i)
-        *boxen[i] = new CheckBox(P19, QRect(16, 1 + 19 * i, i == 3 || i == 4 ? 161 : 153, 17));
+        *boxen[i] = new CheckBox(
+            P19, QRect(16, platz::kasten(i).oben, i == 3 || i == 4 ? 161 : 153, platz::kasten(i).hoehe));
 
     // A group of its own under the boxes; the description below gives up the room.
     Schaltart = gruppe(P17, 42);

@@ -15,6 +15,7 @@
 #include "script/lektion.h"
 #include "script/lektionsdatei.h"
 #include "sitzung/regler.h"
+#include "sitzung/tafel.h"
 
 constexpr std::int32_t ersteVariante = 11;  // the variant the program starts with
 
@@ -110,6 +111,10 @@ class Sitzung : private Lektionsziel {
         return a;
     }();
     std::array<std::int64_t, gruppenAnzahl> hoehe = gruppenhoehen;
+    // Whether the panel shows that control: its group is shown and high enough for it.
+    bool gezeigt(const Tafelelement& e) const {
+        return sichtbar[e.gruppe] && e.platz.passt(hoehe[e.gruppe]);
+    }
     std::int32_t hilfe = 101;  // the window's help-context number
     std::vector<std::string> beschreibung;
     std::string ueberschrift;  // the header: the title the lesson shows

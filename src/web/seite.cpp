@@ -140,6 +140,7 @@ EMSCRIPTEN_KEEPALIVE const char* pl_parametername(int p) { return parameterliste
 EMSCRIPTEN_KEEPALIVE int pl_wert(int p) { return seite->sitzung.wert(p); }
 EMSCRIPTEN_KEEPALIVE int pl_min(int p) { return seite->sitzung.regler[std::size_t(p)].min; }
 EMSCRIPTEN_KEEPALIVE int pl_max(int p) { return seite->sitzung.regler[std::size_t(p)].max; }
+EMSCRIPTEN_KEEPALIVE int pl_position(int p) { return seite->sitzung.regler[std::size_t(p)].position; }
 EMSCRIPTEN_KEEPALIVE void pl_setzen(int p, int wert) { seite->sitzung.setzen(p, wert); }
 EMSCRIPTEN_KEEPALIVE int pl_kasten(int k) { return seite->sitzung.angekreuzt[std::size_t(k)]; }
 EMSCRIPTEN_KEEPALIVE void pl_ankreuzen(int k, int an) { seite->sitzung.ankreuzen(k, an != 0); }
@@ -287,6 +288,20 @@ EMSCRIPTEN_KEEPALIVE const char* pl_knopftext(int k) {
 // The groups, in the order of flaggenGruppen: shown or not.
 EMSCRIPTEN_KEEPALIVE int pl_sichtbar(int gruppe) {
     return seite->sitzung.sichtbar[std::size_t(gruppe)];
+}
+
+// The frequency group's extra rows (0, 1).
+EMSCRIPTEN_KEEPALIVE const char* pl_frequenztext(int zeile) {
+    return (zeile ? seite->sitzung.frequenzText2 : seite->sitzung.frequenzText1).c_str();
+}
+// The panel's controls a group's height can cut off: how many, one's name in the window's
+// layout (the page marks its own with it), and whether the panel shows it now.
+EMSCRIPTEN_KEEPALIVE int pl_elemente() { return int(tafelelementAnzahl); }
+EMSCRIPTEN_KEEPALIVE const char* pl_elementname(int i) {
+    return tafelelemente[std::size_t(i)].name;
+}
+EMSCRIPTEN_KEEPALIVE int pl_gezeigt(int i) {
+    return seite->sitzung.gezeigt(tafelelemente[std::size_t(i)]);
 }
 
 // Counts every change of the model: the page draws when it moved.
