@@ -58,6 +58,31 @@ const char* const hilfetext =
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
 namespace {
+// The options --export takes besides the parameters': whether a value follows, and whether
+// the page's address takes them too (the file, its size and form, the scale and the moment
+// are the export's).
+struct Optionsart {
+    std::string_view name;
+    bool mitWert, inAdresse;
+};
+constexpr Optionsart optionsarten[] = {
+    {"export", true, false}, {"components", true, true}, {"circuit", true, true},
+    {"size", true, false},   {"view", true, true},       {"time", true, false},
+    {"lesson", true, true},  {"task", true, true},       {"csv", true, false},
+    {"values", true, true},  {"axes", false, true},      {"f-axis", true, true},
+    {"f-range", true, true}, {"cursor", true, true},     {"scale", true, false}};
+constexpr Optionsart parameterart{"", true, true};  // --R 5, and R=5 in the address
+
+// The kind of "--name", or none.
+const Optionsart* optionsart(std::string_view wort) {
+    if (wort.substr(0, 2) != "--") return nullptr;
+    for (const Parameterzeile& p : parameterliste)
+        if (p.name == wort.substr(2)) return &parameterart;
+    for (const Optionsart& o : optionsarten)
+        if (o.name == wort.substr(2)) return &o;
+    return nullptr;
+}
+
 Befehlszeile nur(Befehlszeile::Auftrag auftrag, std::string meldung = {}) {
     Befehlszeile b;
     b.auftrag = auftrag;
@@ -103,7 +128,9 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     std::vector<std::string> gesehen;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& name = argumente[i];
-        if (name == "--axes") {  // a switch, without a value
+        const Optionsart* art = optionsart(name);
+        if (!art) return falsch("unbekanntes Argument \"" + name + "\"");
+        if (!art->mitWert) {  // a switch: --axes
             if (std::find(gesehen.begin(), gesehen.end(), name) != gesehen.end())
                 return falsch(name + " ist doppelt angegeben");
             gesehen.push_back(name);
@@ -111,12 +138,6 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             continue;
         }
         const int parameter = parameterOption(name);
-        const bool mitWert = name == "--export" || parameter >= 0 || name == "--components" ||
-                             name == "--circuit" || name == "--size" || name == "--view" ||
-                             name == "--time" || name == "--lesson" || name == "--task" ||
-                             name == "--csv" || name == "--values" || name == "--f-axis" ||
-                             name == "--f-range" || name == "--cursor" || name == "--scale";
-        if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
         if (std::find(gesehen.begin(), gesehen.end(), name) != gesehen.end())
@@ -215,4 +236,15 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     if (b.ansichten) b.ansichten->zeit = zeit;
     b.auftrag = Befehlszeile::ausgabe;
     return b;
+}
+
+std::vector<std::string> alsArgumente(const std::vector<Angabe>& angaben) {
+    std::vector<std::string> worte;
+    for (const Angabe& a : angaben) {
+        const Optionsart* art = optionsart("--" + a.name);
+        if (!art || !art->inAdresse) continue;
+        worte.push_back("--" + a.name);
+        if (art->mitWert) worte.push_back(a.wert);  // a switch's value ("axes=") says nothing
+    }
+    return worte;
 }

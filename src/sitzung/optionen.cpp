@@ -1,7 +1,11 @@
 #include "sitzung/optionen.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
+
+#include "diagram/zahlzeichen.h"
+#include "script/zahlangabe.h"
 
 namespace {
 // "--task 3: die Lektion hat 2 Aufgaben (1 „RC-Glied“, 2 „RL-Glied“)"
@@ -13,6 +17,23 @@ std::string aufgabeFehlt(std::int64_t aufgabe, const std::vector<Variante>& aufg
            (aufgaben.size() == 1 ? std::string("eine Aufgabe")
                                  : std::to_string(aufgaben.size()) + " Aufgaben") +
            " (" + titel + ")";
+}
+
+// The cursor as a teacher reads it: whole tenths of a ms or Hz, finer only where a tenth
+// would put it in another column of the picture at the design size (the time curves at
+// 1000 Hz: 0,005 ms a column).
+std::string cursortext(const Sitzung& s) {
+    Zeichenauftrag a = s.auftrag({entwurfsBreite, entwurfsHoehe});
+    const double spalte = cursorVerschoben(a, 0);  // the value at the column it is drawn in
+    std::string t;
+    for (int stellen = 1; stellen <= 9; ++stellen) {
+        t = festkomma(s.cursor, stellen);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        a.ansichten.cursor = dezimalzahl(t, 1e10).value_or(-1);
+        if (cursorVerschoben(a, 0) == spalte) break;
+    }
+    return t;
 }
 }  // namespace
 
@@ -38,7 +59,7 @@ std::string optionenAnwenden(const Befehlszeile& b, Sitzung& s) {
     const std::pair<std::optional<bool>, Schalter> schalter[] = {
         {b.effektiv, Schalter::effektiv},
         {b.achsen ? std::optional(true) : std::nullopt, Schalter::achsen},
-        {b.fLog ? std::optional(true) : std::nullopt, Schalter::fLog},
+        {b.fLog, Schalter::fLog},
         {b.umF0 ? std::optional(true) : std::nullopt, Schalter::umF0}};
     for (const auto& [an, welcher] : schalter)
         if (an && s.an(welcher) != *an) s.umschalten(welcher);
@@ -49,4 +70,29 @@ std::string optionenAnwenden(const Befehlszeile& b, Sitzung& s) {
     }
     if (b.cursor >= 0) s.cursorSetzen(b.cursor);  // after the view, which takes it away
     return {};
+}
+
+std::vector<Angabe> optionenSchreiben(const Sitzung& s) {
+    std::vector<Angabe> o;
+    if (s.herkunft == Sitzung::Herkunft::beispiel) o.push_back({"lesson", s.lektionsname});
+    if (s.aufgabe > 0) o.push_back({"task", std::to_string(s.aufgabe + 1)});
+    for (std::size_t p = 0; p < parameterAnzahl; ++p)
+        o.push_back({parameterliste[p].name, std::to_string(s.wert(int(p)))});
+    std::string bauteile;
+    for (int k = 0; k < 3; ++k)
+        if (s.angekreuzt[std::size_t(k)]) bauteile += "RCL"[k];
+    o.push_back({"components", bauteile});
+    o.push_back({"circuit", s.parallel ? "parallel" : "series"});
+    const bool resonanz = s.ansicht == Ansichtsart::resonanz;
+    o.push_back({"view", resonanz                             ? "resonanz"
+                         : s.ansicht == Ansichtsart::leistung ? "leistung"
+                         : s.drehen                           ? "drehen"
+                                                              : "zeit"});
+    // Both ways: a lesson may start with a switch on.
+    o.push_back({"values", s.an(Schalter::effektiv) ? "eff" : "peak"});
+    if (s.an(Schalter::achsen)) o.push_back({"axes", ""});
+    if (resonanz) o.push_back({"f-axis", s.an(Schalter::fLog) ? "log" : "linear"});
+    if (resonanz && s.an(Schalter::umF0)) o.push_back({"f-range", "f0"});
+    if (s.cursor >= 0) o.push_back({"cursor", cursortext(s)});
+    return o;
 }

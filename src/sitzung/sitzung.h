@@ -123,6 +123,12 @@ class Sitzung : private Lektionsziel {
     const std::vector<std::string>& titel() const { return titelliste; }  // sorted
     std::int32_t variante = 0;                                            // the variant to load
     std::size_t aufgabe = 0;  // the chosen task, an index into aufgaben()
+    // How a link finds the lesson again, as the face that took it knows: the built-in one
+    // needs nothing, an example goes by the name `--lesson` takes (lektionsname), a
+    // teacher's own file by its lines, which go along.
+    enum class Herkunft { eingebaut, beispiel, eigene };
+    Herkunft herkunft = Herkunft::eingebaut;
+    std::string lektionsname;
     // Applies the variant (only once: a second time it is looked up): the sweep stops,
     // the header shows its title. Raises Fehler where the lesson is broken.
     void laden();
