@@ -14,7 +14,8 @@ const char* const hilfetext =
     "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
     "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
     "                   [--csv deutsch|international] [--values eff|peak]\n"
-    "                   [--axes] [--f-axis log|linear] [--f-range VON..BIS|f0]\n"
+    "                   [--axes | --no-axes] [--f-axis log|linear]\n"
+    "                   [--f-range VON..BIS|f0|all]\n"
     "                   [--cursor T] [--scale 1|1.5|2]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
@@ -46,10 +47,12 @@ const char* const hilfetext =
     "  --values      peak (Scheitelwerte, Vorgabe) oder eff (Effektivwerte Û/√2) in\n"
     "                der Tabelle\n"
     "  --axes        unter den Kurven die Zeit in ms und eine Periode T\n"
+    "  --no-axes     ohne sie, auch wo die Lektion sie zeigt\n"
     "  --f-axis      log: die Frequenzachse der Resonanzkurve in Dekaden; linear (Vorgabe);\n"
     "                nur mit --view resonanz\n"
     "  --f-range     der Ausschnitt der Frequenzachse in Hertz, etwa 50..150; f0: der\n"
-    "                um die Resonanz, wie „Ausschnitt um f0“; nur mit --view resonanz\n"
+    "                um die Resonanz, wie „Ausschnitt um f0“; all: die ganze Achse;\n"
+    "                nur mit --view resonanz\n"
     "  --cursor      der Messcursor bei T ms (Resonanzkurve: bei T Hz) mit den Werten dort,\n"
     "                innerhalb der Achse des Bildes\n"
     "  --scale       ein PNG mit 1, 1,5 oder 2 Bildpunkten je Pixel, wie auf einem\n"
@@ -69,8 +72,9 @@ constexpr Optionsart optionsarten[] = {
     {"export", true, false}, {"components", true, true}, {"circuit", true, true},
     {"size", true, false},   {"view", true, true},       {"time", true, false},
     {"lesson", true, true},  {"task", true, true},       {"csv", true, false},
-    {"values", true, true},  {"axes", false, true},      {"f-axis", true, true},
-    {"f-range", true, true}, {"cursor", true, true},     {"scale", true, false}};
+    {"values", true, true},  {"axes", false, true},      {"no-axes", false, true},
+    {"f-axis", true, true},  {"f-range", true, true},    {"cursor", true, true},
+    {"scale", true, false}};
 constexpr Optionsart parameterart{"", true, true};  // --R 5, and R=5 in the address
 
 // The kind of "--name", or none.
@@ -130,11 +134,12 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
         const std::string& name = argumente[i];
         const Optionsart* art = optionsart(name);
         if (!art) return falsch("unbekanntes Argument \"" + name + "\"");
-        if (!art->mitWert) {  // a switch: --axes
+        if (!art->mitWert) {  // a switch: --axes or --no-axes
             if (std::find(gesehen.begin(), gesehen.end(), name) != gesehen.end())
                 return falsch(name + " ist doppelt angegeben");
+            if (b.achsen) return falsch("--axes und --no-axes schließen einander aus");
             gesehen.push_back(name);
-            b.achsen = true;
+            b.achsen = name == "--axes";
             continue;
         }
         const int parameter = parameterOption(name);
@@ -164,8 +169,8 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (wert != "log" && wert != "linear")
                 return falsch("--f-axis nimmt log oder linear, nicht \"" + wert + "\"");
             b.fLog = wert == "log";
-        } else if (name == "--f-range" && wert == "f0") {
-            b.umF0 = true;
+        } else if (name == "--f-range" && (wert == "f0" || wert == "all")) {
+            b.umF0 = wert == "f0";
         } else if (name == "--f-range") {
             const auto punkte = wert.find("..");
             const std::string_view text = wert;
@@ -176,7 +181,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (!von || !bis || !(*bis > *von))
                 return falsch(
                     "--f-range erwartet VON..BIS in Hertz, VON ab 0 und kleiner als BIS, "
-                    "etwa 50..150, oder f0, nicht \"" +
+                    "etwa 50..150, oder f0 oder all, nicht \"" +
                     wert + "\"");
             b.fVon = *von;
             b.fBis = *bis;

@@ -27,10 +27,10 @@ struct Befehlszeile {
     int breite = entwurfsBreite, hoehe = entwurfsHoehe;
     Csvform csv = Csvform::deutsch;  // --csv: for a German spreadsheet, or international
     std::optional<bool> effektiv;    // --values eff|peak; else the lesson's
-    bool achsen = false;             // --axes: the time in ms under the curves
+    std::optional<bool> achsen;      // --axes, --no-axes: the time in ms under the curves
     std::optional<bool> fLog;        // --f-axis log|linear: the resonance view in decades or not
     double fVon = -1, fBis = -1;     // --f-range A..B: the resonance view's range [Hz]
-    bool umF0 = false;               // --f-range f0: its band around f0, as "Ausschnitt um f0"
+    std::optional<bool> umF0;  // --f-range f0 (all: the whole axis): its band around f0, as "Ausschnitt um f0"
     double cursor = -1;              // --cursor T: the measuring cursor [ms, or Hz]
     double skala = 1;                // --scale: device pixels per logical pixel of a PNG
 };

@@ -58,9 +58,9 @@ std::string optionenAnwenden(const Befehlszeile& b, Sitzung& s) {
     if (b.parallel) s.setParallel(*b.parallel);
     const std::pair<std::optional<bool>, Schalter> schalter[] = {
         {b.effektiv, Schalter::effektiv},
-        {b.achsen ? std::optional(true) : std::nullopt, Schalter::achsen},
+        {b.achsen, Schalter::achsen},
         {b.fLog, Schalter::fLog},
-        {b.umF0 ? std::optional(true) : std::nullopt, Schalter::umF0}};
+        {b.umF0, Schalter::umF0}};
     for (const auto& [an, welcher] : schalter)
         if (an && s.an(welcher) != *an) s.umschalten(welcher);
     if (b.ansichten) {  // the view; choosing the one shown would go back to the time curves
@@ -88,11 +88,15 @@ std::vector<Angabe> optionenSchreiben(const Sitzung& s) {
                          : s.ansicht == Ansichtsart::leistung ? "leistung"
                          : s.drehen                           ? "drehen"
                                                               : "zeit"});
-    // Both ways: a lesson may start with a switch on.
-    o.push_back({"values", s.an(Schalter::effektiv) ? "eff" : "peak"});
-    if (s.an(Schalter::achsen)) o.push_back({"axes", ""});
-    if (resonanz) o.push_back({"f-axis", s.an(Schalter::fLog) ? "log" : "linear"});
-    if (resonanz && s.an(Schalter::umF0)) o.push_back({"f-range", "f0"});
+    // A switch on, or off where the task starts with it on.
+    const std::array<bool, schalterAnzahl> start = s.startschalter();
+    auto schalter = [&](Schalter w, Angabe an, Angabe aus) {
+        if (s.an(w) || start[std::size_t(w)]) o.push_back(s.an(w) ? an : aus);
+    };
+    schalter(Schalter::effektiv, {"values", "eff"}, {"values", "peak"});
+    schalter(Schalter::achsen, {"axes", ""}, {"no-axes", ""});
+    if (resonanz) schalter(Schalter::fLog, {"f-axis", "log"}, {"f-axis", "linear"});
+    if (resonanz) schalter(Schalter::umF0, {"f-range", "f0"}, {"f-range", "all"});
     if (s.cursor >= 0) o.push_back({"cursor", cursortext(s)});
     return o;
 }

@@ -139,8 +139,12 @@ class Sitzung : private Lektionsziel {
     void aufStartwerte();
     // The state as a lesson of one variant.
     Lektionsstand lektionsstand() const;
+    // The picture's switches as the variant starts.
+    std::array<bool, schalterAnzahl> startschalter() const;
 
   private:
+    // Loads the variant into a session of its own, as a fresh one would have it.
+    void frischLaden(Sitzung& frisch) const;
     void melden(Aenderung a) {
         if (geaendert) geaendert(a);
     }
