@@ -312,7 +312,8 @@ std::string zweiAufgaben() {
         "#1\n5000\n5\n100\n3000\nR =\n#2\n1000\n1\n100\n50\nC =\n"
         "#3\n1000\n1\n100\n60\nL =\n#4\n1\n300\n10\n100\n50\nf =\n";
     return "[\nErste\nZweite\n[1\n1110010111110\n" + regler + "[\nEins\n[2\n1110010111110\n" +
-           regler + "#Parallel\n#Resonanzkurve\n#Effektivwerte\n#Achsen\n#Logarithmisch\n#AusschnittF0\n"
+           regler +
+           "#Parallel\n#Resonanzkurve\n#Effektivwerte\n#Achsen\n#Logarithmisch\n#AusschnittF0\n"
            "[\nZwei\n[#]\n";
 }
 
@@ -325,8 +326,8 @@ TEST(Optionen, GeschriebenUndGelesenDerselbeStand) {
         const char* name;
         std::size_t aufgabe;
         std::function<void(Sitzung&)> aendern;
-        double cursor;        // as read back; -1 none
-        const char* text;     // the cursor's option, "" none
+        double cursor;         // as read back; -1 none
+        const char* text;      // the cursor's option, "" none
         const char* schalter;  // the switches' options as written
     } const faelle[] = {
         {"the task's start", 0, [](Sitzung&) {}, -1, "", ""},
@@ -356,7 +357,8 @@ TEST(Optionen, GeschriebenUndGelesenDerselbeStand) {
          "values=eff axes= f-axis=log f-range=f0"},
         {"the second task's switches turned off", 1,
          [](Sitzung& s) {
-             for (Schalter w : {Schalter::effektiv, Schalter::achsen, Schalter::fLog, Schalter::umF0})
+             for (Schalter w :
+                  {Schalter::effektiv, Schalter::achsen, Schalter::fLog, Schalter::umF0})
                  s.umschalten(w);
              s.cursorSetzen(95.5);
          },
@@ -430,18 +432,23 @@ TEST_F(Modell, SchalterAnUndAusWieInDerAdresse) {
         std::vector<Angabe> adresse;
         std::string meldung;  // "" where taken
     } const faelle[] = {
-        {{"--axes", "--no-axes"}, {{"axes", ""}, {"no-axes", ""}},
+        {{"--axes", "--no-axes"},
+         {{"axes", ""}, {"no-axes", ""}},
          "--axes und --no-axes schließen einander aus"},
-        {{"--no-axes", "--no-axes"}, {{"no-axes", ""}, {"no-axes", "x"}},
+        {{"--no-axes", "--no-axes"},
+         {{"no-axes", ""}, {"no-axes", "x"}},
          "--no-axes ist doppelt angegeben"},
         {{"--f-range", "all"}, {{"f-range", "all"}}, "--f-range gilt nur mit --view resonanz"},
-        {{"--view", "resonanz", "--f-range", "alle"}, {{"view", "resonanz"}, {"f-range", "alle"}},
+        {{"--view", "resonanz", "--f-range", "alle"},
+         {{"view", "resonanz"}, {"f-range", "alle"}},
          "--f-range erwartet VON..BIS in Hertz, VON ab 0 und kleiner als BIS, etwa 50..150, "
          "oder f0 oder all, nicht \"alle\""},
         {{"--axes", "--view", "resonanz", "--f-axis", "log", "--f-range", "f0"},
-         {{"axes", ""}, {"view", "resonanz"}, {"f-axis", "log"}, {"f-range", "f0"}}, ""},
+         {{"axes", ""}, {"view", "resonanz"}, {"f-axis", "log"}, {"f-range", "f0"}},
+         ""},
         {{"--no-axes", "--view", "resonanz", "--f-axis", "linear", "--f-range", "all"},
-         {{"no-axes", ""}, {"view", "resonanz"}, {"f-axis", "linear"}, {"f-range", "all"}}, ""},
+         {{"no-axes", ""}, {"view", "resonanz"}, {"f-axis", "linear"}, {"f-range", "all"}},
+         ""},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.befehlszeile.front());
@@ -474,9 +481,9 @@ TEST_F(Modell, SchalterAnUndAusWieInDerAdresse) {
 // The address' options as the command line's words: a switch without its value, the
 // export's own options and unknown ones (a messenger's) passed over.
 TEST(Optionen, AdresseAlsArgumente) {
-    const std::vector<Angabe> adresse = {{"R", "5"},       {"axes", "ja"},    {"fbclid", "x1"},
-                                         {"size", "9x9"},  {"export", "/x"},  {"lesson", ""},
-                                         {"R", "6"},       {"scale", "2"}};
+    const std::vector<Angabe> adresse = {{"R", "5"},      {"axes", "ja"},   {"fbclid", "x1"},
+                                         {"size", "9x9"}, {"export", "/x"}, {"lesson", ""},
+                                         {"R", "6"},      {"scale", "2"}};
     EXPECT_EQ(alsArgumente(adresse),
               (std::vector<std::string>{"--R", "5", "--axes", "--lesson", "", "--R", "6"}));
 }

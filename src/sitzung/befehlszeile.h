@@ -30,7 +30,7 @@ struct Befehlszeile {
     std::optional<bool> achsen;      // --axes, --no-axes: the time in ms under the curves
     std::optional<bool> fLog;        // --f-axis log|linear: the resonance view in decades or not
     double fVon = -1, fBis = -1;     // --f-range A..B: the resonance view's range [Hz]
-    std::optional<bool> umF0;  // --f-range f0 (all: the whole axis): its band around f0, as "Ausschnitt um f0"
+    std::optional<bool> umF0;        // --f-range f0|all: the band around f0, "Ausschnitt um f0"
     double cursor = -1;              // --cursor T: the measuring cursor [ms, or Hz]
     double skala = 1;                // --scale: device pixels per logical pixel of a PNG
 };

@@ -56,11 +56,10 @@ std::string optionenAnwenden(const Befehlszeile& b, Sitzung& s) {
     if (b.bauteile)
         for (int k = 0; k < 3; ++k) s.ankreuzen(k, b.bauteile->find("RCL"[k]) != std::string::npos);
     if (b.parallel) s.setParallel(*b.parallel);
-    const std::pair<std::optional<bool>, Schalter> schalter[] = {
-        {b.effektiv, Schalter::effektiv},
-        {b.achsen, Schalter::achsen},
-        {b.fLog, Schalter::fLog},
-        {b.umF0, Schalter::umF0}};
+    const std::pair<std::optional<bool>, Schalter> schalter[] = {{b.effektiv, Schalter::effektiv},
+                                                                 {b.achsen, Schalter::achsen},
+                                                                 {b.fLog, Schalter::fLog},
+                                                                 {b.umF0, Schalter::umF0}};
     for (const auto& [an, welcher] : schalter)
         if (an && s.an(welcher) != *an) s.umschalten(welcher);
     if (b.ansichten) {  // the view; choosing the one shown would go back to the time curves

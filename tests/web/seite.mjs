@@ -196,7 +196,9 @@ const lektionen = join(seite, "lektionen");
   await page.close();
 }
 
-// The address is a state; a bad value is named and the start values are shown.
+// The address is a state; a bad value is named and the start values are shown. Its
+// switches have no value on the command line ("axes=" there is "--axes").
+const SCHALTER = ["axes", "no-axes"];
 {
   const suche = "?R=5&C=10&L=300&f=92&components=RCL&circuit=parallel&view=resonanz&f-axis=log";
   const args = ["--R", "5", "--C", "10", "--L", "300", "--f", "92", "--components", "RCL", "--circuit", "parallel",
@@ -206,7 +208,7 @@ const lektionen = join(seite, "lektionen");
   // and the address the page keeps is one too: with "Ausschnitt um f0" pressed, the export's
   await page.getByRole("button", { name: "Ausschnitt um f0" }).click();
   await page.waitForURL(/f-range=f0/);
-  const gehalten = [...new URL(page.url()).searchParams].flatMap(([n, w]) => n === "axes" ? ["--axes"] : ["--" + n, w]);
+  const gehalten = [...new URL(page.url()).searchParams].flatMap(([n, w]) => SCHALTER.includes(n) ? ["--" + n] : ["--" + n, w]);
   await gleichDemExport(page, "the address the page keeps is the export's options", gehalten);
   await page.close();
   const falsch = await neueSeite(context, "?R=4&view=leistung");
@@ -229,7 +231,8 @@ const lektionen = join(seite, "lektionen");
     ["cursor", "5."], ["cursor", "-0"],
     ["task", "2"], ["task", "0"], ["task", "x"], [beispiel + "&task", "2"], [beispiel + "&task", "3"], [beispiel + "&task", "+1"],
     ["components", "RX"], ["components", ""], ["circuit", "reihe"], ["view", "Resonanz"], ["values", "rms"], ["view=resonanz&f-axis", "dB"],
-    ["R=5&R", "6"],
+    ["R=5&R", "6"], ["no-axes", ""], ["axes=&no-axes", ""], ["f-range", "all"], ["view=resonanz&f-range", "all"],
+    ["view=resonanz&f-axis", "linear"], ["cursor", "12.3"],
   ];
   const abweichend = [];
   let verweigert = 0, genommen = 0;
@@ -237,7 +240,7 @@ const lektionen = join(seite, "lektionen");
     const suche = "?" + name + "=" + encodeURIComponent(wert);
     const args = [];
     for (const [n, w] of new URLSearchParams(suche))
-      args.push("--" + n, n === "lesson" ? join(lektionen, w) : w);
+      args.push("--" + n, ...SCHALTER.includes(n) ? [] : [n === "lesson" ? join(lektionen, w) : w]);
     const lauf = spawnSync(desktop, ["--export", join(arbeit, "adresse.png"), ...args],
                            { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
     const desktopMeldung = lauf.stderr.toString().trim().replace(/^phasenlauf: /, "").replace(/; siehe phasenlauf --help$/, "");
