@@ -24,7 +24,7 @@ else
   else
     echo "Phasenlauf im Schulnetz, diese Adressen an die Klasse geben:"
     for a in $adressen; do echo "  http://$a:$port/"; done
-    echo "Über http speichert ein Browser die Seite nicht für ohne Netz; dafür https (siehe README)."
+    echo "Über http behält ein Browser die Seite nicht für die Arbeit ohne Netz; dafür braucht es https (siehe README)."
   fi
 fi
 exec python3 -m http.server "$port" --bind "$netz" --directory build-web/seite
