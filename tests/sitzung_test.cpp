@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "script/eingebautes_skript.h"
 #include "sitzung/optionen.h"
 
@@ -298,6 +300,201 @@ TEST_F(Modell, VerzoegerungUndSchrittInIhrenGrenzen) {
     for (const auto& [gesendet, soll] : schritte) {
         s.setSchritt(gesendet);
         EXPECT_EQ(s.schritt, soll) << gesendet;
+    }
+}
+}  // namespace
+
+namespace {
+// A lesson of two tasks on ranges of its own: the first as the built-in lesson starts,
+// the second side by side in the resonance view with every switch on.
+std::string zweiAufgaben() {
+    const std::string regler =
+        "#1\n5000\n5\n100\n3000\nR =\n#2\n1000\n1\n100\n50\nC =\n"
+        "#3\n1000\n1\n100\n60\nL =\n#4\n1\n300\n10\n100\n50\nf =\n";
+    return "[\nErste\nZweite\n[1\n1110010111110\n" + regler + "[\nEins\n[2\n1110010111110\n" +
+           regler +
+           "#Parallel\n#Resonanzkurve\n#Effektivwerte\n#Achsen\n#Logarithmisch\n#AusschnittF0\n"
+           "[\nZwei\n[#]\n";
+}
+
+// The session's state as options, read by the command line's reader and applied to the same
+// lesson, is the state again: the options a teacher's link carries. A switch is named where
+// it is on or the task starts with it; the cursor to a tenth, finer where a column of the
+// curves is less (a period is 200 columns).
+TEST(Optionen, GeschriebenUndGelesenDerselbeStand) {
+    struct Fall {
+        const char* name;
+        std::size_t aufgabe;
+        std::function<void(Sitzung&)> aendern;
+        double cursor;         // as read back; -1 none
+        const char* text;      // the cursor's option, "" none
+        const char* schalter;  // the switches' options as written
+    } const faelle[] = {
+        {"the task's start", 0, [](Sitzung&) {}, -1, "", ""},
+        {"values out of the built-in's ranges, no resistor, side by side", 0,
+         [](Sitzung& s) {
+             s.setzen(Sitzung::R, 4000);
+             s.setzen(Sitzung::F, 300);
+             s.ankreuzen(0, false);
+             s.setParallel(true);
+         },
+         -1, "", ""},
+        {"turning, axes, the cursor a tenth off a column's value", 0,
+         [](Sitzung& s) {
+             s.drehenUmschalten();
+             s.umschalten(Schalter::achsen);
+             s.cursorSetzen(39.99999763906236);
+         },
+         40, "40", "axes="},
+        {"power view, a cursor at 300 Hz: 1/60 ms a column", 0,
+         [](Sitzung& s) {
+             s.setzen(Sitzung::F, 300);
+             s.ansichtUmschalten(Ansichtsart::leistung);
+             s.cursorSetzen(1.2512);
+         },
+         1.25, "1.25", ""},
+        {"the second task as it starts", 1, [](Sitzung&) {}, -1, "",
+         "values=eff axes= f-axis=log f-range=f0"},
+        {"the second task's switches turned off", 1,
+         [](Sitzung& s) {
+             for (Schalter w :
+                  {Schalter::effektiv, Schalter::achsen, Schalter::fLog, Schalter::umF0})
+                 s.umschalten(w);
+             s.cursorSetzen(95.5);
+         },
+         95.5, "95.5", "values=peak no-axes= f-axis=linear f-range=all"},
+        {"the second task in series, the time curves", 1,
+         [](Sitzung& s) {
+             s.setParallel(false);
+             s.ansichtUmschalten(Ansichtsart::resonanz);
+         },
+         -1, "", "values=eff axes="},
+    };
+    const Lektion l = lektionLesen(zweiAufgaben());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Sitzung s;
+        s.lektionNehmen(l.zeilen, l.varianten);
+        s.herkunft = Sitzung::Herkunft::beispiel;
+        s.lektionsname = "zwei.lektion";
+        s.aufgabeWaehlen(fall.aufgabe);
+        fall.aendern(s);
+        const std::vector<Angabe> angaben = optionenSchreiben(s);
+        std::vector<std::string> argumente{"--export", "x.png"};
+        std::string cursor, schalter;
+        for (const std::string& w : alsArgumente(angaben)) argumente.push_back(w);
+        for (const Angabe& a : angaben) {
+            if (a.name == "cursor") cursor = a.wert;
+            for (const char* n : {"values", "axes", "no-axes", "f-axis", "f-range"})
+                if (a.name == n) schalter += (schalter.empty() ? "" : " ") + a.name + "=" + a.wert;
+        }
+        EXPECT_EQ(cursor, fall.text);
+        EXPECT_EQ(schalter, fall.schalter);
+        const Befehlszeile b = leseBefehlszeile(argumente);
+        ASSERT_EQ(b.auftrag, Befehlszeile::ausgabe) << b.meldung;
+        EXPECT_EQ(b.lektion, "zwei.lektion");
+        EXPECT_EQ(b.aufgabe.value_or(1), std::int64_t(fall.aufgabe + 1));
+
+        Sitzung t;  // as the export and the page take a lesson and its options
+        t.lektionNehmen(l.zeilen, l.varianten);
+        if (!b.aufgabe) t.aufgabeWaehlen(0);
+        ASSERT_EQ(optionenAnwenden(b, t), "");
+        EXPECT_EQ(t.aufgabe, s.aufgabe);
+        for (int p = 0; p < 4; ++p) EXPECT_EQ(t.wert(p), s.wert(p)) << p;
+        EXPECT_EQ(t.angekreuzt, s.angekreuzt);
+        EXPECT_EQ(t.parallel, s.parallel);
+        EXPECT_EQ(t.ansicht, s.ansicht);
+        EXPECT_EQ(t.drehen, s.drehen);
+        EXPECT_EQ(t.schalter, s.schalter);
+        EXPECT_DOUBLE_EQ(t.cursor, fall.cursor);
+        EXPECT_EQ(t.ueberschrift, s.ueberschrift);
+    }
+}
+
+// The built-in lesson goes by no name, a teacher's own neither (its lines go along):
+// neither has "lesson", and the built-in's one task no "task".
+TEST_F(Modell, EingebauteUndEigeneLektionOhneNamen) {
+    for (const auto herkunft : {Sitzung::Herkunft::eingebaut, Sitzung::Herkunft::eigene}) {
+        s.herkunft = herkunft;
+        s.lektionsname = "alt.lektion";  // left from an example before
+        for (const Angabe& a : optionenSchreiben(s)) {
+            EXPECT_NE(a.name, "lesson");
+            EXPECT_NE(a.name, "task");
+        }
+    }
+}
+
+// The switches' both ways, on the command line and in the address alike: the same verdict,
+// the same words.
+TEST_F(Modell, SchalterAnUndAusWieInDerAdresse) {
+    struct Fall {
+        std::vector<std::string> befehlszeile;
+        std::vector<Angabe> adresse;
+        std::string meldung;  // "" where taken
+    } const faelle[] = {
+        {{"--axes", "--no-axes"},
+         {{"axes", ""}, {"no-axes", ""}},
+         "--axes und --no-axes schließen einander aus"},
+        {{"--no-axes", "--no-axes"},
+         {{"no-axes", ""}, {"no-axes", "x"}},
+         "--no-axes ist doppelt angegeben"},
+        {{"--f-range", "all"}, {{"f-range", "all"}}, "--f-range gilt nur mit --view resonanz"},
+        {{"--view", "resonanz", "--f-range", "alle"},
+         {{"view", "resonanz"}, {"f-range", "alle"}},
+         "--f-range erwartet VON..BIS in Hertz, VON ab 0 und kleiner als BIS, etwa 50..150, "
+         "oder f0 oder all, nicht \"alle\""},
+        {{"--axes", "--view", "resonanz", "--f-axis", "log", "--f-range", "f0"},
+         {{"axes", ""}, {"view", "resonanz"}, {"f-axis", "log"}, {"f-range", "f0"}},
+         ""},
+        {{"--no-axes", "--view", "resonanz", "--f-axis", "linear", "--f-range", "all"},
+         {{"no-axes", ""}, {"view", "resonanz"}, {"f-axis", "linear"}, {"f-range", "all"}},
+         ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.befehlszeile.front());
+        std::vector<std::string> zeile{"--export", "x.png"}, adresse{"--export", "x.png"};
+        zeile.insert(zeile.end(), fall.befehlszeile.begin(), fall.befehlszeile.end());
+        const std::vector<std::string> worte = alsArgumente(fall.adresse);
+        adresse.insert(adresse.end(), worte.begin(), worte.end());
+        const Befehlszeile a = leseBefehlszeile(zeile), b = leseBefehlszeile(adresse);
+        EXPECT_EQ(a.meldung, fall.meldung);
+        EXPECT_EQ(b.meldung, fall.meldung);
+        if (!fall.meldung.empty()) continue;
+        for (const Befehlszeile& x : {a, b}) {
+            // On the second task of a lesson that starts with every switch on, or at the
+            // built-in's start with every one off: the options turn them all.
+            SetUp();
+            const Lektion l = lektionLesen(zweiAufgaben());
+            Sitzung t;
+            t.lektionNehmen(l.zeilen, l.varianten);
+            t.aufgabeWaehlen(1);
+            const bool an = x.achsen == true;
+            ASSERT_EQ(optionenAnwenden(x, an ? s : t), "");
+            const Sitzung& z = an ? s : t;
+            EXPECT_EQ(z.an(Schalter::achsen), an);
+            EXPECT_EQ(z.an(Schalter::fLog), an);
+            EXPECT_EQ(z.an(Schalter::umF0), an);
+        }
+    }
+}
+
+// The address' options as the command line's words: a switch without its value, the
+// export's own options and unknown ones (a messenger's) passed over.
+TEST(Optionen, AdresseAlsArgumente) {
+    const std::vector<Angabe> adresse = {{"R", "5"},      {"axes", "ja"},   {"fbclid", "x1"},
+                                         {"size", "9x9"}, {"export", "/x"}, {"lesson", ""},
+                                         {"R", "6"},      {"scale", "2"}};
+    EXPECT_EQ(alsArgumente(adresse),
+              (std::vector<std::string>{"--R", "5", "--axes", "--lesson", "", "--R", "6"}));
+}
+
+// Lines as text read back as the same lines, an empty last line too.
+TEST(Lektionsdatei, AlsTextDieselbenZeilen) {
+    std::string crlf;
+    for (char c : zweiAufgaben()) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& t : {zweiAufgaben(), zweiAufgaben() + "\n\n", crlf}) {
+        const Lektion l = lektionLesen(t);
+        EXPECT_EQ(lektionLesen(alsText(l.zeilen)).zeilen, l.zeilen);
     }
 }
 }  // namespace

@@ -20,7 +20,7 @@ const TASTENSCHRITTE = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1
 // The panel is a form for its labels only: Enter in a field sends nothing anywhere.
 document.getElementById("tafel").addEventListener("submit", (e) => e.preventDefault());
 
-Phasenlauf().then((m) => {
+Phasenlauf().then(async (m) => {
   const text = (zeiger) => m.UTF8ToString(zeiger);
   // The core's texts by name; a message's {1}, {2} … are what it names.
   const TEXTE = Object.fromEntries(Array.from({ length: m._pl_texte() }, (_, i) => [text(m._pl_textname(i)), text(m._pl_text(i))]));
@@ -34,7 +34,7 @@ Phasenlauf().then((m) => {
   // The page's controls by the window's names for them, in the module's order.
   const elemente = Array.from({ length: m._pl_elemente() }, (_, i) => $(`[data-teil="${text(m._pl_elementname(i))}"]`));
   const frequenzzeilen = $$("#tafel .zeile");  // the frequency group's extra rows
-  let gezeichnet = -1, gespiegelt = -1, skala = 0, lektionsname = "";
+  let gezeichnet = -1, gespiegelt = -1, skala = 0;
   // The drawing area in logical pixels: what the page leaves beside the panel, as the
   // window's is, shown smaller where that is less than the least, and no larger than the
   // module draws at the screen's ratio.
@@ -167,7 +167,6 @@ Phasenlauf().then((m) => {
     const fehler = mitText(datei.name, (name) => text(m._pl_lektion(zeiger, bytes.length, name)));
     m._free(zeiger);
     melden(fehler);
-    if (!fehler) lektionsname = "";
   }
   $("#datei").addEventListener("change", (e) => e.target.files[0] && lektionOeffnen(e.target.files[0]));
   document.addEventListener("dragover", (e) => e.preventDefault());
@@ -187,7 +186,6 @@ Phasenlauf().then((m) => {
   });
   function beispielOeffnen(i, aufgabe) {
     melden(text(m._pl_beispiel(i)));
-    lektionsname = text(m._pl_beispielname(i));
     if (aufgabe > 0) m._pl_aufgabeWaehlen(aufgabe);
   }
   $("#aufgabe").addEventListener("change", (e) => m._pl_aufgabeWaehlen(+e.target.value));
@@ -411,39 +409,73 @@ Phasenlauf().then((m) => {
 
   // --- The address: the export's options, read once at the start by the command line's own
   // reader in the module (a bad value is named as `phasenlauf --export` names it, and the
-  // start values are shown), written back as the state changes.
-  const NAMEN = Array.from({length: m._pl_parameterAnzahl()}, (_, p) => text(m._pl_parametername(p))), ANSICHTEN = ["zeit", "resonanz", "leistung"];
-  const OPTIONEN = ["lesson", "task", ...NAMEN, "components", "circuit", "view", "values", "f-axis", "f-range", "cursor"];
-  function adresseLesen() {
-    const a = new URLSearchParams(location.search);
-    const wort = (w) => mitText(w, (zeiger) => m._pl_angabe(zeiger, m.lengthBytesUTF8(w)));
-    for (const [name, wert] of a) {
-      if (name === "axes") wort("--axes");  // a switch: the page writes it as "axes="
-      else if (OPTIONEN.includes(name)) {
-        wort("--" + name);
-        wort(wert);
-      }
+  // start values are shown), written back as the module names the state. A teacher's own
+  // lesson goes along in the fragment, which the browser sends to no server: its text
+  // deflated, in base64url.
+  const LINKLEKTION = "#lesson=";
+  // Characters of a whole address at most: what mail programs, messengers and every browser
+  // carry whole; a larger lesson goes as its file.
+  const GROESSTE_ADRESSE = 8000;
+  async function adresseLesen() {
+    if (location.hash.startsWith(LINKLEKTION)) {
+      const bytes = await entpacken(location.hash.slice(LINKLEKTION.length));
+      if (!bytes) return satz("linkUnlesbar");
+      const zeiger = m._malloc(Math.max(1, bytes.length));
+      m.HEAPU8.set(bytes, zeiger);
+      m._pl_linklektion(zeiger, bytes.length);
+      m._free(zeiger);
     }
+    for (const [name, wert] of new URLSearchParams(location.search))
+      mitText(name, (n) => mitText(wert, (w) => m._pl_angabe(n, w)));
     const fehler = text(m._pl_adresseNehmen());
-    if (fehler) return satz("adresseUngueltig", fehler);
-    if (a.has("lesson")) lektionsname = a.get("lesson");
-    return "";
+    return fehler && satz("adresseUngueltig", fehler.replace(/\.$/, ""));  // a lesson's message ends in one
   }
-  function adresseSchreiben() {
-    const a = new URLSearchParams();
-    if (lektionsname) a.set("lesson", lektionsname);
-    if (lektionsname && m._pl_aufgabe() > 0) a.set("task", m._pl_aufgabe() + 1);
-    NAMEN.forEach((n, p) => a.set(n, m._pl_wert(p)));
-    a.set("components", "RCL".split("").filter((_, k) => m._pl_kasten(k)).join(""));
-    a.set("circuit", m._pl_parallel() ? "parallel" : "series");
-    a.set("view", m._pl_drehen() && m._pl_ansicht() === 0 ? "drehen" : ANSICHTEN[m._pl_ansicht()]);
-    if (m._pl_schalter(0)) a.set("values", "eff");
-    if (m._pl_schalter(1)) a.set("axes", "");
-    // The frequency axis' switches only where the picture shows that axis.
-    if (m._pl_schalter(2) && m._pl_ansicht() === 1) a.set("f-axis", "log");
-    if (m._pl_schalter(3) && m._pl_ansicht() === 1) a.set("f-range", "f0");
-    if (m._pl_cursor() >= 0) a.set("cursor", m._pl_cursor());
-    history.replaceState(null, "", "?" + a.toString());
+  // The bytes of a fragment, or null where it is not base64url of deflated data; no more
+  // than a lesson can be and one byte (the module names what is too large).
+  async function entpacken(teil) {
+    try {
+      const roh = Uint8Array.from(atob(teil.replace(/-/g, "+").replace(/_/g, "/")), (c) => c.charCodeAt(0));
+      const leser = new Blob([roh]).stream().pipeThrough(new DecompressionStream("deflate-raw")).getReader();
+      const stuecke = [];
+      let laenge = 0;
+      for (let s = await leser.read(); !s.done && laenge <= GROESSTE_LEKTION; s = await leser.read()) {
+        stuecke.push(s.value);
+        laenge += s.value.length;
+      }
+      leser.cancel().catch(() => {});
+      const bytes = new Uint8Array(laenge);
+      stuecke.reduce((bei, s) => (bytes.set(s, bei), bei + s.length), 0);
+      return bytes.subarray(0, GROESSTE_LEKTION + 1);
+    } catch {
+      return null;
+    }
+  }
+  async function packen(lektion) {
+    const strom = new Blob([lektion]).stream().pipeThrough(new CompressionStream("deflate-raw"));
+    const bytes = new Uint8Array(await new Response(strom).arrayBuffer());
+    let roh = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) roh += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(roh).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+  }
+  // The own lesson's fragment, made once for each lesson; a newer state's address wins.
+  let mitgenommen = { lektion: "", teil: "", gesagt: false }, geschrieben = 0;
+  async function adresseSchreiben() {
+    const nummer = ++geschrieben;
+    const worte = text(m._pl_optionen()).split("\n"), a = new URLSearchParams();
+    for (let i = 0; i + 1 < worte.length; i += 2) a.append(worte[i], worte[i + 1]);
+    const lektion = text(m._pl_eigeneLektion());
+    if (lektion !== mitgenommen.lektion)
+      mitgenommen = { lektion, teil: lektion && LINKLEKTION + await packen(lektion), gesagt: false };
+    if (nummer !== geschrieben) return;
+    let adresse = "?" + a.toString() + mitgenommen.teil;
+    const laenge = new URL(adresse, location.href).href.length;
+    if (laenge > GROESSTE_ADRESSE) {  // the page alone: its options would not fit the built-in lesson
+      adresse = location.pathname;
+      if (!mitgenommen.gesagt)
+        dazumelden(satz("linkZuLang", laenge, GROESSTE_ADRESSE));
+      mitgenommen.gesagt = true;
+    }
+    history.replaceState(null, "", adresse);
   }
 
   // The sweep steps by the time passed, however seldom the browser calls; turning
@@ -461,7 +493,7 @@ Phasenlauf().then((m) => {
       if (meldung !== bildfehler) melden((bildfehler = meldung));
     }
   }
-  melden(adresseLesen());
+  melden(await adresseLesen());
   // Served, the page keeps itself for offline use (from a file it is whole anyway); where
   // the browser will not, the class should know before the network is gone.
   if (location.protocol.startsWith("http")) {

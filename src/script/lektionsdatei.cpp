@@ -118,6 +118,12 @@ std::vector<Variante> variantenVon(const std::vector<std::string>& zeilen) {
     return v;
 }
 
+std::string alsText(const std::vector<std::string>& zeilen) {
+    std::string text;
+    for (const std::string& z : zeilen) text += z + '\n';
+    return text;
+}
+
 std::string lektionsmeldung(std::string_view dateiname, const Lektionsfehler& e) {
     std::string m = "„" + std::string(dateiname) + "“";
     if (e.zeile > 0) m += ", Zeile " + std::to_string(e.zeile);

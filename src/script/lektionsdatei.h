@@ -40,6 +40,9 @@ struct Lektion {
 // with numbers and tags held to the syntax. Raises Lektionsfehler.
 Lektion lektionLesen(std::string_view bytes);
 
+// Lines as a file's text that lektionLesen reads back as the same lines: each ended by LF.
+std::string alsText(const std::vector<std::string>& zeilen);
+
 // What a teacher reads of an error in the file of that name: „name“, Zeile 3: what.
 std::string lektionsmeldung(std::string_view dateiname, const Lektionsfehler& e);
 

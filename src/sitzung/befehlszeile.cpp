@@ -14,7 +14,8 @@ const char* const hilfetext =
     "                   [--size BREITExHOEHE] [--view zeit|drehen|resonanz|leistung]\n"
     "                   [--time SEKUNDEN] [--lesson LEKTION] [--task N]\n"
     "                   [--csv deutsch|international] [--values eff|peak]\n"
-    "                   [--axes] [--f-axis log|linear] [--f-range VON..BIS|f0]\n"
+    "                   [--axes | --no-axes] [--f-axis log|linear]\n"
+    "                   [--f-range VON..BIS|f0|all]\n"
     "                   [--cursor T] [--scale 1|1.5|2]\n"
     "\n"
     "Phasenlauf zeigt das Zeigerdiagramm und die Zeitverläufe einer Reihen- oder\n"
@@ -46,10 +47,12 @@ const char* const hilfetext =
     "  --values      peak (Scheitelwerte, Vorgabe) oder eff (Effektivwerte Û/√2) in\n"
     "                der Tabelle\n"
     "  --axes        unter den Kurven die Zeit in ms und eine Periode T\n"
+    "  --no-axes     ohne sie, auch wo die Lektion sie zeigt\n"
     "  --f-axis      log: die Frequenzachse der Resonanzkurve in Dekaden; linear (Vorgabe);\n"
     "                nur mit --view resonanz\n"
     "  --f-range     der Ausschnitt der Frequenzachse in Hertz, etwa 50..150; f0: der\n"
-    "                um die Resonanz, wie „Ausschnitt um f0“; nur mit --view resonanz\n"
+    "                um die Resonanz, wie „Ausschnitt um f0“; all: die ganze Achse;\n"
+    "                nur mit --view resonanz\n"
     "  --cursor      der Messcursor bei T ms (Resonanzkurve: bei T Hz) mit den Werten dort,\n"
     "                innerhalb der Achse des Bildes\n"
     "  --scale       ein PNG mit 1, 1,5 oder 2 Bildpunkten je Pixel, wie auf einem\n"
@@ -58,6 +61,32 @@ const char* const hilfetext =
     "Beispiel: phasenlauf --export resonanz.svg --R 5 --C 1 --L 1000 --f 159\n";
 
 namespace {
+// The options --export takes besides the parameters': whether a value follows, and whether
+// the page's address takes them too (the file, its size and form, the scale and the moment
+// are the export's).
+struct Optionsart {
+    std::string_view name;
+    bool mitWert, inAdresse;
+};
+constexpr Optionsart optionsarten[] = {
+    {"export", true, false}, {"components", true, true}, {"circuit", true, true},
+    {"size", true, false},   {"view", true, true},       {"time", true, false},
+    {"lesson", true, true},  {"task", true, true},       {"csv", true, false},
+    {"values", true, true},  {"axes", false, true},      {"no-axes", false, true},
+    {"f-axis", true, true},  {"f-range", true, true},    {"cursor", true, true},
+    {"scale", true, false}};
+constexpr Optionsart parameterart{"", true, true};  // --R 5, and R=5 in the address
+
+// The kind of "--name", or none.
+const Optionsart* optionsart(std::string_view wort) {
+    if (wort.substr(0, 2) != "--") return nullptr;
+    for (const Parameterzeile& p : parameterliste)
+        if (p.name == wort.substr(2)) return &parameterart;
+    for (const Optionsart& o : optionsarten)
+        if (o.name == wort.substr(2)) return &o;
+    return nullptr;
+}
+
 Befehlszeile nur(Befehlszeile::Auftrag auftrag, std::string meldung = {}) {
     Befehlszeile b;
     b.auftrag = auftrag;
@@ -103,20 +132,17 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     std::vector<std::string> gesehen;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& name = argumente[i];
-        if (name == "--axes") {  // a switch, without a value
+        const Optionsart* art = optionsart(name);
+        if (!art) return falsch("unbekanntes Argument \"" + name + "\"");
+        if (!art->mitWert) {  // a switch: --axes or --no-axes
             if (std::find(gesehen.begin(), gesehen.end(), name) != gesehen.end())
                 return falsch(name + " ist doppelt angegeben");
+            if (b.achsen) return falsch("--axes und --no-axes schließen einander aus");
             gesehen.push_back(name);
-            b.achsen = true;
+            b.achsen = name == "--axes";
             continue;
         }
         const int parameter = parameterOption(name);
-        const bool mitWert = name == "--export" || parameter >= 0 || name == "--components" ||
-                             name == "--circuit" || name == "--size" || name == "--view" ||
-                             name == "--time" || name == "--lesson" || name == "--task" ||
-                             name == "--csv" || name == "--values" || name == "--f-axis" ||
-                             name == "--f-range" || name == "--cursor" || name == "--scale";
-        if (!mitWert) return falsch("unbekanntes Argument \"" + name + "\"");
         if (i + 1 >= argumente.size()) return falsch(name + " braucht einen Wert");
         const std::string& wert = argumente[++i];
         if (std::find(gesehen.begin(), gesehen.end(), name) != gesehen.end())
@@ -143,8 +169,8 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (wert != "log" && wert != "linear")
                 return falsch("--f-axis nimmt log oder linear, nicht \"" + wert + "\"");
             b.fLog = wert == "log";
-        } else if (name == "--f-range" && wert == "f0") {
-            b.umF0 = true;
+        } else if (name == "--f-range" && (wert == "f0" || wert == "all")) {
+            b.umF0 = wert == "f0";
         } else if (name == "--f-range") {
             const auto punkte = wert.find("..");
             const std::string_view text = wert;
@@ -155,7 +181,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
             if (!von || !bis || !(*bis > *von))
                 return falsch(
                     "--f-range erwartet VON..BIS in Hertz, VON ab 0 und kleiner als BIS, "
-                    "etwa 50..150, oder f0, nicht \"" +
+                    "etwa 50..150, oder f0 oder all, nicht \"" +
                     wert + "\"");
             b.fVon = *von;
             b.fBis = *bis;
@@ -215,4 +241,15 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     if (b.ansichten) b.ansichten->zeit = zeit;
     b.auftrag = Befehlszeile::ausgabe;
     return b;
+}
+
+std::vector<std::string> alsArgumente(const std::vector<Angabe>& angaben) {
+    std::vector<std::string> worte;
+    for (const Angabe& a : angaben) {
+        const Optionsart* art = optionsart("--" + a.name);
+        if (!art || !art->inAdresse) continue;
+        worte.push_back("--" + a.name);
+        if (art->mitWert) worte.push_back(a.wert);  // a switch's value ("axes=") says nothing
+    }
+    return worte;
 }

@@ -27,14 +27,23 @@ struct Befehlszeile {
     int breite = entwurfsBreite, hoehe = entwurfsHoehe;
     Csvform csv = Csvform::deutsch;  // --csv: for a German spreadsheet, or international
     std::optional<bool> effektiv;    // --values eff|peak; else the lesson's
-    bool achsen = false;             // --axes: the time in ms under the curves
-    bool fLog = false;               // --f-axis log: the resonance view in decades
+    std::optional<bool> achsen;      // --axes, --no-axes: the time in ms under the curves
+    std::optional<bool> fLog;        // --f-axis log|linear: the resonance view in decades or not
     double fVon = -1, fBis = -1;     // --f-range A..B: the resonance view's range [Hz]
-    bool umF0 = false;               // --f-range f0: its band around f0, as "Ausschnitt um f0"
+    std::optional<bool> umF0;        // --f-range f0|all: the band around f0, "Ausschnitt um f0"
     double cursor = -1;              // --cursor T: the measuring cursor [ms, or Hz]
     double skala = 1;                // --scale: device pixels per logical pixel of a PNG
 };
 
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente);
+
+// One option as the page's address holds it: the command line's name without its dashes
+// and its value ("" for a switch).
+struct Angabe {
+    std::string name, wert;
+};
+// The address' options as the command line's words ("--R", "5", "--axes"), in their order:
+// only those the address takes; others (a messenger's own, as fbclid) are passed over.
+std::vector<std::string> alsArgumente(const std::vector<Angabe>& angaben);
 
 extern const char* const hilfetext;  // the usage text that --help prints

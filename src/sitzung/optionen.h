@@ -14,3 +14,10 @@
 // face draws by itself (the size, the moment of the turning view, a range of the
 // frequency axis, the cursor's place on an axis of that size) stays the face's.
 std::string optionenAnwenden(const Befehlszeile& b, Sitzung& s);
+
+// The session's state as the options that give it again, read by leseBefehlszeile (through
+// alsArgumente) and applied here to the same lesson: the lesson by name and the task, the
+// parameters, components, connection, view, switches, the frequency axis' where the
+// picture shows it, and the cursor, to a tenth of a ms or Hz (finer only where a column of
+// the picture is less). A teacher's own lesson goes along with them by its lines.
+std::vector<Angabe> optionenSchreiben(const Sitzung& s);

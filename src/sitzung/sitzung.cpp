@@ -162,11 +162,21 @@ void Sitzung::aufgabeWaehlen(std::size_t i) {
     aufStartwerte();
 }
 
-void Sitzung::aufStartwerte() {
-    Sitzung frisch;
+void Sitzung::frischLaden(Sitzung& frisch) const {
     frisch.lektionNehmen(skript.zeilen(), varianten);
     frisch.variante = variante;
     frisch.skript.laden(std::to_string(variante), frisch);
+}
+
+std::array<bool, schalterAnzahl> Sitzung::startschalter() const {
+    Sitzung frisch;
+    frischLaden(frisch);
+    return frisch.schalter;
+}
+
+void Sitzung::aufStartwerte() {
+    Sitzung frisch;
+    frischLaden(frisch);
     simlauf = false;
     drehen = frisch.drehen;
     if (drehen) drehbeginn = uhr();

@@ -128,6 +128,12 @@ class Sitzung : private Lektionsziel {
     const std::vector<std::string>& titel() const { return titelliste; }  // sorted
     std::int32_t variante = 0;                                            // the variant to load
     std::size_t aufgabe = 0;  // the chosen task, an index into aufgaben()
+    // How a link finds the lesson again, as the face that took it knows: the built-in one
+    // needs nothing, an example goes by the name `--lesson` takes (lektionsname), a
+    // teacher's own file by its lines, which go along.
+    enum class Herkunft { eingebaut, beispiel, eigene };
+    Herkunft herkunft = Herkunft::eingebaut;
+    std::string lektionsname;
     // Applies the variant (only once: a second time it is looked up): the sweep stops,
     // the header shows its title. Raises Fehler where the lesson is broken.
     void laden();
@@ -138,8 +144,12 @@ class Sitzung : private Lektionsziel {
     void aufStartwerte();
     // The state as a lesson of one variant.
     Lektionsstand lektionsstand() const;
+    // The picture's switches as the variant starts.
+    std::array<bool, schalterAnzahl> startschalter() const;
 
   private:
+    // Loads the variant into a session of its own, as a fresh one would have it.
+    void frischLaden(Sitzung& frisch) const;
     void melden(Aenderung a) {
         if (geaendert) geaendert(a);
     }

@@ -40,8 +40,9 @@ struct Seite {
     Zeichenvorrat vorrat;
     std::vector<std::uint32_t> pixel;
     std::string text, fehler;
-    std::vector<std::string> angaben;  // the address' options, as the command line's words
-    Groesse bild;                      // the last picture's device pixels
+    std::vector<Angabe> angaben;  // the address' options
+    std::string linklektion;      // the lesson its fragment carries, as bytes; "" none
+    Groesse bild;                 // the last picture's device pixels
     unsigned stand = 0;
     Bild schaltbild(double skala) const { return gebackenesSchaltbild(skala); }
 };
@@ -72,14 +73,20 @@ void eingebauteNehmen(Sitzung& s) {
     std::vector<std::string> zeilen = eingebauteLektion();
     auto varianten = variantenVon(zeilen);
     s.lektionNehmen(std::move(zeilen), std::move(varianten));
+    s.herkunft = Sitzung::Herkunft::eingebaut;
     s.aufgabeWaehlen(0);
 }
 
-std::string lektionOeffnen(const std::uint8_t* bytes, std::size_t laenge, const char* name) {
+// A teacher's own lesson, unless it is an example of that name.
+std::string lektionOeffnen(const std::uint8_t* bytes, std::size_t laenge, const char* name,
+                           const char* beispiel = nullptr) {
     try {
         Lektion l = lektionLesen(std::string_view(reinterpret_cast<const char*>(bytes), laenge));
-        seite->sitzung.lektionNehmen(std::move(l.zeilen), std::move(l.varianten));
-        seite->sitzung.aufgabeWaehlen(0);
+        Sitzung& s = seite->sitzung;
+        s.lektionNehmen(std::move(l.zeilen), std::move(l.varianten));
+        s.herkunft = beispiel ? Sitzung::Herkunft::beispiel : Sitzung::Herkunft::eigene;
+        s.lektionsname = beispiel ? beispiel : "";
+        s.aufgabeWaehlen(0);
         return {};
     } catch (const Lektionsfehler& e) {
         return lektionsmeldung(name, e);
@@ -88,23 +95,33 @@ std::string lektionOeffnen(const std::uint8_t* bytes, std::size_t laenge, const 
 
 // The address' options, read as `phasenlauf --export` reads its own, applied as the export
 // applies them, with its messages: "" and the state they name, or what is wrong first.
-// `lesson` names one of the examples; of --f-range the page has only the band around f0.
-std::string adresseNehmen(const std::vector<std::string>& angaben) {
+// `lesson` names one of the examples, the fragment carries a lesson of the teacher's own;
+// of --f-range the page has only the band around f0.
+std::string adresseNehmen(const std::vector<Angabe>& angaben, const std::string& linklektion) {
     std::vector<std::string> argumente{"--export", "adresse.png"};
-    argumente.insert(argumente.end(), angaben.begin(), angaben.end());
+    const std::vector<std::string> worte = alsArgumente(angaben);
+    argumente.insert(argumente.end(), worte.begin(), worte.end());
     const Befehlszeile b = leseBefehlszeile(argumente);
     if (b.auftrag != Befehlszeile::ausgabe) return b.meldung;
     if (b.fVon >= 0) {
-        const auto f = std::find(angaben.begin(), angaben.end(), "--f-range");
+        const auto f = std::find(worte.begin(), worte.end(), "--f-range");
         return "f-range=" + *(f + 1) + ": im Browser nur f0, der Ausschnitt um f0";
     }
     Sitzung& s = seite->sitzung;
+    if (!b.lektion.empty() && !linklektion.empty())
+        return "lesson=" + b.lektion + ": der Link enthält schon eine Lektion";
     if (!b.lektion.empty()) {
         const auto& liste = beispiele();
         const auto e = std::find_if(liste.begin(), liste.end(),
                                     [&](const Beispiel& x) { return b.lektion == x.datei; });
         if (e == liste.end()) return "lesson=" + b.lektion + ": keine der Beispiellektionen";
-        std::string fehler = lektionOeffnen(e->bytes, e->laenge, e->datei);
+        std::string fehler = lektionOeffnen(e->bytes, e->laenge, e->datei, e->datei);
+        if (!fehler.empty()) return fehler;
+    }
+    if (!linklektion.empty()) {
+        std::string fehler =
+            lektionOeffnen(reinterpret_cast<const std::uint8_t*>(linklektion.data()),
+                           linklektion.size(), text(Text::lektionImLink).data());
         if (!fehler.empty()) return fehler;
     }
     return optionenAnwenden(b, s);
@@ -121,22 +138,38 @@ EMSCRIPTEN_KEEPALIVE int pl_start() {
     return 1;
 }
 
-// The address: its options one word at a time, as on the command line ("--R", "5", …),
-// then taken whole; on an error what is wrong, and the page at its start.
-EMSCRIPTEN_KEEPALIVE void pl_angabe(const char* wort, std::size_t laenge) {
-    seite->angaben.emplace_back(wort, laenge);
+// The address: its options one at a time (name and value, as "R" and "5") and the lesson
+// its fragment carries, then taken whole; on an error what is wrong, and the page at its
+// start.
+EMSCRIPTEN_KEEPALIVE void pl_angabe(const char* name, const char* wert) {
+    seite->angaben.push_back({name, wert});
+}
+EMSCRIPTEN_KEEPALIVE void pl_linklektion(const std::uint8_t* bytes, std::size_t laenge) {
+    seite->linklektion.assign(reinterpret_cast<const char*>(bytes), laenge);
 }
 EMSCRIPTEN_KEEPALIVE const char* pl_adresseNehmen() {
     Seite& s = *seite;
-    s.text = adresseNehmen(s.angaben);
+    s.text = adresseNehmen(s.angaben, s.linklektion);
     s.angaben.clear();
+    s.linklektion = {};
     if (!s.text.empty()) eingebauteNehmen(s.sitzung);
     return s.text.c_str();
 }
+// The address to write: the options of the state (a name and a value a line each), and
+// the lines of a teacher's own lesson, which go into its fragment ("" for another).
+EMSCRIPTEN_KEEPALIVE const char* pl_optionen() {
+    seite->text.clear();
+    for (const Angabe& a : optionenSchreiben(seite->sitzung))
+        seite->text += a.name + "\n" + a.wert + "\n";
+    return seite->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* pl_eigeneLektion() {
+    const Sitzung& s = seite->sitzung;
+    seite->text = s.herkunft == Sitzung::Herkunft::eigene ? alsText(s.lektion()) : "";
+    return seite->text.c_str();
+}
 
-// The parameters by the rows of their table: the address's names, then each by its row.
-EMSCRIPTEN_KEEPALIVE int pl_parameterAnzahl() { return int(parameterAnzahl); }
-EMSCRIPTEN_KEEPALIVE const char* pl_parametername(int p) { return parameterliste[p].name; }
+// The parameters, each by its row of the table.
 EMSCRIPTEN_KEEPALIVE int pl_wert(int p) { return seite->sitzung.wert(p); }
 EMSCRIPTEN_KEEPALIVE int pl_min(int p) { return seite->sitzung.regler[std::size_t(p)].min; }
 EMSCRIPTEN_KEEPALIVE int pl_max(int p) { return seite->sitzung.regler[std::size_t(p)].max; }
@@ -222,12 +255,9 @@ EMSCRIPTEN_KEEPALIVE const char* pl_lektion(const std::uint8_t* bytes, std::size
     return seite->text.c_str();
 }
 
-// The examples that come with the program: how many, one's name and its tasks' titles
+// The examples that come with the program: how many, one's tasks' titles
 // (a line each), and one opened.
 EMSCRIPTEN_KEEPALIVE int pl_beispiele() { return int(beispiele().size()); }
-EMSCRIPTEN_KEEPALIVE const char* pl_beispielname(int i) {
-    return beispiele()[std::size_t(i)].datei;
-}
 EMSCRIPTEN_KEEPALIVE const char* pl_beispieltitel(int i) {
     const Beispiel& b = beispiele()[std::size_t(i)];
     seite->text.clear();
@@ -241,7 +271,8 @@ EMSCRIPTEN_KEEPALIVE const char* pl_beispieltitel(int i) {
 }
 EMSCRIPTEN_KEEPALIVE const char* pl_beispiel(int i) {
     const Beispiel& b = beispiele()[std::size_t(i)];
-    return pl_lektion(b.bytes, b.laenge, b.datei);
+    seite->text = lektionOeffnen(b.bytes, b.laenge, b.datei, b.datei);
+    return seite->text.c_str();
 }
 
 // What the class sees now as a lesson file, as the desktop saves it, and the name the

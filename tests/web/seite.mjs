@@ -1,15 +1,16 @@
 // The web page in Debian's Chromium: for a table of states set through the page's
 // controls, the canvas equals the desktop's export of the same state, pixel for pixel, at
 // 100 %, 150 % and 200 %, and at other screens' sizes; so do lessons and their tasks, the
-// address, the cursor and the downloads, a saved lesson among them; a broken lesson leaves
-// the page; the help's links hold; it works from file:// and offline; the sweep at 1 ms
-// makes about a thousand steps a second.
+// address, the cursor and the downloads, a saved lesson among them; a link carries a
+// teacher's own lesson; a broken lesson leaves the page; the help's links hold; it works
+// from file:// and offline; the sweep at 1 ms makes about a thousand steps a second.
 // Usage: node seite.mjs SEITE_ORDNER PHASENLAUF
 import { chromium } from "playwright-core";
 import { bedienen } from "./server.mjs";
 import { spawnSync, execFileSync } from "node:child_process";
 import { mkdtempSync, writeFileSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
+import { deflateRawSync } from "node:zlib";
 import { join } from "node:path";
 
 const [seite, desktop] = process.argv.slice(2);
@@ -195,7 +196,9 @@ const lektionen = join(seite, "lektionen");
   await page.close();
 }
 
-// The address is a state; a bad value is named and the start values are shown.
+// The address is a state; a bad value is named and the start values are shown. Its
+// switches have no value on the command line ("axes=" there is "--axes").
+const SCHALTER = ["axes", "no-axes"];
 {
   const suche = "?R=5&C=10&L=300&f=92&components=RCL&circuit=parallel&view=resonanz&f-axis=log";
   const args = ["--R", "5", "--C", "10", "--L", "300", "--f", "92", "--components", "RCL", "--circuit", "parallel",
@@ -205,7 +208,7 @@ const lektionen = join(seite, "lektionen");
   // and the address the page keeps is one too: with "Ausschnitt um f0" pressed, the export's
   await page.getByRole("button", { name: "Ausschnitt um f0" }).click();
   await page.waitForURL(/f-range=f0/);
-  const gehalten = [...new URL(page.url()).searchParams].flatMap(([n, w]) => n === "axes" ? ["--axes"] : ["--" + n, w]);
+  const gehalten = [...new URL(page.url()).searchParams].flatMap(([n, w]) => SCHALTER.includes(n) ? ["--" + n] : ["--" + n, w]);
   await gleichDemExport(page, "the address the page keeps is the export's options", gehalten);
   await page.close();
   const falsch = await neueSeite(context, "?R=4&view=leistung");
@@ -228,7 +231,8 @@ const lektionen = join(seite, "lektionen");
     ["cursor", "5."], ["cursor", "-0"],
     ["task", "2"], ["task", "0"], ["task", "x"], [beispiel + "&task", "2"], [beispiel + "&task", "3"], [beispiel + "&task", "+1"],
     ["components", "RX"], ["components", ""], ["circuit", "reihe"], ["view", "Resonanz"], ["values", "rms"], ["view=resonanz&f-axis", "dB"],
-    ["R=5&R", "6"],
+    ["R=5&R", "6"], ["no-axes", ""], ["axes=&no-axes", ""], ["f-range", "all"], ["view=resonanz&f-range", "all"],
+    ["view=resonanz&f-axis", "linear"], ["cursor", "12.3"],
   ];
   const abweichend = [];
   let verweigert = 0, genommen = 0;
@@ -236,7 +240,7 @@ const lektionen = join(seite, "lektionen");
     const suche = "?" + name + "=" + encodeURIComponent(wert);
     const args = [];
     for (const [n, w] of new URLSearchParams(suche))
-      args.push("--" + n, n === "lesson" ? join(lektionen, w) : w);
+      args.push("--" + n, ...SCHALTER.includes(n) ? [] : [n === "lesson" ? join(lektionen, w) : w]);
     const lauf = spawnSync(desktop, ["--export", join(arbeit, "adresse.png"), ...args],
                            { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
     const desktopMeldung = lauf.stderr.toString().trim().replace(/^phasenlauf: /, "").replace(/; siehe phasenlauf --help$/, "");
@@ -285,6 +289,87 @@ for (const z of [{ knoepfe: ["Effektivwerte", "Achsen beschriften"], cursor: tru
   pruefe("the address the page writes, opened again, is taken whole", !meldung && unterschied(vorher, nachher) === "0",
          `${new URL(url).search} ${meldung}`);
   await wieder.close();
+}
+// A link is the lesson: a lesson of the test's own, through the file input, at its second
+// task with a value of its own and another view. The address the page keeps, opened in a
+// fresh browser that never saw the file, is the export of that lesson with those options,
+// and shows the same header, description and controls. A fragment cut short, or one that is
+// no lesson, is named, and the start values are shown; a lesson too large for a link is said.
+{
+  const regler = (r, f) => `#1\n5000\n5\n100\n${r}\nR (Ohm) =\n#2\n1000\n1\n100\n50\nC (µF) =\n` +
+    `#3\n1000\n1\n100\n60\nL (mH) =\n#4\n1\n${f}\n10\n100\n50\nf (Hz) =\n`;
+  const lektion = "[\nEigene Lektion eins\nEigene Lektion zwei\n[1\n1110010111110\n" + regler(3000, 1000) +
+    "[\nDie erste Aufgabe.\n[2\n0110010001110\n" + regler(4000, 300) + "#Parallel\n#Effektivwerte\n" +
+    "[\nDie zweite Aufgabe,\nin zwei Zeilen.\n[#]\n";
+  const datei = join(arbeit, "eigene.lektion");
+  writeFileSync(datei, lektion);
+  const tafel = (page) => page.evaluate(() => ({
+    kopf: document.getElementById("kopf").textContent,
+    beschreibung: document.querySelector("#beschreibung p").textContent,
+    sichtbar: [...document.querySelectorAll("#tafel label, #tafel button, #tafel fieldset")]
+      .map((e) => `${e.textContent.trim()}:${e.checkVisibility()}`),
+    regler: [...document.querySelectorAll(".regler input")].map((e) => `${e.min}..${e.max}=${e.value}`),
+    gedrueckt: [...document.querySelectorAll("[aria-pressed=true]")].map((e) => e.textContent),
+    kaesten: [...document.querySelectorAll("#tafel input:checked")].map((e) => e.parentElement.textContent.trim()),
+  }));
+  const page = await neueSeite(context);
+  await page.locator("#datei").setInputFiles(datei);
+  await page.locator("#aufgabe").selectOption({ index: 1 });
+  await page.locator('.regler[data-p="0"] input').fill("2500");
+  await page.getByRole("button", { name: "Leistung", exact: true }).click();
+  await page.waitForFunction(() => location.hash.startsWith("#lesson=") &&
+    new URLSearchParams(location.search).get("R") === "2500" && new URLSearchParams(location.search).get("view") === "leistung");
+  const args = ["--lesson", datei, "--task", "2", "--R", "2500", "--view", "leistung"];
+  await gleichDemExport(page, "an own lesson's second task, changed, is the export of it", args);
+  const link = page.url(), vorher = await tafel(page);
+  await page.close();
+  const frisch = await browser.newContext({ viewport: ENTWURF });
+  const wieder = await neueSeite(frisch, link.slice(adresse.length));
+  const meldung = await wieder.locator("#meldung").isVisible() ? await wieder.locator("#meldung").textContent() : "";
+  pruefe("a link taken after opening an own lesson, in a fresh browser, says nothing", !meldung, meldung);
+  await gleichDemExport(wieder, "and is the export of that lesson, task and options", args);
+  const nachher = await tafel(wieder);
+  pruefe("with the same header, description and controls", JSON.stringify(nachher) === JSON.stringify(vorher),
+         JSON.stringify(nachher) === JSON.stringify(vorher) ? "" : JSON.stringify(nachher));
+  pruefe("which are the lesson's second task's", nachher.kopf === "Eigene Lektion zwei" &&
+         nachher.beschreibung.includes("in zwei Zeilen") && nachher.regler[0] === "5..5000=2500" &&
+         nachher.regler[3] === "10..300=50", `${nachher.kopf}, ${nachher.regler.join(", ")}`);
+  await wieder.close();
+
+  // Cut short; and deflated in base64url as the page packs it, but no lesson: the desktop's
+  // words for that text as a file, named as the link's.
+  const kaputt = "kein Abschnitt\n";
+  writeFileSync(join(arbeit, "keine.lektion"), kaputt);
+  const desktopMeldung = spawnSync(desktop, ["--export", join(arbeit, "x.png"), "--lesson", join(arbeit, "keine.lektion")],
+    { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } }).stderr.toString().trim()
+    .replace(/^phasenlauf: „[^“]*“/, "„Lektion im Link“");
+  const teil = link.slice(link.indexOf("#"));
+  for (const [name, fragment, erwartet] of [
+    ["cut short", teil.slice(0, teil.length / 2), "Die Lektion im Link lässt sich nicht lesen (ist er ganz kopiert?), gezeigt werden die Startwerte."],
+    ["not base64url", "#lesson=%%%", "Die Lektion im Link lässt sich nicht lesen (ist er ganz kopiert?), gezeigt werden die Startwerte."],
+    ["no lesson", "#lesson=" + deflateRawSync(kaputt).toString("base64url"),
+     `Die Adresse enthält Ungültiges, gezeigt werden die Startwerte: ${desktopMeldung}`],
+  ]) {
+    const falsch = await neueSeite(frisch, "?R=2500&task=2" + fragment);
+    const m = await falsch.locator("#meldung").isVisible() ? await falsch.locator("#meldung").textContent() : "";
+    pruefe(`a link's lesson ${name} is named`, m === erwartet, m);
+    await gleichDemExport(falsch, "and the start values are shown", []);
+    await falsch.close();
+  }
+
+  // Some 30 KB that deflate cannot shrink: the page says so, and its address is the page alone.
+  const zufall = Array.from({ length: 600 }, () => Array.from({ length: 50 }, () =>
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[Math.floor(Math.random() * 62)]).join(""));
+  writeFileSync(datei, lektion.replace("in zwei Zeilen.\n", zufall.join("\n") + "\n"));
+  const gross = await neueSeite(frisch);
+  await gross.locator("#datei").setInputFiles(datei);
+  await gross.locator("#meldung").waitFor({ state: "visible" });
+  const zuGross = await gross.locator("#meldung").textContent();
+  pruefe("a lesson too large for a link is said", /für einen Link zu groß \(\d+ Zeichen, höchstens 8000\)/.test(zuGross), zuGross);
+  const ohne = await gross.evaluate(() => location.search + location.hash);
+  pruefe("and the address is the page alone", ohne === "", ohne);
+  await gross.close();
+  await frisch.close();
 }
 // A lesson's long header (one word, no blank to break at) never widens the layout: it ends
 // in "…" with the whole in its tooltip, the panel stays on the screen, and the page draws
