@@ -1,9 +1,9 @@
 # The whole page as one HTML file, for file:// (a teacher's USB stick): the style and the
 # scripts inline, the wasm inside the module's script, the help at the end.
-#   cmake -DSEITE=web -DHTML=seite/index.html -DMODUL=phasenlauf.js -DHILFE=hilfe.js
-#         -DAUS=phasenlauf.html -P einzeln.cmake
+#   cmake -DSEITE=web -DHTML=seite/index.html -DCSS=seite/seite.css -DMODUL=phasenlauf.js
+#         -DHILFE=hilfe.js -DAUS=phasenlauf.html -P einzeln.cmake
 file(READ ${HTML} html)
-file(READ ${SEITE}/seite.css css)
+file(READ ${CSS} css)
 file(READ ${MODUL} modul)
 file(READ ${SEITE}/seite.js seite)
 file(READ ${HILFE} hilfe)

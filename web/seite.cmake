@@ -54,10 +54,10 @@ set_target_properties(phasenlauf_einzeln PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${C
 add_custom_command(
   OUTPUT ${PHASEN_SEITE}/phasenlauf.html
   COMMAND ${CMAKE_COMMAND} -DSEITE=${CMAKE_SOURCE_DIR}/web -DHTML=${PHASEN_SEITE}/index.html
-          -DMODUL=${CMAKE_BINARY_DIR}/einzeln/phasenlauf_einzeln.js
+          -DCSS=${PHASEN_SEITE}/seite.css -DMODUL=${CMAKE_BINARY_DIR}/einzeln/phasenlauf_einzeln.js
           -DHILFE=${PHASEN_SEITE}/hilfe.js -DAUS=${PHASEN_SEITE}/phasenlauf.html -P ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake
   DEPENDS phasenlauf_einzeln ${PHASEN_SEITE}/index.html ${CMAKE_SOURCE_DIR}/web/seite.js
-          ${CMAKE_SOURCE_DIR}/web/seite.css ${PHASEN_SEITE}/hilfe.js
+          ${PHASEN_SEITE}/seite.css ${PHASEN_SEITE}/hilfe.js
           ${CMAKE_SOURCE_DIR}/cmake/einzeln.cmake VERBATIM)
 add_custom_target(seite_einzeln ALL DEPENDS ${PHASEN_SEITE}/phasenlauf.html)
 
@@ -77,18 +77,20 @@ file(GLOB hilfebilder ${CMAKE_SOURCE_DIR}/docs/*.png)
 file(COPY ${hilfebilder} DESTINATION ${PHASEN_SEITE}/hilfe)
 
 # The page's own files beside the module, its icon, and the example lessons to download
-# and change. Its HTML takes its texts from the core's catalogue.
-foreach(datei seite.js seite.css)
-  configure_file(${CMAKE_SOURCE_DIR}/web/${datei} ${PHASEN_SEITE}/${datei} COPYONLY)
-endforeach()
+# and change. Its HTML takes its texts from the core's catalogue, its style the window's
+# measures.
+configure_file(${CMAKE_SOURCE_DIR}/web/seite.js ${PHASEN_SEITE}/seite.js COPYONLY)
 set(katalog ${CMAKE_SOURCE_DIR}/src/sitzung/texte.def)
-add_custom_command(
-  OUTPUT ${PHASEN_SEITE}/index.html
-  COMMAND ${CMAKE_COMMAND} -DKATALOG=${katalog} -DEIN=${CMAKE_SOURCE_DIR}/web/index.html
-          -DAUS=${PHASEN_SEITE}/index.html -P ${CMAKE_SOURCE_DIR}/cmake/texte.cmake
-  DEPENDS ${katalog} ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/cmake/texte.cmake
-  VERBATIM)
-add_custom_target(seite_html ALL DEPENDS ${PHASEN_SEITE}/index.html)
+set(masse ${CMAKE_SOURCE_DIR}/src/diagram/masse.def)
+foreach(datei index.html seite.css)
+  add_custom_command(
+    OUTPUT ${PHASEN_SEITE}/${datei}
+    COMMAND ${CMAKE_COMMAND} -DKATALOG=${katalog} -DMASSE=${masse} -DEIN=${CMAKE_SOURCE_DIR}/web/${datei}
+            -DAUS=${PHASEN_SEITE}/${datei} -P ${CMAKE_SOURCE_DIR}/cmake/texte.cmake
+    DEPENDS ${katalog} ${masse} ${CMAKE_SOURCE_DIR}/web/${datei} ${CMAKE_SOURCE_DIR}/cmake/texte.cmake
+    VERBATIM)
+endforeach()
+add_custom_target(seite_html ALL DEPENDS ${PHASEN_SEITE}/index.html ${PHASEN_SEITE}/seite.css)
 configure_file(${CMAKE_SOURCE_DIR}/resources/phasenlauf.png ${PHASEN_SEITE}/favicon.png COPYONLY)
 # The service worker, marked with the hash of the files it keeps, written once they are built.
 add_custom_command(
@@ -98,7 +100,7 @@ add_custom_command(
   DEPENDS phasenlauf_web ${PHASEN_SEITE}/hilfe.js ${CMAKE_SOURCE_DIR}/web/sw.js
           ${CMAKE_SOURCE_DIR}/web/sw.cmake ${CMAKE_SOURCE_DIR}/resources/phasenlauf.png
           ${PHASEN_SEITE}/index.html ${CMAKE_SOURCE_DIR}/web/seite.js
-          ${CMAKE_SOURCE_DIR}/web/seite.css VERBATIM)
+          ${PHASEN_SEITE}/seite.css VERBATIM)
 add_custom_target(seite_offline ALL DEPENDS ${PHASEN_SEITE}/sw.js)
 add_dependencies(seite_offline seite_html)
 add_dependencies(seite_einzeln seite_html)

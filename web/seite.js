@@ -4,7 +4,6 @@
 // address holds the export's options, so a link shows exactly what the class saw.
 "use strict";
 
-const KLEINSTE = [660, 540];  // the least drawing area; a smaller one shows it scaled down
 const GROESSTE = 8192;  // device pixels a side at most, as the module draws them
 class Zeichenfehler extends Error {}  // the module's own words why it drew nothing
 const GROESSTE_LEKTION = 1 << 20;
@@ -31,6 +30,7 @@ Phasenlauf().then(async (m) => {
   const canvas = $("#diagramm");
   const ctx = canvas.getContext("2d");
   const regler = $$(".regler");
+  const KLEINSTE = [m._pl_kleinste(0), m._pl_kleinste(1)];  // a smaller area shows it scaled down
   // The page's controls by the window's names for them, in the module's order.
   const elemente = Array.from({ length: m._pl_elemente() }, (_, i) => $(`[data-teil="${text(m._pl_elementname(i))}"]`));
   const frequenzzeilen = $$("#tafel .zeile");  // the frequency group's extra rows

@@ -17,7 +17,7 @@ void schriftfarbe(QWidget* w, QColor farbe) {
 }
 
 Panel* gruppe(QWidget* eltern, int hoehe) {
-    return new Panel(eltern, Ausrichtung::oben, QRect(0, 0, 175, hoehe), hellgrau);
+    return new Panel(eltern, Ausrichtung::oben, QRect(0, 0, tafelBreite, hoehe), hellgrau);
 }
 
 // A parameter group: track bar, caption label, value label, spin button.
@@ -44,13 +44,13 @@ void TFInter::aufbauen() {
     P5 = new Panel(this, Ausrichtung::fuellen, QRect(0, 0, 1001, 701), weiss);
     P5->setFont(schrift(11));
     P7 = new Panel(P5, Ausrichtung::fuellen, QRect(0, 0, 1001, 701), weiss);
-    P14 = new Panel(P7, Ausrichtung::oben, QRect(0, 0, 1001, 27), hellgrau);
+    P14 = new Panel(P7, Ausrichtung::oben, QRect(0, 0, 1001, kopfHoehe), hellgrau);
     P14->setFont(schrift(16, true, true));
     schriftfarbe(P14, marine);
     P11 = new Panel(P7, Ausrichtung::unten, QRect(0, 699, 1001, 2), weiss);
     P17 =
-        new Panel(P7, Ausrichtung::rechts, QRect(entwurfsBreite, 27, 175, entwurfsHoehe), hellgrau);
-    P12 = new Panel(P7, Ausrichtung::fuellen, QRect(0, 27, entwurfsBreite, entwurfsHoehe), weiss);
+        new Panel(P7, Ausrichtung::rechts, QRect(entwurfsBreite, kopfHoehe, tafelBreite, entwurfsHoehe), hellgrau);
+    P12 = new Panel(P7, Ausrichtung::fuellen, QRect(0, kopfHoehe, entwurfsBreite, entwurfsHoehe), weiss);
     PaintBox1 = new PaintBox(P12);
     PaintBox1->setAccessibleName(qtext(Text::zeigerdiagramm));
     setzeAusrichtung(PaintBox1, Ausrichtung::fuellen);
@@ -122,8 +122,8 @@ void TFInter::aufbauen() {
     Parallel->setCaption(qtext(Text::parallelschaltung));
     Reihe->setChecked(true);
 
-    P30 = new Panel(P17, Ausrichtung::fuellen, QRect(0, 0, 175, 281), weiss);
-    P16 = new Panel(P30, Ausrichtung::oben, QRect(0, 0, 175, 24), hellgrau);
+    P30 = new Panel(P17, Ausrichtung::fuellen, QRect(0, 0, tafelBreite, 281), weiss);
+    P16 = new Panel(P30, Ausrichtung::oben, QRect(0, 0, tafelBreite, 24), hellgrau);
     P16->setCaption(qtext(Text::beschreibung));
     P16->setFont(schrift(12));
     schriftfarbe(P16, marine);

@@ -1,5 +1,5 @@
 // The views that take the place right of the value axis, each declared once with its
-// names; its drawing, its CSV columns and its cursor are its Ansichtsstueck (diagramm.h).
+// names (its menu entry is an action's); its drawing, its CSV columns and its cursor are its Ansichtsstueck (diagramm.h).
 #pragma once
 #include <string_view>
 
@@ -12,16 +12,14 @@ struct Ansicht {
     Ansichtsart art;
     const char* option;     // as --view and the address spell it
     const char* tag;        // the lesson's tag; none for the time curves, where a lesson starts
-    const char* menue;      // the menu's entry that turns it on; none for the time curves
     const char* dateiname;  // how an export's name begins
     const Ansichtsstueck* stueck;
 };
 
 inline constexpr Ansicht ansichtstabelle[] = {
-    {Ansichtsart::zeit, "zeit", nullptr, nullptr, "Zeigerdiagramm", &zeitkurvenStueck},
-    {Ansichtsart::resonanz, "resonanz", "#Resonanzkurve", "Resonanzkurve", "Resonanzkurve",
-     &resonanzStueck},
-    {Ansichtsart::leistung, "leistung", "#Leistung", "Leistung", "Leistung", &leistungsStueck},
+    {Ansichtsart::zeit, "zeit", nullptr, "Zeigerdiagramm", &zeitkurvenStueck},
+    {Ansichtsart::resonanz, "resonanz", "#Resonanzkurve", "Resonanzkurve", &resonanzStueck},
+    {Ansichtsart::leistung, "leistung", "#Leistung", "Leistung", &leistungsStueck},
 };
 
 constexpr const Ansicht& ansicht(Ansichtsart art) { return ansichtstabelle[int(art)]; }

@@ -27,11 +27,10 @@ struct Ansichten {
 // decimal comma, UTF-8 with its byte order mark) or for programs (commas, decimal point).
 enum class Csvform { deutsch, international };
 
-// The drawing area as the window lays it out, and what an export draws unless told.
-inline constexpr int entwurfsBreite = 826, entwurfsHoehe = 672;
-// The smallest drawing at which the layout holds: narrower, the table's numbers reach the
-// value axis; lower, the circle shrinks onto the tables.
-inline constexpr int kleinsteBreite = 660, kleinsteHoehe = 540;
+// The design and least sizes of the drawing, the panel's width and the header's height.
+#define MASS(name, wert) inline constexpr int name = wert;
+#include "diagram/masse.def"
+#undef MASS
 // The circuit picture's field, square, in logical pixels.
 inline constexpr int schaltbildFeld = 105;
 

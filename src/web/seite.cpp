@@ -297,6 +297,8 @@ EMSCRIPTEN_KEEPALIVE void pl_aufgabeWaehlen(int i) {
 }
 
 // --- The panel as the lesson sets it up.
+// The least drawing area's width (0) or height (1).
+EMSCRIPTEN_KEEPALIVE int pl_kleinste(int hoch) { return hoch ? kleinsteHoehe : kleinsteBreite; }
 // The catalogue's texts with their names, read once by the page (each a literal, so ended).
 EMSCRIPTEN_KEEPALIVE int pl_texte() { return int(std::size(katalog)); }
 EMSCRIPTEN_KEEPALIVE const char* pl_textname(int i) { return katalog[i].name.data(); }
