@@ -34,7 +34,16 @@ starte() {
     { echo "FAILED: $verwalter never framed the window"; exit 1; }
   fensterGezeichnet || { echo "FAILED: the window never settled"; exit 1; }
 }
-beende() { kill "$prog" "$wm" "$xev" "$xvfb" 2>/dev/null; wait "$prog" "$wm" "$xev" "$xvfb" 2>/dev/null; }
+# A manager whose X server goes in the same moment may never end on TERM: after a few
+# seconds it is killed, rather than the check waiting for it for ever.
+beende() {
+  local p
+  kill "$prog" "$wm" "$xev" "$xvfb" 2>/dev/null
+  for p in "$prog" "$wm" "$xev" "$xvfb"; do
+    warteBis "! kill -0 $p 2>/dev/null" 5 || kill -9 "$p" 2>/dev/null
+  done
+  wait "$prog" "$wm" "$xev" "$xvfb" 2>/dev/null
+}
 trap 'beende; rm -rf "$arbeit"' EXIT
 
 # The client area as the X server has it: B H X Y (X Y on the screen).
