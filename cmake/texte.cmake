@@ -1,6 +1,6 @@
 # A page's file with the catalogue's texts and the window's measures put in where it writes
 # {{name}}; a name neither has stops the build.
-#   cmake -DKATALOG=src/sitzung/texte.def -DMASSE=src/diagram/masse.def -DEIN=web/index.html
+#   cmake -DKATALOG=src/diagram/texte.def -DMASSE=src/diagram/masse.def -DEIN=web/index.html
 #         -DAUS=seite/index.html -P texte.cmake
 file(READ ${EIN} inhalt)
 # Each line of a catalogue, KOPF(name, value) with the value in its form, is put in for

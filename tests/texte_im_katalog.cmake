@@ -1,6 +1,6 @@
 # The page writes none of the catalogue's texts itself: its HTML names them as {{name}},
 # its script asks for them by name. A text written out would drift from the desktop's.
-#   cmake -DKATALOG=src/sitzung/texte.def -DHTML=web/index.html -DSKRIPT=web/seite.js -P texte_im_katalog.cmake
+#   cmake -DKATALOG=src/diagram/texte.def -DHTML=web/index.html -DSKRIPT=web/seite.js -P texte_im_katalog.cmake
 file(STRINGS ${KATALOG} zeilen ENCODING UTF-8 REGEX "^TEXT\\(")
 file(READ ${HTML} html)
 file(READ ${SKRIPT} skript)

@@ -80,7 +80,7 @@ file(COPY ${hilfebilder} DESTINATION ${PHASEN_SEITE}/hilfe)
 # and change. Its HTML takes its texts from the core's catalogue, its style the window's
 # measures.
 configure_file(${CMAKE_SOURCE_DIR}/web/seite.js ${PHASEN_SEITE}/seite.js COPYONLY)
-set(katalog ${CMAKE_SOURCE_DIR}/src/sitzung/texte.def)
+set(katalog ${CMAKE_SOURCE_DIR}/src/diagram/texte.def)
 set(masse ${CMAKE_SOURCE_DIR}/src/diagram/masse.def)
 foreach(datei index.html seite.css)
   add_custom_command(

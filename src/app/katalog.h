@@ -2,7 +2,7 @@
 #pragma once
 #include <QString>
 
-#include "sitzung/texte.h"
+#include "diagram/texte.h"
 
 inline QString qtext(Text t) {
     const std::string_view s = text(t);

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "sitzung/sitzung.h"
-#include "sitzung/texte.h"
+#include "diagram/texte.h"
 
 enum class Aktion {
     kopieren,

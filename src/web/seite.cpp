@@ -22,7 +22,7 @@
 #include "sitzung/aktionen.h"
 #include "sitzung/optionen.h"
 #include "sitzung/sitzung.h"
-#include "sitzung/texte.h"
+#include "diagram/texte.h"
 #include "web/gebacken.h"
 #include "web/seitenglyphen.h"
 
