@@ -114,7 +114,7 @@ std::string tastentext(const Taste& t) {
 }
 
 std::string anzeigetext(const Aktionseintrag& e, Gesicht g) {
-    return std::string(text(e.text)) + (e.bei(g).fragt ? " …" : "");
+    return e.bei(g).fragt ? satz(Text::fragtErst, {text(e.text)}) : std::string(text(e.text));
 }
 
 std::string tastenliste(Gesicht g) {

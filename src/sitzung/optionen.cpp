@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "diagram/texte.h"
 #include "diagram/zahlzeichen.h"
 #include "script/zahlangabe.h"
 
@@ -12,11 +13,12 @@ namespace {
 std::string aufgabeFehlt(std::int64_t aufgabe, const std::vector<Variante>& aufgaben) {
     std::string titel;
     for (std::size_t i = 0; i < aufgaben.size(); ++i)
-        titel += (i ? ", " : "") + std::to_string(i + 1) + " „" + aufgaben[i].titel + "“";
-    return "--task " + std::to_string(aufgabe) + ": die Lektion hat " +
-           (aufgaben.size() == 1 ? std::string("eine Aufgabe")
-                                 : std::to_string(aufgaben.size()) + " Aufgaben") +
-           " (" + titel + ")";
+        titel += (i ? ", " : "") +
+                 satz(Text::aufgabeGenannt, {std::to_string(i + 1), aufgaben[i].titel});
+    const std::string nummer = std::to_string(aufgabe);
+    return aufgaben.size() == 1
+               ? satz(Text::taskEineAufgabe, {nummer, titel})
+               : satz(Text::taskAufgaben, {nummer, std::to_string(aufgaben.size()), titel});
 }
 
 // The cursor as a teacher reads it: whole tenths of a ms or Hz, finer only where a tenth
@@ -47,9 +49,8 @@ std::string optionenAnwenden(const Befehlszeile& b, Sitzung& s) {
     for (std::size_t i = 0; i < parameterAnzahl; ++i) {
         const Regler& r = s.regler[i];
         if (werte[i] && !r.enthaelt(*werte[i]))
-            return std::string(parameterliste[i].name) + " = " + std::to_string(*werte[i]) +
-                   " liegt außerhalb des Bereichs " + std::to_string(r.min) + " bis " +
-                   std::to_string(r.max);
+            return satz(Text::ausserhalbBereich, {parameterliste[i].name, std::to_string(*werte[i]),
+                                                  std::to_string(r.min), std::to_string(r.max)});
     }
     for (std::size_t i = 0; i < parameterAnzahl; ++i)
         if (werte[i]) s.setzen(int(i), std::int32_t(*werte[i]));

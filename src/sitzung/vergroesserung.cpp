@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "diagram/texte.h"
+
 namespace vergroesserung {
 namespace {
 constexpr std::string_view schluessel = "Vergrößerung";
@@ -45,21 +47,21 @@ std::optional<int> lesen(std::string_view text, std::string& fehler) {
         ++nummer;
         if (zeile.empty() || zeile.front() == '#') continue;
         const auto gleich = zeile.find('=');
-        const auto zeilenfehler = [&](const std::string& was) {
-            fehler = "Zeile " + std::to_string(nummer) + ": " + was;
+        const auto zeilenfehler = [&](Text was) {
+            fehler = satz(was, {std::to_string(nummer)});
             return std::nullopt;
         };
         if (gleich == std::string_view::npos || getrimmt(zeile.substr(0, gleich)) != schluessel)
-            return zeilenfehler("erwartet wird „Vergrößerung = 100 %“.");
+            return zeilenfehler(Text::zoomZeileErwartet);
         std::string_view wert = getrimmt(zeile.substr(gleich + 1));
         if (!wert.empty() && wert.back() == '%') wert = getrimmt(wert.substr(0, wert.size() - 1));
         int prozent = 0;
         const auto [rest, fc] = std::from_chars(wert.data(), wert.data() + wert.size(), prozent);
         if (fc != std::errc() || rest != wert.data() + wert.size() || !istStufe(prozent))
-            return zeilenfehler("die Vergrößerung ist eine der Stufen 100 %, 125 %, … 250 %.");
+            return zeilenfehler(Text::zoomZeileStufen);
         gelesen = prozent;
     }
-    if (!gelesen) fehler = "keine Vergrößerung angegeben.";
+    if (!gelesen) fehler = ::text(Text::zoomFehlt);  // the parameter text is the file
     return gelesen;
 }
 }  // namespace vergroesserung
