@@ -85,7 +85,8 @@ TEST(Parameter, JedeZeileStrengGeprueft) {
             ADD_FAILURE() << "angenommen";
         } catch (const Lektionsfehler& e) {
             EXPECT_EQ(e.was, std::string("der kleinste Wert von ") + z.name + " ist " +
-                                 std::to_string(z.grenze.kleinste - 1) + ": " + z.grenze.warum);
+                                 std::to_string(z.grenze.kleinste - 1) + ": " +
+                                 std::string(::text(z.grenze.warum)));
         }
         s.regler[p].min = z.grenze.kleinste;
         EXPECT_NO_THROW(lektionLesen(lektionSchreiben(s)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "diagram/texte.h"
 #include "script/fehler.h"
 #include "script/textzahl.h"
 
@@ -23,12 +24,11 @@ bool gleichOhneGross(std::string_view a, std::string_view b) {
 // sense for its quantity (a negative resistance or frequency, no capacitor or coil).
 void bereichPruefen(const Parameterzeile& g, std::int32_t minimum, std::int32_t maximum) {
     if (minimum < g.grenze.kleinste)
-        throw Fehler(std::string("der kleinste Wert von ") + g.name + " ist " +
-                     std::to_string(minimum) + ": " + g.grenze.warum);
+        throw Fehler(satz(Text::kleinsterUnterGrenze,
+                          {g.name, std::to_string(minimum), text(g.grenze.warum)}));
     if (minimum > maximum)
-        throw Fehler(std::string("der kleinste Wert von ") + g.name + ", " +
-                     std::to_string(minimum) + ", liegt über dem größten, " +
-                     std::to_string(maximum) + ": die beiden Zeilen sind vertauscht");
+        throw Fehler(satz(Text::kleinsterUeberGroesstem,
+                          {g.name, std::to_string(minimum), std::to_string(maximum)}));
 }
 
 // What a tag does, with the controls its row names.
@@ -42,8 +42,9 @@ void regler(Lektionsleser& l, Lektionsziel& z, Teil tb, Teil caption) {
     if (l.streng) bereichPruefen(parameterliste[p], minimum, maximum);
     const std::int32_t takt = l.zahl(), start = l.zahl();
     if (l.streng && (start < minimum || start > maximum))
-        throw Fehler("der Startwert " + std::to_string(start) + " liegt außerhalb des Bereichs " +
-                     std::to_string(minimum) + " bis " + std::to_string(maximum));
+        throw Fehler(satz(Text::startwertAusserhalb, {std::to_string(start),
+                                                      std::to_string(minimum),
+                                                      std::to_string(maximum)}));
     l.regler |= 1u << p;
     z.setMin(tb, 0);
     z.setMax(tb, maximum);
@@ -184,19 +185,19 @@ const std::vector<Tag>& tags() {
 }  // namespace
 
 namespace {
-// "vier Schieberegler R, C, L und f mit #1 bis #4 an"
-std::string alleRegler() {
-    static constexpr const char* zahlwoerter[] = {"", "", "zwei", "drei", "vier", "fünf", "sechs"};
-    static_assert(parameterAnzahl < std::size(zahlwoerter));
-    std::string namen;
-    for (std::size_t p = 0; p < parameterAnzahl; ++p)
-        namen += std::string(p == 0                     ? ""
-                             : p + 1 == parameterAnzahl ? " und "
-                                                        : ", ") +
-                 parameterliste[p].name;
-    return std::string(zahlwoerter[parameterAnzahl]) + " Schieberegler " + namen + " mit " +
-           parameterliste[0].tags.regler + " bis " +
-           parameterliste[parameterAnzahl - 1].tags.regler + " an";
+// "es fehlt #2: jede Aufgabe gibt die vier Schieberegler R, C, L und f mit #1 bis #4 an"
+std::string reglerFehlen(const std::string& fehlen) {
+    static constexpr Text zahlwoerter[] = {Text::zahlwortZwei, Text::zahlwortDrei,
+                                           Text::zahlwortVier, Text::zahlwortFuenf,
+                                           Text::zahlwortSechs};
+    static_assert(parameterAnzahl >= 2 && parameterAnzahl - 2 < std::size(zahlwoerter));
+    std::string namen = parameterliste[0].name;
+    for (std::size_t p = 1; p < parameterAnzahl; ++p)
+        namen = satz(p + 1 == parameterAnzahl ? Text::aufzaehlungUnd : Text::aufzaehlung,
+                     {namen, parameterliste[p].name});
+    return satz(Text::reglerFehlen,
+                {fehlen, text(zahlwoerter[parameterAnzahl - 2]), namen,
+                 parameterliste[0].tags.regler, parameterliste[parameterAnzahl - 1].tags.regler});
 }
 
 bool istTag(std::string_view z) {
@@ -213,11 +214,10 @@ std::string unbekanntesTag(const std::string& z) {
         if (c != ' ') ohneBlanks += c;
     for (const Tag& t : tags())
         if (t.name && (gleichOhneGross(z, t.name) || ohneBlanks == t.name)) gemeint = t.name;
-    std::string text = "unbekanntes Tag " + zitat(z);
     if (!z.empty() && z.back() == ' ' && istTag(ohneBlanks))
-        return text + ": Leerzeichen am Zeilenende";
-    if (!gemeint.empty()) text += ", gemeint ist wohl „" + gemeint + "“";
-    return text + "; die Tags stehen im Leitfaden für Lektionen";
+        return satz(Text::tagUnbekanntLeerzeichen, {zitat(z)});
+    if (!gemeint.empty()) return satz(Text::tagUnbekanntGemeint, {zitat(z), gemeint});
+    return satz(Text::tagUnbekannt, {zitat(z)});
 }
 }  // namespace
 
@@ -235,7 +235,7 @@ std::int32_t Lektionsleser::zahl() {
         const std::size_t ende = zeile.find_last_not_of(' ');
         if (ende != std::string::npos && ende + 1 < zeile.size() &&
             istTextzahl(zeile.substr(0, ende + 1)))
-            throw Fehler(zitat(zeile) + ": Leerzeichen am Zeilenende");
+            throw Fehler(satz(Text::leerzeichenAmEnde, {zitat(zeile)}));
         // Blanks, one sign and decimal digits only: a number, just outside the range.
         const std::size_t anfang = zeile.find_first_not_of(' ');
         const bool vorzeichen =
@@ -243,13 +243,10 @@ std::int32_t Lektionsleser::zahl() {
         const std::size_t ziffern = anfang == std::string::npos ? anfang : anfang + vorzeichen;
         if (ziffern < zeile.size() &&
             zeile.find_first_not_of("0123456789", ziffern) == std::string::npos)
-            throw Fehler("die Zahl " + zitat(zeile.substr(anfang)) +
-                         (zeile[anfang] == '-' ? " ist zu klein, mindestens -2147483648"
-                                               : " ist zu groß, höchstens 2147483647"));
-        if (istTag(zeile))
-            throw Fehler("erwartet wird eine ganze Zahl, nicht das Tag " + zitat(zeile) +
-                         ": fehlt eine Zeile davor?");
-        throw Fehler("erwartet wird eine ganze Zahl, nicht " + zitat(zeile));
+            throw Fehler(satz(zeile[anfang] == '-' ? Text::zahlZuKlein : Text::zahlZuGross,
+                              {zitat(zeile.substr(anfang))}));
+        if (istTag(zeile)) throw Fehler(satz(Text::zahlStattTag, {zitat(zeile)}));
+        throw Fehler(satz(Text::zahlErwartet, {zitat(zeile)}));
     }
     return textzahl(zeile);
 }
@@ -258,8 +255,7 @@ std::string Lektionsleser::text() {
     const std::string& z = an(position);
     ++position;
     if (streng && istTag(z))
-        throw Fehler("erwartet wird eine Beschriftung, nicht das Tag „" + z +
-                     "“: fehlt eine Zeile davor?");
+        throw Fehler(satz(Text::beschriftungStattTag, {z}));
     return z;
 }
 
@@ -296,14 +292,14 @@ void Lektionsleser::hoeheSetzen(Lektionsziel& ziel, Teil gruppe, std::int64_t ho
     hoehen[g] = hoehe;
     einheiten[g] = einheit;
     hoeheZeile[g] = position;  // the operand's line, from 1
-    if (streng && hoehe < 0) throw Fehler(hoeheText(g) + " ist kleiner als 0");
+    if (streng && hoehe < 0) throw Fehler(satz(Text::hoeheNegativ, {hoeheText(g)}));
     ziel.setHeight(gruppe, hoehe);
 }
 
 std::string Lektionsleser::hoeheText(std::size_t g) const {
     return einheiten[g] == 1
-               ? "die Höhe " + std::to_string(hoehen[g])
-               : "die Höhe von " + std::to_string(hoehen[g] / einheiten[g]) + " Zeilen";
+               ? satz(Text::hoehePixel, {std::to_string(hoehen[g])})
+               : satz(Text::hoeheZeilen, {std::to_string(hoehen[g] / einheiten[g])});
 }
 
 // Once the tags are read: the groups shown fit their room, or the message names the
@@ -323,10 +319,9 @@ void Lektionsleser::hoehenPruefen() {
     const std::int64_t einheit = einheiten[groesste];
     const std::int64_t hoechstens = (hoehen[groesste] - (zusammen - gruppenraum)) / einheit;
     position = hoeheZeile[groesste];
-    throw Fehler(hoeheText(groesste) + " ist zu groß: die gezeigten Gruppen wären zusammen " +
-                 std::to_string(zusammen) + " Pixel hoch, neben dem Diagramm ist Platz für " +
-                 std::to_string(gruppenraum) + "; höchstens " + std::to_string(hoechstens) +
-                 (einheit == 1 ? " Pixel" : " Zeilen"));
+    throw Fehler(satz(einheit == 1 ? Text::hoeheZuGrossPixel : Text::hoeheZuGrossZeilen,
+                      {hoeheText(groesste), std::to_string(zusammen),
+                       std::to_string(gruppenraum), std::to_string(hoechstens)}));
 }
 
 void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
@@ -335,14 +330,12 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
         return gleichOhneGross(z, abschnitt);
     });
     if (gefunden == liste.end())
-        throw Fehler("Die Abschnittszeile \"" + abschnitt + "\" fehlt im Skript");
+        throw Fehler(satz(Text::abschnittszeileFehlt, {abschnitt}));
     position = std::int32_t(gefunden - liste.begin()) + 1;
     if (streng && istTag(an(position))) {
         ++position;
         throw Fehler(
-            "erwartet wird die Flaggenzeile aus 0 und 1 unter dem Abschnitt, nicht das "
-            "Tag " +
-            zitat(liste[std::size_t(position) - 1]));
+            satz(Text::flaggenzeileStattTag, {zitat(liste[std::size_t(position) - 1])}));
     }
     const std::string flags = text();
     if (key == geladen) return;
@@ -367,8 +360,7 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
         ++position;
         if (streng && zeile != "[" && zeile.find_first_not_of(' ') != std::string::npos &&
             zeile.front() != '#')
-            throw Fehler("erwartet wird ein Tag wie „#1“ oder das „[“ am Ende der Tags, nicht " +
-                         zitat(zeile));
+            throw Fehler(satz(Text::tagErwartet, {zitat(zeile)}));
         ziel.tagzeile(zeile);
         const bool bekannt = tagTesten(ziel);
         if (streng && !bekannt && !zeile.empty() && zeile.front() == '#' &&
@@ -380,8 +372,10 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
         std::string fehlen;
         for (std::size_t r = 0; r < parameterAnzahl; ++r)
             if (!(regler & 1u << r))
-                fehlen += std::string(fehlen.empty() ? "" : ", ") + parameterliste[r].tags.regler;
-        throw Fehler("es fehlt " + fehlen + ": jede Aufgabe gibt die " + alleRegler());
+                fehlen = fehlen.empty()
+                             ? std::string(parameterliste[r].tags.regler)
+                             : satz(Text::aufzaehlung, {fehlen, parameterliste[r].tags.regler});
+        throw Fehler(reglerFehlen(fehlen));
     }
     for (Teil t : abwahlAmEnde) ziel.setChecked(t, false);
 
@@ -393,7 +387,5 @@ void Lektionsleser::laden(const std::string& key, Lektionsziel& ziel) {
     const std::string& ende = liste[std::size_t(position) - 1];
     if (streng && ende != "[#]" &&
         !(ende.size() > 1 && ende.find_first_not_of("0123456789", 1) == std::string::npos))
-        throw Fehler(
-            "eine Zeile der Beschreibung beginnt mit „[“: ein Leerzeichen davor setzen, "
-            "sonst endet die Beschreibung hier");
+        throw Fehler(std::string(::text(Text::beschreibungKlammer)));
 }

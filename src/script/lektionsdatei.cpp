@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "diagram/texte.h"
 #include "script/lektion.h"
 #include "script/textzahl.h"
 
 Lektionsfehler::Lektionsfehler(int zeile_, const std::string& was_)
-    : Fehler(zeile_ > 0 ? "Zeile " + std::to_string(zeile_) + ": " + was_ : was_),
+    : Fehler(zeile_ > 0 ? satz(Text::lektionZeile, {std::to_string(zeile_), was_}) : was_),
       zeile(zeile_),
       was(was_) {}
 
@@ -33,15 +34,14 @@ std::size_t utf8Laenge(std::string_view t, std::size_t i) {
 
 std::vector<std::string> textzeilen(std::string_view t) {
     if (t.size() > groessteLektion)
-        throw Lektionsfehler(0, "die Datei ist größer als 1 MiB und damit keine Lektion");
+        throw Lektionsfehler(0, std::string(text(Text::dateiZuGross)));
     if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
-    if (t.empty()) throw Lektionsfehler(0, "die Datei ist leer");
+    if (t.empty()) throw Lektionsfehler(0, std::string(text(Text::dateiLeer)));
     // UTF-32 first: its little-endian mark begins with UTF-16's.
     using namespace std::string_view_literals;
     const bool utf32 = t.substr(0, 4) == "\xFF\xFE\0\0"sv || t.substr(0, 4) == "\0\0\xFE\xFF"sv;
     if (utf32 || t.substr(0, 2) == "\xFF\xFE" || t.substr(0, 2) == "\xFE\xFF")
-        throw Lektionsfehler(1, std::string("die Datei ist als ") + (utf32 ? "UTF-32" : "UTF-16") +
-                                    " gespeichert: im Editor als UTF-8 speichern");
+        throw Lektionsfehler(1, satz(Text::dateiKodierung, {utf32 ? "UTF-32" : "UTF-16"}));
     std::vector<std::string> zeilen(1);
     for (std::size_t i = 0; i < t.size();) {
         const int nummer = int(zeilen.size());
@@ -52,19 +52,12 @@ std::vector<std::string> textzeilen(std::string_view t) {
             continue;
         }
         if (c == '\r')
-            throw Lektionsfehler(nummer,
-                                 "die Zeile endet mit einem CR ohne LF (Zeilenenden "
-                                 "alter Macs): im Editor mit Zeilenenden LF oder CRLF "
-                                 "speichern");
+            throw Lektionsfehler(nummer, std::string(text(Text::zeileEndetMitCr)));
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-            throw Lektionsfehler(nummer,
-                                 "die Datei enthält Steuerzeichen: sie ist keine Textdatei");
+            throw Lektionsfehler(nummer, std::string(text(Text::dateiSteuerzeichen)));
         const std::size_t n = utf8Laenge(t, i);
         if (n == 0)
-            throw Lektionsfehler(nummer,
-                                 "die Zeile ist kein UTF-8-Text (etwa Latin-1 oder "
-                                 "Windows-1252): die Datei im Editor als UTF-8 "
-                                 "speichern");
+            throw Lektionsfehler(nummer, std::string(text(Text::zeileKeinUtf8)));
         zeilen.back().append(t.substr(i, n));
         i += n;
     }
@@ -125,9 +118,10 @@ std::string alsText(const std::vector<std::string>& zeilen) {
 }
 
 std::string lektionsmeldung(std::string_view dateiname, const Lektionsfehler& e) {
-    std::string m = "„" + std::string(dateiname) + "“";
-    if (e.zeile > 0) m += ", Zeile " + std::to_string(e.zeile);
-    m += ": " + e.was;
+    std::string m = e.zeile > 0 ? satz(Text::lektionMeldungZeile,
+                                       {dateiname, std::to_string(e.zeile), e.was})
+                                : satz(Text::lektionMeldung, {dateiname, e.was});
+    // A reason that asks ends the sentence itself.
     if (e.was.empty() || e.was.back() != '?') m += '.';
     return m;
 }
@@ -136,25 +130,24 @@ Lektion lektionLesen(std::string_view bytes) {
     Lektion l{textzeilen(bytes), {}};
     const std::vector<std::string>& z = l.zeilen;
     if (z[0] != "[")
-        throw Lektionsfehler(1, "eine Lektion beginnt mit einer Zeile „[“, nicht " + zitat(z[0]));
+        throw Lektionsfehler(1, satz(Text::lektionAnfang, {zitat(z[0])}));
     // The titles up to the first "[" line, then every section line in order.
     std::size_t i = 1;
     std::vector<std::pair<std::string, int>> titel;  // and their lines
     for (; i < z.size() && (z[i].empty() || z[i][0] != '['); ++i)
         titel.push_back({z[i], int(i) + 1});
-    if (titel.empty()) throw Lektionsfehler(2, "erwartet wird der Titel der Lektion");
+    if (titel.empty()) throw Lektionsfehler(2, std::string(text(Text::titelErwartet)));
     if (titel.size() > meisteAufgaben)
         throw Lektionsfehler(titel[meisteAufgaben].second,
-                             "eine Lektion hat höchstens " + std::to_string(meisteAufgaben) +
-                                 " Aufgaben: teilen Sie sie auf mehrere Dateien auf");
+                             satz(Text::zuVieleAufgaben, {std::to_string(meisteAufgaben)}));
     std::vector<std::pair<std::int32_t, int>> abschnitte;
     for (std::int32_t nummer = 0; i < z.size(); ++i)
         if (istAbschnitt(z[i], nummer)) {
             for (const auto& [n, zeile] : abschnitte)
                 if (n == nummer)
-                    throw Lektionsfehler(int(i) + 1, "den Abschnitt „[" + std::to_string(n) +
-                                                         "“ gibt es schon in Zeile " +
-                                                         std::to_string(zeile));
+                    throw Lektionsfehler(int(i) + 1,
+                                         satz(Text::abschnittDoppelt,
+                                              {std::to_string(n), std::to_string(zeile)}));
             abschnitte.push_back({nummer, int(i) + 1});
         }
     if (abschnitte.size() < titel.size()) {
@@ -165,14 +158,14 @@ Lektion lektionLesen(std::string_view bytes) {
             if (!z[ende].empty() && z[ende][0] == '[' && ++klammern == 2) break;
         const std::size_t k = abschnitte.size();
         throw Lektionsfehler(int(std::min(ende + 1, z.size())),
-                             "hier fehlt der Abschnitt zum Titel " + zitat(titel[k].first) +
-                                 " (Zeile " + std::to_string(titel[k].second) +
-                                 "), eine Zeile wie „[" + std::to_string(k + 1) + "“");
+                             satz(Text::abschnittFehlt,
+                                  {zitat(titel[k].first), std::to_string(titel[k].second),
+                                   std::to_string(k + 1)}));
     }
     if (abschnitte.size() > titel.size())
         throw Lektionsfehler(abschnitte[titel.size()].second,
-                             "zum Abschnitt „[" + std::to_string(abschnitte[titel.size()].first) +
-                                 "“ fehlt sein Titel oben in der Lektion");
+                             satz(Text::titelFehlt,
+                                  {std::to_string(abschnitte[titel.size()].first)}));
     for (std::size_t k = 0; k < titel.size(); ++k)
         l.varianten.push_back({titel[k].first.empty() ? " " : titel[k].first, abschnitte[k].first});
 
@@ -186,11 +179,8 @@ Lektion lektionLesen(std::string_view bytes) {
             if (std::size_t(leser.position) >= z.size())
                 throw Lektionsfehler(
                     int(z.size()),
-                    "die Lektion endet im Abschnitt „[" + std::to_string(v.nummer) + "“: " +
-                        (leser.inBeschreibung
-                             ? "nach der Beschreibung fehlt die Zeile „[#]“"
-                             : "erwartet werden noch die Tags bis „[“ und die Beschreibung "
-                               "bis „[#]“"));
+                    satz(leser.inBeschreibung ? Text::endeVorRautenzeile : Text::endeInTags,
+                         {std::to_string(v.nummer)}));
             throw Lektionsfehler(leser.position, f.what());
         }
     }

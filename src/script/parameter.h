@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "diagram/texte.h"
 #include "script/teil.h"
 
 // A group of the panel: its place in a section's flags line (from 1), its control and its
@@ -27,7 +28,7 @@ struct Parameterzeile {
     // The smallest minimum a teacher may write, and why.
     struct {
         std::int32_t kleinste;
-        const char* warum;
+        Text warum;
     } grenze;
     // The lesson's tags: the track bar, its value label's caption, the sweep's choice; and
     // whether the track bar's tag gives its group's height in rows first.
@@ -45,25 +46,25 @@ struct Parameterzeile {
 inline constexpr Parameterzeile parameterliste[] = {
     {"R",
      {5, 1000, 100, 100, "R (Ohm) = ", "R ändern"},
-     {0, "einen Widerstand unter 0 Ω gibt es nicht"},
+     {0, Text::grenzeWiderstand},
      {"#1", "#L1", "#R1", false},
      {Teil::TB1, Teil::L2, Teil::L7, Teil::r1},
      {2, Teil::P23, 48}},
     {"C",
      {1, 1000, 100, 50, "C (µF) =", "C ändern"},
-     {1, "unter 1 µF wäre kein Kondensator im Kreis"},
+     {1, Text::grenzeKondensator},
      {"#2", "#L2", "#R2", false},
      {Teil::TB2, Teil::L3, Teil::L8, Teil::R2},
      {3, Teil::P24, 48}},
     {"L",
      {1, 1000, 100, 60, "L (mH) =", "L ändern"},
-     {1, "unter 1 mH wäre keine Spule im Kreis"},
+     {1, Text::grenzeSpule},
      {"#3", "#L3", "#R3", false},
      {Teil::TB3, Teil::L9, Teil::L10, Teil::R3},
      {9, Teil::P21, 48}},
     {"f",
      {10, 1000, 100, 50, "f (Hz) =", "f ändern"},
-     {0, "eine Frequenz unter 0 Hz gibt es nicht"},
+     {0, Text::grenzeFrequenz},
      {"#4", "#L4", "#R4", true},
      {Teil::TB4, Teil::L11, Teil::L12, Teil::R4},
      {10, Teil::P20, 57}},
