@@ -15,5 +15,5 @@ QString qsatz(Text t, const Teile&... teile) {
     const auto sicht = [](const QByteArray& b) {
         return std::string_view(b.constData(), std::size_t(b.size()));
     };
-    return QString::fromStdString(satz(t, {sicht(QString(teile).toUtf8())...}));
+    return QString::fromStdString(satz(t, {sicht(teile.toUtf8())...}));
 }

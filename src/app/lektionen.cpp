@@ -184,8 +184,9 @@ void TFInter::lektionSpeichernDialog() {
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(lektionsendung);
     // The title proposes the name, as a plain file name in the folder the dialog shows.
-    d.selectFile(QString::fromStdString(dateinameAus(P14->Caption().toStdString(), text(Text::lektionsname))) +
-                 QStringLiteral(".lektion"));
+    const std::string name =
+        dateinameAus(P14->Caption().toStdString(), text(Text::lektionsname));
+    d.selectFile(QString::fromStdString(name) + QStringLiteral(".lektion"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     lektionsordner = d.directory().absolutePath();
     QString fehler;

@@ -29,8 +29,8 @@ void beimAnlauf(QtMsgType art, const QMessageLogContext&, const QString& text) {
     if (text.contains(QLatin1String("could not connect to display"))) anzeigeNichtErreicht = true;
     if (text.contains(QLatin1String("Qt platform plugin \""))) modulNichtGefunden = true;
     if (art != QtFatalMsg) return;
-    melden(text(modulNichtGefunden && !anzeigeNichtErreicht ? Text::modulFehlt
-                                                            : Text::anzeigeFehlt));
+    melden(::text(modulNichtGefunden && !anzeigeNichtErreicht ? Text::modulFehlt
+                                                              : Text::anzeigeFehlt));
     std::_Exit(1);
 }
 
@@ -82,8 +82,7 @@ int main(int argc, char** argv) {
             std::fputs(hilfetext, stdout);
             return 0;
         case Befehlszeile::version:
-            std::printf("%.*s %s\n", int(text(Text::programm).size()), text(Text::programm).data(),
-                        PHASEN_VERSION);
+            std::printf("Phasenlauf %s\n", PHASEN_VERSION);
             return 0;
         case Befehlszeile::fehler:
             melden(satz(Text::sieheHilfe, {befehl.meldung}));

@@ -153,7 +153,8 @@ bool ordnerAnlegen(const QByteArray& pfad, QString& grund) {
                 return false;
             }
             if (::stat(teil.constData(), &s) != 0 || !S_ISDIR(s.st_mode)) {
-                grund = QString::fromStdString(satz(Text::keinOrdner, {QFile::decodeName(teil).toStdString()}));
+                grund = QString::fromStdString(
+                    satz(Text::keinOrdner, {QFile::decodeName(teil).toStdString()}));
                 return false;
             }
         }
