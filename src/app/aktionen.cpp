@@ -13,6 +13,7 @@
 #include <QShortcut>
 
 #include "app/hilfe.h"
+#include "app/katalog.h"
 #include "app/speicherdialog.h"
 #include "app/uphasenlauf.h"
 #include "platform/anwendung.h"
@@ -61,10 +62,7 @@ void TFInter::aktionenEinrichten() {
     for (auto* feld : findChildren<QAbstractSpinBox*>())
         if (feld->isReadOnly() || feld->findChild<QLineEdit*>()->isReadOnly())
             feld->installEventFilter(this);
-    PaintBox1->setToolTip(QStringLiteral(
-        "Zeigerdiagramm – die rechte Maustaste bietet Kopieren, Bild speichern, Startwerte, "
-        "Vollbild, Vergrößern, drehende Zeiger, die Resonanzkurve, die Leistung, "
-        "Effektivwerte, beschriftete Achsen und die Hilfe (F1)."));
+    PaintBox1->setToolTip(qtext(Text::tipDiagramm));
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { Kontextmenue->popup(PaintBox1->mapToGlobal(p)); });
@@ -132,8 +130,7 @@ void TFInter::bildSpeichern() {
 bool TFInter::bildSpeichernUnter(const QString& datei, QString& fehler) {
     const auto format = formatVon(datei);
     if (!format) {
-        fehler = QStringLiteral("„%1“: gespeichert wird als %2.")
-                     .arg(datei, QString::fromStdString(endungenText()));
+        fehler = qsatz(Text::gespeichertWirdAls, datei, QString::fromStdString(endungenText()));
         return false;
     }
     return bildSpeichernUnter(datei, *format, bild(), auftrag(), fehler);

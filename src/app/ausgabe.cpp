@@ -9,6 +9,7 @@
 
 #include "sitzung/befehlszeile.h"
 #include "app/bilder.h"
+#include "app/katalog.h"
 #include "app/lektionen.h"
 #include "diagram/diagramm.h"
 #include "diagram/svgleinwand.h"
@@ -122,15 +123,14 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
         const Cursorbereich bereich = cursorbereich(a);
         const char* einheit = a.ansichten.art == Ansichtsart::resonanz ? "Hz" : "ms";
         if (bereich.von < 0) {
-            fehler = QStringLiteral("--cursor: bei f = 0 haben die Kurven keine Zeitachse");
+            fehler = qtext(Text::cursorOhneZeitachse);
             return false;
         }
         if (!bereich.enthaelt(b.cursor)) {
-            fehler = QStringLiteral("--cursor %1 liegt außerhalb der Achse, %2 bis %3 %4")
-                         .arg(QString::fromStdString(zahltext(1, 3, b.cursor)),
-                              QString::fromStdString(zahltext(1, 3, bereich.von)),
-                              QString::fromStdString(zahltext(1, 3, bereich.bis)),
-                              QString::fromLatin1(einheit));
+            fehler = qsatz(Text::cursorAusserhalb, QString::fromStdString(zahltext(1, 3, b.cursor)),
+                           QString::fromStdString(zahltext(1, 3, bereich.von)),
+                           QString::fromStdString(zahltext(1, 3, bereich.bis)),
+                           QString::fromLatin1(einheit));
             return false;
         }
     }
@@ -140,7 +140,7 @@ bool exportansicht(const Befehlszeile& b, Zeichenauftrag& a, QString& fehler) {
 bool schreiben(const QByteArray& datei, const QByteArray& daten, QString& fehler) {
     QString grund;
     if (dateiSchreiben(datei, daten, grund)) return true;
-    fehler = QStringLiteral("„%1“ konnte nicht gespeichert werden. %2")
-                 .arg(QDir::toNativeSeparators(QFile::decodeName(datei)), grund);
+    fehler = qsatz(Text::nichtGespeichert, QDir::toNativeSeparators(QFile::decodeName(datei)),
+                   grund);
     return false;
 }

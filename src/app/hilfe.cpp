@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "app/katalog.h"
 #include "platform/schrift.h"
 #include "sitzung/aktionen.h"
 
@@ -45,14 +46,14 @@ Hilfefenster::Hilfefenster(QWidget* eltern)
       suche(new QLineEdit(this)),
       suchstand(new QLabel(this)) {
     Q_INIT_RESOURCE(hilfe);  // the resource lives in a static library
-    setWindowTitle(QStringLiteral("Phasenlauf – Hilfe"));
+    setWindowTitle(qtext(Text::hilfeTitel));
     setFont(schrift(14));
     resize(760, 640);
     text->setOpenLinks(true);
     text->setOpenExternalLinks(true);
-    text->setAccessibleName(QStringLiteral("Hilfe"));
-    suche->setPlaceholderText(QStringLiteral("Suchen (Strg+F)"));
-    suche->setAccessibleName(QStringLiteral("Suchen"));
+    text->setAccessibleName(qtext(Text::hilfe));
+    suche->setPlaceholderText(qtext(Text::suchenStrgF));
+    suche->setAccessibleName(qtext(Text::suchen));
     suche->setClearButtonEnabled(true);
 
     auto* leiste = new QHBoxLayout;
@@ -92,7 +93,7 @@ bool Hilfefenster::suchen(const QString& gesucht) {
         text->moveCursor(QTextCursor::Start);
         gefunden = text->find(gesucht);
     }
-    suchstand->setText(gefunden ? QString() : QStringLiteral("nicht gefunden"));
+    suchstand->setText(gefunden ? QString() : qtext(Text::nichtGefunden));
     return gefunden;
 }
 

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "app/katalog.h"
 #include "app/speicherdialog.h"
 #include "app/uphasenlauf.h"
 #include "diagram/dateiformate.h"
@@ -24,21 +25,19 @@
 
 bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler) {
     const QFileInfo info(datei);
-    const QString name = QStringLiteral("„%1“").arg(info.fileName());
+    const QString name = info.fileName();
     // Only an ordinary file is read: a pipe or a device would block the window.
     if (!info.exists()) {
         // A link that leads nowhere, or round in a circle, is there: say what it is.
-        fehler = name + (info.isSymLink() ? QStringLiteral(": die Verknüpfung führt zu keiner "
-                                                           "Datei (ins Leere oder im Kreis).")
-                                          : QStringLiteral(": die Datei gibt es nicht."));
+        fehler = qsatz(info.isSymLink() ? Text::verknuepfungInsLeere : Text::lektionFehlt, name);
         return false;
     }
     if (!info.isFile()) {
-        fehler = name + QStringLiteral(": das ist keine gewöhnliche Datei.");
+        fehler = qsatz(Text::lektionUngewoehnlich, name);
         return false;
     }
     if (info.size() > qint64(groessteLektion)) {
-        fehler = name + QStringLiteral(": die Datei ist größer als 1 MiB und damit keine Lektion.");
+        fehler = qsatz(Text::lektionZuGross, name);
         return false;
     }
     // Opened without waiting and checked again as opened: a pipe put in its place since
@@ -47,8 +46,8 @@ bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler)
     QString grund;
     if (dateiLesen(QFile::encodeName(datei), qint64(groessteLektion), bytes, grund) !=
         Gelesen::ja) {
-        fehler = name + QStringLiteral(": ") +
-                 (grund.isEmpty() ? QStringLiteral("die Datei gibt es nicht.") : grund);
+        fehler = grund.isEmpty() ? qsatz(Text::lektionFehlt, name)
+                                 : qsatz(Text::lektionUnlesbar, name, grund);
         return false;
     }
     try {
@@ -116,8 +115,8 @@ void TFInter::aufgabenZeigen() {
 }
 
 void TFInter::lektionsmenues() {
-    aufgabeMenue = new QMenu(QStringLiteral("Aufgabe"), this);
-    beispielMenue = new QMenu(QStringLiteral("Beispiellektionen"), this);
+    aufgabeMenue = new QMenu(qtext(Text::aufgabe), this);
+    beispielMenue = new QMenu(qtext(Text::beispiellektionen), this);
     for (const QString& datei : beispiellektionen()) {
         Lektion l;
         QString fehler;
@@ -161,14 +160,14 @@ void einrichten(QFileDialog& d, QFileDialog::AcceptMode art, Speicherdialog::Nur
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setIconProvider(&namen);
     d.setAcceptMode(art);
-    d.setNameFilters({lektionsfilter, QStringLiteral("Alle Dateien (*)")});
+    d.setNameFilters({lektionsfilter, qtext(Text::alleDateien)});
     d.setDirectory(startordner());
 }
 }  // namespace
 
 void TFInter::lektionOeffnenDialog() {
     Speicherdialog::NurNamen namen;
-    QFileDialog d(this, QStringLiteral("Lektion öffnen"));
+    QFileDialog d(this, qtext(Text::lektionOeffnen));
     einrichten(d, QFileDialog::AcceptOpen, namen);
     d.setFileMode(QFileDialog::ExistingFile);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
@@ -180,13 +179,14 @@ void TFInter::lektionOeffnenDialog() {
 
 void TFInter::lektionSpeichernDialog() {
     Speicherdialog::NurNamen namen;
-    QFileDialog d(this, QStringLiteral("Als Lektion speichern"));
+    QFileDialog d(this, qtext(Text::alsLektionSpeichern));
     einrichten(d, QFileDialog::AcceptSave, namen);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(lektionsendung);
     // The title proposes the name, as a plain file name in the folder the dialog shows.
-    d.selectFile(QString::fromStdString(dateinameAus(P14->Caption().toStdString(), "Lektion")) +
-                 QStringLiteral(".lektion"));
+    const std::string name =
+        dateinameAus(P14->Caption().toStdString(), text(Text::lektionsname));
+    d.selectFile(QString::fromStdString(name) + QStringLiteral(".lektion"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     lektionsordner = d.directory().absolutePath();
     QString fehler;

@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/katalog.h"
 #include "script/lektionsdatei.h"
 
 inline const QString lektionsendung = QStringLiteral("lektion");
-inline const QString lektionsfilter = QStringLiteral("Phasenlauf-Lektion (*.lektion)");
+inline const QString lektionsfilter = qtext(Text::lektionsfilter);
 
 // False and the reason in German ("„x.lektion“, Zeile 5: …") where the file is no lesson.
 bool lektionsdateiLesen(const QString& datei, Lektion& lektion, QString& fehler);

@@ -15,13 +15,10 @@
 #include "platform/anwendung.h"
 
 namespace {
-const char* const anzeigeFehlt =
-    "phasenlauf: keine grafische Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY); "
-    "bitte in einer Desktop-Sitzung starten.\n";
-
-const char* const modulFehlt =
-    "phasenlauf: das Qt-Plattform-Modul lässt sich nicht laden; bitte das Paket "
-    "qt6-qpa-plugins installieren.\n";
+// One line on the error output, under the program's name.
+void melden(std::string_view meldung) {
+    std::fprintf(stderr, "phasenlauf: %.*s\n", int(meldung.size()), meldung.data());
+}
 
 // While the application object connects to the display, Qt's own messages are held
 // back: if it cannot connect, Qt would abort with advice about reinstalling. One clear
@@ -32,7 +29,8 @@ void beimAnlauf(QtMsgType art, const QMessageLogContext&, const QString& text) {
     if (text.contains(QLatin1String("could not connect to display"))) anzeigeNichtErreicht = true;
     if (text.contains(QLatin1String("Qt platform plugin \""))) modulNichtGefunden = true;
     if (art != QtFatalMsg) return;
-    std::fputs(modulNichtGefunden && !anzeigeNichtErreicht ? modulFehlt : anzeigeFehlt, stderr);
+    melden(::text(modulNichtGefunden && !anzeigeNichtErreicht ? Text::modulFehlt
+                                                              : Text::anzeigeFehlt));
     std::_Exit(1);
 }
 
@@ -43,7 +41,7 @@ void nurErnstes(QtMsgType art, const QMessageLogContext& ort, const QString& tex
 }
 
 int scheitern(const QString& meldung, int code) {
-    std::fprintf(stderr, "phasenlauf: %s\n", meldung.toUtf8().constData());
+    melden(meldung.toUtf8().toStdString());
     return code;
 }
 
@@ -52,8 +50,7 @@ int exportieren(const Befehlszeile& b, int argc, char** argv) {
     const QString datei = QString::fromLocal8Bit(b.datei.c_str());
     const auto format = formatVon(datei);
     if (!format)
-        return scheitern(QStringLiteral("„%1“: die Endung muss %2 sein")
-                             .arg(datei, QString::fromStdString(endungenText())),
+        return scheitern(qsatz(Text::endungMuss, datei, QString::fromStdString(endungenText())),
                          2);
     Zeichenauftrag a;
     QString fehler;
@@ -88,8 +85,7 @@ int main(int argc, char** argv) {
             std::printf("Phasenlauf %s\n", PHASEN_VERSION);
             return 0;
         case Befehlszeile::fehler:
-            std::fprintf(stderr, "phasenlauf: %s; siehe phasenlauf --help\n",
-                         befehl.meldung.c_str());
+            melden(satz(Text::sieheHilfe, {befehl.meldung}));
             return 2;
         case Befehlszeile::ausgabe:
             return exportieren(befehl, argc, argv);
@@ -97,7 +93,7 @@ int main(int argc, char** argv) {
             break;
     }
     if (!anzeigeMoeglich()) {
-        std::fputs(anzeigeFehlt, stderr);
+        melden(text(Text::anzeigeFehlt));
         return 1;
     }
     qInstallMessageHandler(beimAnlauf);
@@ -115,7 +111,7 @@ int main(int argc, char** argv) {
     QString fehler;
     if (!befehl.lektion.empty() &&
         !FInter->lektionOeffnen(QFile::decodeName(befehl.lektion.c_str()), fehler)) {
-        std::fprintf(stderr, "phasenlauf: %s\n", fehler.toUtf8().constData());
+        melden(fehler.toUtf8().toStdString());
         Anwendung::fehlerbox(QCoreApplication::applicationName(), fehler);
     }
     const int ergebnis = anwendung.exec();

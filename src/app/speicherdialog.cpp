@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "app/ausgabe.h"
+#include "app/katalog.h"
 
 namespace {
 QString startordner() {
@@ -22,16 +23,16 @@ QIcon Speicherdialog::NurNamen::icon(const QFileInfo& info) const {
 }
 
 QString Speicherdialog::NurNamen::type(const QFileInfo& info) const {
-    if (info.isDir()) return QStringLiteral("Ordner");
+    if (info.isDir()) return qtext(Text::artOrdner);
     const QString endung = info.suffix();
     if (const Dateiformat* f = formatZurEndung(endung.toStdString()))
         return QString::fromUtf8(f->art);
-    if (endung.toLower() == QLatin1String("lektion")) return QStringLiteral("Phasenlauf-Lektion");
-    return QStringLiteral("Datei");
+    if (endung.toLower() == QLatin1String("lektion")) return qtext(Text::artLektion);
+    return qtext(Text::artDatei);
 }
 
 Speicherdialog::Speicherdialog(QWidget* eltern, const Zeichenauftrag& a)
-    : QFileDialog(eltern, QStringLiteral("Bild speichern")) {
+    : QFileDialog(eltern, qtext(Text::bildSpeichern)) {
     setOption(DontUseNativeDialog);
     setIconProvider(&namen);
     setAcceptMode(AcceptSave);
@@ -70,9 +71,9 @@ void Speicherdialog::accept() {
     const QString name = datei();
     if (!name.isEmpty() && !QFileInfo(name).isDir() && !formatVon(name)) {
         QMessageBox::warning(
-            this, QStringLiteral("Bild speichern"),
-            QStringLiteral("„%1“: gespeichert werden können nur %2.")
-                .arg(QFileInfo(name).fileName(), QString::fromStdString(formateText())));
+            this, qtext(Text::bildSpeichern),
+            qsatz(Text::nurFormate, QFileInfo(name).fileName(),
+                  QString::fromStdString(formateText())));
         return;
     }
     QFileDialog::accept();

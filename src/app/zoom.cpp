@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "app/katalog.h"
 #include "app/uphasenlauf.h"
 #include "platform/datei.h"
 #include "sitzung/vergroesserung.h"
@@ -38,8 +39,10 @@ void TFInter::einstellungenLaden(const QString& datei) {
     if (stufe)
         zoomen(gewaehlt = *stufe);
     else
-        std::fprintf(stderr, "phasenlauf: Einstellungen in %s übergangen: %s\n",
-                     QFile::encodeName(datei).constData(), fehler.c_str());
+        std::fprintf(stderr, "phasenlauf: %s\n",
+                     qsatz(Text::einstellungenUebergangen, datei, QString::fromStdString(fehler))
+                         .toUtf8()
+                         .constData());
 }
 
 void TFInter::zoomen(int prozent) {
@@ -60,8 +63,8 @@ void TFInter::zoomWaehlen(int prozent) {
     if (!ordnerAnlegen(QFile::encodeName(QFileInfo(einstellungsdatei).absolutePath()), grund) ||
         !dateiSchreiben(pfad, QByteArray::fromStdString(vergroesserung::einstellungen(prozent)),
                         grund))
-        std::fprintf(stderr, "phasenlauf: Einstellungen nicht gespeichert: %s\n",
-                     grund.toUtf8().constData());
+        std::fprintf(stderr, "phasenlauf: %s\n",
+                     qsatz(Text::einstellungenNichtGespeichert, grund).toUtf8().constData());
 }
 
 void TFInter::zoomGroesser() { zoomWaehlen(vergroesserung::groesser(zoom)); }

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include "diagram/texte.h"
+
 std::function<void(const QString&, const QString&)> Anwendung::fehlerbox =
     [](const QString& titel, const QString& text) { QMessageBox::critical(nullptr, titel, text); };
 
@@ -36,6 +38,6 @@ QString Anwendung::fehlertext(const QString& meldung) {
 
 void Anwendung::zeigeFehler(const std::exception& fehler) {
     const QString titel = QCoreApplication::instance() ? QCoreApplication::applicationName()
-                                                       : QStringLiteral("Phasenlauf");
+                                                       : QString::fromUtf8(text(Text::programm));
     fehlerbox(titel, fehlertext(QString::fromUtf8(fehler.what())));
 }

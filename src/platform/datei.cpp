@@ -7,53 +7,58 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+
+#include "diagram/texte.h"
 
 namespace {
+QString warum(Text t) { return QString::fromUtf8(text(t)); }
+
 QString grundVon(int fehler) {
     switch (fehler) {
         case ENOENT:
-            return QStringLiteral("Der Ordner fehlt.");
+            return warum(Text::ordnerFehlt);
         case ENOTDIR:
-            return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+            return warum(Text::pfadOhneOrdner);
         case EACCES:
         case EPERM:
-            return QStringLiteral("Keine Berechtigung.");
+            return warum(Text::keineBerechtigung);
         case ENOSPC:
         case EDQUOT:
-            return QStringLiteral("Der Datenträger ist voll.");
+            return warum(Text::datentraegerVoll);
         case EROFS:
-            return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+            return warum(Text::schreibgeschuetzt);
         case EISDIR:
-            return QStringLiteral("Das ist ein Ordner.");
+            return warum(Text::istOrdner);
         case ENAMETOOLONG:
-            return QStringLiteral("Der Name ist zu lang.");
+            return warum(Text::nameZuLang);
         case ELOOP:
-            return QStringLiteral("Der Name führt über zu viele Verknüpfungen.");
+            return warum(Text::zuVieleVerknuepfungen);
         default:
-            return QStringLiteral("Die Datei ließ sich nicht schreiben.");
+            return warum(Text::nichtGeschrieben);
     }
 }
 
 // Why a name that is there is not an ordinary file to read.
 QString keineDatei(mode_t art) {
-    if (S_ISDIR(art)) return QStringLiteral("das ist ein Ordner.");
-    if (S_ISFIFO(art)) return QStringLiteral("das ist keine gewöhnliche Datei, sondern eine Pipe.");
+    if (S_ISDIR(art)) return warum(Text::lesenIstOrdner);
+    if (S_ISFIFO(art)) return warum(Text::lesenPipe);
     if (S_ISCHR(art) || S_ISBLK(art))
-        return QStringLiteral("das ist keine gewöhnliche Datei, sondern ein Gerät.");
-    return QStringLiteral("das ist keine gewöhnliche Datei.");
+        return warum(Text::lesenGeraet);
+    return warum(Text::lesenUngewoehnlich);
 }
 
 QString lesegrundVon(int fehler) {
     switch (fehler) {
         case EACCES:
         case EPERM:
-            return QStringLiteral("keine Berechtigung, die Datei zu lesen.");
+            return warum(Text::lesenOhneBerechtigung);
         case ENOTDIR:
-            return QStringLiteral("ein Teil des Pfades ist kein Ordner.");
+            return warum(Text::lesenPfadOhneOrdner);
         case ELOOP:
-            return QStringLiteral("der Name führt über zu viele Verknüpfungen.");
+            return warum(Text::lesenZuVieleVerknuepfungen);
         default:
-            return QStringLiteral("die Datei lässt sich nicht lesen.");
+            return warum(Text::lesenMisslungen);
     }
 }
 
@@ -71,7 +76,7 @@ bool alles(int fd, const QByteArray& daten) {
 
 bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& grund) {
     if (pfad.isEmpty() || pfad.contains('\0')) {
-        grund = QStringLiteral("Der Name ist leer.");
+        grund = warum(Text::nameLeer);
         return false;
     }
     // What stands under the name itself: only an ordinary file is replaced. A link is
@@ -83,20 +88,18 @@ bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& gr
     if (gab && S_ISLNK(vorher.st_mode)) {
         grund =
             ::stat(pfad.constData(), &ziel) == 0
-                ? QStringLiteral("Das ist eine Verknüpfung; sie und ihr Ziel bleiben unberührt.")
+                ? warum(Text::verknuepfungUnberuehrt)
             : errno == ELOOP
                 ? grundVon(ELOOP)
-                : QStringLiteral("Die Verknüpfung zeigt auf nichts; sie bleibt unberührt.");
+                : warum(Text::verknuepfungAufNichts);
         return false;
     }
     if (gab && S_ISDIR(vorher.st_mode)) {
-        grund = QStringLiteral("Das ist ein Ordner.");
+        grund = warum(Text::istOrdner);
         return false;
     }
     if (gab && !S_ISREG(vorher.st_mode)) {
-        grund = QStringLiteral(
-            "Das ist keine gewöhnliche Datei (ein Gerät oder eine Pipe); "
-            "sie bleibt unberührt.");
+        grund = warum(Text::geraetUnberuehrt);
         return false;
     }
     // A file we may not write stays, though the folder would let us put another in its
@@ -136,7 +139,7 @@ bool dateiSchreiben(const QByteArray& pfad, const QByteArray& daten, QString& gr
 
 bool ordnerAnlegen(const QByteArray& pfad, QString& grund) {
     if (pfad.isEmpty() || pfad.contains('\0')) {
-        grund = QStringLiteral("Der Name ist leer.");
+        grund = warum(Text::nameLeer);
         return false;
     }
     // Each folder from the top; one that is there is taken as it is.
@@ -150,7 +153,8 @@ bool ordnerAnlegen(const QByteArray& pfad, QString& grund) {
                 return false;
             }
             if (::stat(teil.constData(), &s) != 0 || !S_ISDIR(s.st_mode)) {
-                grund = QStringLiteral("„%1“ ist kein Ordner.").arg(QFile::decodeName(teil));
+                grund = QString::fromStdString(
+                    satz(Text::keinOrdner, {QFile::decodeName(teil).toStdString()}));
                 return false;
             }
         }
@@ -186,10 +190,9 @@ Gelesen dateiLesen(const QByteArray& pfad, qint64 hoechstens, QByteArray& daten,
     };
     if (::fstat(fd, &s) != 0) return nein(lesegrundVon(errno));
     if (!S_ISREG(s.st_mode)) return nein(keineDatei(s.st_mode));
-    const QString zuGross =
-        QStringLiteral("die Datei ist größer als %1.")
-            .arg(hoechstens % 1024 == 0 ? QStringLiteral("%1 KiB").arg(hoechstens / 1024)
-                                        : QStringLiteral("%1 Bytes").arg(hoechstens));
+    const QString zuGross = QString::fromStdString(
+        hoechstens % 1024 == 0 ? satz(Text::groesserKiB, {std::to_string(hoechstens / 1024)})
+                               : satz(Text::groesserBytes, {std::to_string(hoechstens)}));
     if (s.st_size > hoechstens) return nein(zuGross);
     // One byte more than allowed tells a file that grew, or one that says it has none
     // (as /proc's do), from one that fits.
