@@ -20,7 +20,8 @@ struct Ansicht {
 
 inline constexpr Ansicht ansichtstabelle[] = {
     {Ansichtsart::zeit, "zeit", nullptr, text(Text::zeigerdiagramm).data(), &zeitkurvenStueck},
-    {Ansichtsart::resonanz, "resonanz", "#Resonanzkurve", text(Text::resonanzkurve).data(), &resonanzStueck},
+    {Ansichtsart::resonanz, "resonanz", "#Resonanzkurve", text(Text::resonanzkurve).data(),
+     &resonanzStueck},
     {Ansichtsart::leistung, "leistung", "#Leistung", text(Text::leistung).data(), &leistungsStueck},
 };
 

@@ -25,17 +25,19 @@ std::string aufzaehlen(Text letzter, Teil teil) {
         if (formatZurEndung(f.endung) == &f) teile.push_back(teil(f));
     std::string t;
     for (std::size_t i = 0; i < teile.size(); ++i)
-        t = i == 0 ? teile[i] : satz(i + 1 == teile.size() ? letzter : Text::aufzaehlung, {t, teile[i]});
+        t = i == 0 ? teile[i]
+                   : satz(i + 1 == teile.size() ? letzter : Text::formatliste, {t, teile[i]});
     return t;
 }
 }  // namespace
 
 std::string endungenText() {
-    return aufzaehlen(Text::aufzaehlungOder, [](const Dateiformat& f) { return std::string(".") + f.endung; });
+    return aufzaehlen(Text::formatlisteOder,
+                      [](const Dateiformat& f) { return std::string(".") + f.endung; });
 }
 
 std::string formateText() {
-    return aufzaehlen(Text::aufzaehlungUnd, [](const Dateiformat& f) {
+    return aufzaehlen(Text::formatlisteUnd, [](const Dateiformat& f) {
         return std::string(f.mehrere) + " (." + f.endung + ")";
     });
 }

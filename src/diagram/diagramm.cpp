@@ -170,7 +170,7 @@ void Diagramm::sinuskurve(double phase, double amplitude, bool gestrichelt) {
 
 // A quantity without a bound (no current through a parallel circuit) is said in words.
 std::string wertText(double wert) {
-    return std::isfinite(wert) ? zahltext(1, 3, wert) : std::string(text(Text::unendlich));
+    return std::isfinite(wert) ? zahltext(1, 3, wert) : std::string(text(Text::wertUnendlich));
 }
 
 void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert) {
@@ -258,8 +258,9 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
 
     if (ansichten.drehen) {
         const std::string periode = zahltext(1, 0, umlaufzeit);
-        const std::string zeitlupe = s.f > 0 ? satz(Text::zeitlupeEcht, {periode, zahltext(1, 3, 1000.0 / s.f)})
-                                             : satz(Text::zeitlupe, {periode});
+        const std::string zeitlupe =
+            s.f > 0 ? satz(Text::zeitlupeEcht, {periode, zahltext(1, 3, 1000.0 / s.f)})
+                    : satz(Text::zeitlupe, {periode});
         c.Font.Color = clBlack;
         c.TextOut(g(x), g(massstabY + zeilenabstand), zeitlupe);
     }
@@ -568,8 +569,9 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
         if (k.kurzschluss) {  // R = 0, or a coil at f = 0: a wire across the source
             if (s.widerstand) t(text(Text::widerstandZeile), "V/A", clBlack, 0);
             if (s.spule) t(text(Text::widerstandXL), "V/A", clBlack, 0);
-            t(s.widerstand ? text(Text::stromstaerke) : text(Text::stromstaerkeIL), strom, farbe, INFINITY);
-            t(text(Text::kurzschluss), "", clBlack, NAN);
+            t(s.widerstand ? text(Text::stromstaerke) : text(Text::stromstaerkeIL), strom, farbe,
+              INFINITY);
+            t(text(Text::kurzschlussZeile), "", clBlack, NAN);
             if (s.spule) t(text(Text::induktivitaetL), "mH", clBlack, s.L);
         }
         if (s.kondensator && k.berechnet) {
@@ -617,7 +619,7 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
         if (s.spule) ergebnisse(text(Text::spannungUL), spannung, clFuchsia, k.UL);
         ergebnisse(text(Text::stromstaerkeI), strom, clBlack, k.I);
         ergebnisse(text(Text::scheinwiderstand), "V/A", clBlack, 0);
-        ergebnisse(text(Text::kurzschluss), "", clBlack, NAN);
+        ergebnisse(text(Text::kurzschlussZeile), "", clBlack, NAN);
         return b;
     }
     if (k.berechnet) {
@@ -679,7 +681,7 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     ergebnisse(text(Text::stromstaerkeI), strom, clBlack, z.I);
     if (z.kurzschluss) {  // a branch of 0 Ω: the words say so, no phasor
         ergebnisse(text(Text::scheinwiderstand), "V/A", clBlack, 0);
-        ergebnisse(text(Text::kurzschluss), "", clBlack, NAN);
+        ergebnisse(text(Text::kurzschlussZeile), "", clBlack, NAN);
         return b;
     }
     ergebnisse(text(Text::phasenwinkel), "°", clGray, z.winkelGrad);

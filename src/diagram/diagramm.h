@@ -157,7 +157,7 @@ class Diagramm {
         // The scale's steps of 1, 2, 5: smaller until everything fits, and, for a
         // current's own scale, larger until the longest reaches 40 % of the radius.
         bool vergroessern = false;
-        const char* massstabName = text(Text::massstab).data();
+        const char* massstabName = text(Text::massstabZeile).data();
     };
 
   public:

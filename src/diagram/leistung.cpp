@@ -93,13 +93,14 @@ int Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
     if (l.berechnet) {
         const int x = a + legendeX;
         const double f = einheit.faktor;
-        ansichtszeile(x, zeilenAbstand, y, text(Text::wirkleistung), einheit.P, leistungsfarbe, l.P / f);
-        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, text(Text::blindleistung), einheit.Q, clBlack,
-                      l.Q / f);
-        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, text(Text::scheinleistung), einheit.S, clBlack,
-                      l.S / f);
-        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, text(Text::leistungsfaktor), "", clBlack,
-                      l.cosPhi);
+        ansichtszeile(x, zeilenAbstand, y, text(Text::wirkleistung), einheit.P, leistungsfarbe,
+                      l.P / f);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, text(Text::blindleistung), einheit.Q,
+                      clBlack, l.Q / f);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, text(Text::scheinleistung), einheit.S,
+                      clBlack, l.S / f);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, text(Text::leistungsfaktor), "",
+                      clBlack, l.cosPhi);
         y += zeilenabstand;
         if (ansichten.effektiv) {  // the same P from the effective values the table shows
             c.Font.Color = clBlack;

@@ -313,8 +313,10 @@ void Diagramm::guete(const Resonanzguete& q, bool f1da, bool f2da, int von, int 
     int y = legendeU;
     ansichtszeile(x, abstand, y, text(Text::gueteQ), "", clBlack, q.Q);
     ansichtszeile(x, abstand, y += zeilenabstand, text(Text::bandbreite), "Hz", clBlack, q.b);
-    ansichtszeile(x, abstand, y += zeilenabstand, f1da ? "f1" : text(Text::f1Ausserhalb), "Hz", clBlue, q.f1);
-    ansichtszeile(x, abstand, y += zeilenabstand, f2da ? "f2" : text(Text::f2Ausserhalb), "Hz", clBlue, q.f2);
+    ansichtszeile(x, abstand, y += zeilenabstand, f1da ? "f1" : text(Text::f1Ausserhalb), "Hz",
+                  clBlue, q.f1);
+    ansichtszeile(x, abstand, y += zeilenabstand, f2da ? "f2" : text(Text::f2Ausserhalb), "Hz",
+                  clBlue, q.f2);
 }
 
 // Under the frame: evenly, steps of 1, 2, 5 Hz times a power of ten, ten parts of the range
