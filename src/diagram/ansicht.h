@@ -3,6 +3,8 @@
 #pragma once
 #include <string_view>
 
+#include "diagram/texte.h"
+
 enum class Ansichtsart { zeit, resonanz, leistung };
 
 struct Ansichtsstueck;
@@ -17,9 +19,10 @@ struct Ansicht {
 };
 
 inline constexpr Ansicht ansichtstabelle[] = {
-    {Ansichtsart::zeit, "zeit", nullptr, "Zeigerdiagramm", &zeitkurvenStueck},
-    {Ansichtsart::resonanz, "resonanz", "#Resonanzkurve", "Resonanzkurve", &resonanzStueck},
-    {Ansichtsart::leistung, "leistung", "#Leistung", "Leistung", &leistungsStueck},
+    {Ansichtsart::zeit, "zeit", nullptr, text(Text::zeigerdiagramm).data(), &zeitkurvenStueck},
+    {Ansichtsart::resonanz, "resonanz", "#Resonanzkurve", text(Text::resonanzkurve).data(),
+     &resonanzStueck},
+    {Ansichtsart::leistung, "leistung", "#Leistung", text(Text::leistung).data(), &leistungsStueck},
 };
 
 constexpr const Ansicht& ansicht(Ansichtsart art) { return ansichtstabelle[int(art)]; }

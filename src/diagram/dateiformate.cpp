@@ -16,28 +16,28 @@ const Dateiformat* formatZurEndung(std::string_view endung) {
 }
 
 namespace {
-// The items joined as German lists them: "a, b und c".
+// The items joined as a list says them: "a, b und c", the last joined by `letzter`.
 // Each extension once.
-template <class Text>
-std::string aufzaehlen(const char* und, Text text) {
+template <class Teil>
+std::string aufzaehlen(Text letzter, Teil teil) {
     std::vector<std::string> teile;
     for (const Dateiformat& f : dateiformate)
-        if (formatZurEndung(f.endung) == &f) teile.push_back(text(f));
+        if (formatZurEndung(f.endung) == &f) teile.push_back(teil(f));
     std::string t;
-    for (std::size_t i = 0; i < teile.size(); ++i) {
-        if (i > 0) t += i + 1 == teile.size() ? und : ", ";
-        t += teile[i];
-    }
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        t = i == 0 ? teile[i]
+                   : satz(i + 1 == teile.size() ? letzter : Text::formatliste, {t, teile[i]});
     return t;
 }
 }  // namespace
 
 std::string endungenText() {
-    return aufzaehlen(" oder ", [](const Dateiformat& f) { return std::string(".") + f.endung; });
+    return aufzaehlen(Text::formatlisteOder,
+                      [](const Dateiformat& f) { return std::string(".") + f.endung; });
 }
 
 std::string formateText() {
-    return aufzaehlen(" und ", [](const Dateiformat& f) {
+    return aufzaehlen(Text::formatlisteUnd, [](const Dateiformat& f) {
         return std::string(f.mehrere) + " (." + f.endung + ")";
     });
 }
@@ -45,7 +45,8 @@ std::string formateText() {
 std::string namensvorschlag(const Zeichenauftrag& a) {
     const Schaltung& s = a.schaltung;
     std::string name = ansicht(a.ansichten.art).dateiname;
-    name += s.parallel ? " Parallelschaltung" : " Reihenschaltung";
+    name += ' ';
+    name += text(s.parallel ? Text::parallelschaltung : Text::reihenschaltung);
     if (s.widerstand) name += " R" + std::to_string(s.R);
     if (s.kondensator) name += " C" + std::to_string(s.C);
     if (s.spule) name += " L" + std::to_string(s.L);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "diagram/auftrag.h"
+#include "diagram/texte.h"
 
 enum class Bildformat { png, svg, csv, csvPunkt };  // csv: for a German spreadsheet
 
@@ -18,10 +19,14 @@ struct Dateiformat {
 };
 
 inline constexpr Dateiformat dateiformate[] = {
-    {Bildformat::png, "png", "PNG-Bild", "PNG-Bild (*.png)", "PNG-Bilder"},
-    {Bildformat::svg, "svg", "SVG-Grafik", "SVG-Grafik, bearbeitbar (*.svg)", "SVG-Grafiken"},
-    {Bildformat::csv, "csv", "CSV-Tabelle", "CSV für Tabellenkalkulation (*.csv)", "CSV-Tabellen"},
-    {Bildformat::csvPunkt, "csv", "CSV-Tabelle", "CSV mit Dezimalpunkt (*.csv)", "CSV-Tabellen"},
+    {Bildformat::png, "png", text(Text::pngBild).data(), text(Text::pngAuswahl).data(),
+     text(Text::pngBilder).data()},
+    {Bildformat::svg, "svg", text(Text::svgGrafik).data(), text(Text::svgAuswahl).data(),
+     text(Text::svgGrafiken).data()},
+    {Bildformat::csv, "csv", text(Text::csvTabelle).data(), text(Text::csvAuswahl).data(),
+     text(Text::csvTabellen).data()},
+    {Bildformat::csvPunkt, "csv", text(Text::csvTabelle).data(), text(Text::csvPunktAuswahl).data(),
+     text(Text::csvTabellen).data()},
 };
 
 // The format of a file name's extension in any case ("Bild.PNG"), the first of those with

@@ -53,9 +53,6 @@ bool laeuftEntlang(double ax, double ay, double bx, double by) {
     return sinus * std::min(la, lb) / 2 <= 1;
 }
 
-// What the table says where nothing limits the current.
-constexpr const char* kurzschlussText = "Kurzschluss: I ohne Grenze";
-
 constexpr Groessenart spannung = Groessenart::spannung, strom = Groessenart::strom;
 
 // The single display draws the current in its component's colour; the key says so.
@@ -173,7 +170,7 @@ void Diagramm::sinuskurve(double phase, double amplitude, bool gestrichelt) {
 
 // A quantity without a bound (no current through a parallel circuit) is said in words.
 std::string wertText(double wert) {
-    return std::isfinite(wert) ? zahltext(1, 3, wert) : std::string("unendlich");
+    return std::isfinite(wert) ? zahltext(1, 3, wert) : std::string(text(Text::wertUnendlich));
 }
 
 void Diagramm::zeile(std::string_view text, std::string_view einheit, Farbe farbe, double wert) {
@@ -260,8 +257,10 @@ void Diagramm::diagramm(const Schaltung& s, const Bild& schaltbild, int bildX) {
     (this->*stueck.schluessel)(s, bild);
 
     if (ansichten.drehen) {
-        std::string zeitlupe = "Zeitlupe: 1 Periode = " + zahltext(1, 0, umlaufzeit) + " s";
-        if (s.f > 0) zeitlupe += " (echt " + zahltext(1, 3, 1000.0 / s.f) + " ms)";
+        const std::string periode = zahltext(1, 0, umlaufzeit);
+        const std::string zeitlupe =
+            s.f > 0 ? satz(Text::zeitlupeEcht, {periode, zahltext(1, 3, 1000.0 / s.f)})
+                    : satz(Text::zeitlupe, {periode});
         c.Font.Color = clBlack;
         c.TextOut(g(x), g(massstabY + zeilenabstand), zeitlupe);
     }
@@ -541,10 +540,10 @@ void Diagramm::zeichne(Zeigerbild& b) {
 
 void Diagramm::eingaben(Block& b, const Schaltung& s, std::string_view quelle) {
     b(quelle, spannung, clBlue, Ug);
-    if (s.widerstand) b("Widerstand R", "V/A", clBlack, s.R);
-    if (s.kondensator) b("Kapazität C", "µF", clBlack, s.C);
-    if (s.spule) b("Induktivität L", "mH", clBlack, s.L);
-    b("Frequenz", "Hz", clBlack, s.f);
+    if (s.widerstand) b(text(Text::widerstandR), "V/A", clBlack, s.R);
+    if (s.kondensator) b(text(Text::kapazitaetC), "µF", clBlack, s.C);
+    if (s.spule) b(text(Text::induktivitaetL), "mH", clBlack, s.L);
+    b(text(Text::frequenzZeile), "Hz", clBlack, s.f);
 }
 
 // The series circuit. One component alone: the voltage across it as reference, the
@@ -561,38 +560,39 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
         b.schluesselDazu("U", clBlue, legendeU);
         if (k.berechnet) b.schluesselDazu("I", farbe, legendeI);  // only with its curve
         Block& t = b.oben;
-        t("Spannung", spannung, clBlue, Ug);
+        t(text(Text::spannungZeile), spannung, clBlue, Ug);
         if (s.widerstand && k.berechnet) {
-            t("Widerstand", "V/A", clBlack, s.R);
-            t("Stromstärke", strom, farbe, k.I);
-            t("Phasenwinkel", "°", clGray, k.winkelGrad);
+            t(text(Text::widerstandZeile), "V/A", clBlack, s.R);
+            t(text(Text::stromstaerke), strom, farbe, k.I);
+            t(text(Text::phasenwinkel), "°", clGray, k.winkelGrad);
         }
         if (k.kurzschluss) {  // R = 0, or a coil at f = 0: a wire across the source
-            if (s.widerstand) t("Widerstand", "V/A", clBlack, 0);
-            if (s.spule) t("Widerstand XL", "V/A", clBlack, 0);
-            t(s.widerstand ? "Stromstärke" : "Stromstärke IL", strom, farbe, INFINITY);
-            t(kurzschlussText, "", clBlack, NAN);
-            if (s.spule) t("Induktivität L", "mH", clBlack, s.L);
+            if (s.widerstand) t(text(Text::widerstandZeile), "V/A", clBlack, 0);
+            if (s.spule) t(text(Text::widerstandXL), "V/A", clBlack, 0);
+            t(s.widerstand ? text(Text::stromstaerke) : text(Text::stromstaerkeIL), strom, farbe,
+              INFINITY);
+            t(text(Text::kurzschlussZeile), "", clBlack, NAN);
+            if (s.spule) t(text(Text::induktivitaetL), "mH", clBlack, s.L);
         }
         if (s.kondensator && k.berechnet) {
-            t("Widerstand XC", "V/A", clBlack, k.XC);
-            t("Stromstärke IC", strom, farbe, k.I);
-            t("Kapazität C", "µF", clBlack, s.C);
+            t(text(Text::widerstandXC), "V/A", clBlack, k.XC);
+            t(text(Text::stromstaerkeIC), strom, farbe, k.I);
+            t(text(Text::kapazitaetC), "µF", clBlack, s.C);
         }
         if (s.spule && k.berechnet) {
-            t("Widerstand XL", "V/A", clBlack, k.XL);
-            t("Stromstärke IL", strom, farbe, k.I);
-            t("Induktivität L", "mH", clBlack, s.L);
+            t(text(Text::widerstandXL), "V/A", clBlack, k.XL);
+            t(text(Text::stromstaerkeIL), strom, farbe, k.I);
+            t(text(Text::induktivitaetL), "mH", clBlack, s.L);
         }
         if (!s.widerstand && k.berechnet) {  // capacitor or coil: the impedance is reactive
-            t("Phasenwinkel", "°", clGray, k.winkelGrad);
-            t("Scheinwiderst.", "V/A", clBlack, k.Zs);
-            t("Blindwiderst.", "V/A", clBlack, k.Xb);
+            t(text(Text::phasenwinkel), "°", clGray, k.winkelGrad);
+            t(text(Text::scheinwiderstand), "V/A", clBlack, k.Zs);
+            t(text(Text::blindwiderstand), "V/A", clBlack, k.Xb);
         }
-        t("Frequenz f", "Hz", clBlack, s.f);
+        t(text(Text::frequenzF), "Hz", clBlack, s.f);
         b.zeigerDazu(r, 0, r, u, true);
         b.vergroessern = true;
-        b.massstabName = "I im Maßstab ";
+        b.massstabName = text(Text::stromMassstab).data();
         if (!k.berechnet) return b;
         const double laenge = ampereSkala * k.I;
         // The current leads the capacitor's voltage and lags the coil's.
@@ -609,30 +609,30 @@ Diagramm::Zeigerbild Diagramm::reihenschaltung(const Schaltung& s, const Kreisgr
     if (s.widerstand) b.schluesselDazu("Ur", clRed, legendeI);
     if (s.kondensator) b.schluesselDazu("Uk", clGreen, legendeC);
     if (s.spule) b.schluesselDazu("Us", clFuchsia, legendeL);
-    eingaben(b.unten, s, "Spannung Ug");
+    eingaben(b.unten, s, text(Text::spannungUg));
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no circuit: only what is given
     Block& ergebnisse = b.oben;
     if (k.kurzschluss) {  // nothing limits the current: the words say so, no phasor
-        if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, k.XC);
-        if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, k.XL);
-        if (s.kondensator) ergebnisse("Spannung UC", spannung, clGreen, k.UC);
-        if (s.spule) ergebnisse("Spannung UL", spannung, clFuchsia, k.UL);
-        ergebnisse("Stromstärke I", strom, clBlack, k.I);
-        ergebnisse("Scheinwiderst.", "V/A", clBlack, 0);
-        ergebnisse(kurzschlussText, "", clBlack, NAN);
+        if (s.kondensator) ergebnisse(text(Text::widerstandXC), "V/A", clBlack, k.XC);
+        if (s.spule) ergebnisse(text(Text::widerstandXL), "V/A", clBlack, k.XL);
+        if (s.kondensator) ergebnisse(text(Text::spannungUC), spannung, clGreen, k.UC);
+        if (s.spule) ergebnisse(text(Text::spannungUL), spannung, clFuchsia, k.UL);
+        ergebnisse(text(Text::stromstaerkeI), strom, clBlack, k.I);
+        ergebnisse(text(Text::scheinwiderstand), "V/A", clBlack, 0);
+        ergebnisse(text(Text::kurzschlussZeile), "", clBlack, NAN);
         return b;
     }
     if (k.berechnet) {
-        if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, k.XC);
-        if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, k.XL);
-        if (s.kondensator) ergebnisse("Spannung UC", spannung, clGreen, k.UC);
-        if (s.spule) ergebnisse("Spannung UL", spannung, clFuchsia, k.UL);
+        if (s.kondensator) ergebnisse(text(Text::widerstandXC), "V/A", clBlack, k.XC);
+        if (s.spule) ergebnisse(text(Text::widerstandXL), "V/A", clBlack, k.XL);
+        if (s.kondensator) ergebnisse(text(Text::spannungUC), spannung, clGreen, k.UC);
+        if (s.spule) ergebnisse(text(Text::spannungUL), spannung, clFuchsia, k.UL);
     }
-    if (s.widerstand || !k.berechnet) ergebnisse("Spannung UR", spannung, clRed, k.UR);
-    ergebnisse("Stromstärke I", strom, clBlack, k.I);
-    ergebnisse("Phasenwinkel", "°", clGray, k.winkelGrad);
-    ergebnisse("Scheinwiderst.", "V/A", clBlack, k.Zs);
-    ergebnisse("Blindwiderst.", "V/A", clBlack, k.Xb);
+    if (s.widerstand || !k.berechnet) ergebnisse(text(Text::spannungUR), spannung, clRed, k.UR);
+    ergebnisse(text(Text::stromstaerkeI), strom, clBlack, k.I);
+    ergebnisse(text(Text::phasenwinkel), "°", clGray, k.winkelGrad);
+    ergebnisse(text(Text::scheinwiderstand), "V/A", clBlack, k.Zs);
+    ergebnisse(text(Text::blindwiderstand), "V/A", clBlack, k.Xb);
     if (!k.berechnet) {  // nothing to draw: the results say why
         b.unten.zeilen.clear();
         return b;
@@ -669,33 +669,33 @@ Diagramm::Zeigerbild Diagramm::parallelschaltung(const Schaltung& s, const Zweig
     if (stroeme && s.widerstand) b.schluesselDazu("IR", clRed, legendeI);
     if (stroeme && s.kondensator) b.schluesselDazu("IC", clGreen, legendeC);
     if (stroeme && s.spule) b.schluesselDazu("IL", clFuchsia, legendeL);
-    eingaben(b.unten, s, "Spannung U");
+    eingaben(b.unten, s, text(Text::spannungU));
     b.zeigerDazu(r, 0, r, b.kurveDazu(Messgroesse::u, clBlue, Ug, 0), true);
     if (!s.widerstand && !s.kondensator && !s.spule) return b;  // no branch: no current
     Block& ergebnisse = b.oben;
-    if (s.kondensator) ergebnisse("Widerstand XC", "V/A", clBlack, z.XC);
-    if (s.spule) ergebnisse("Widerstand XL", "V/A", clBlack, z.XL);
-    if (s.widerstand) ergebnisse("Stromstärke IR", strom, clRed, z.IR);
-    if (s.kondensator) ergebnisse("Stromstärke IC", strom, clGreen, z.IC);
-    if (s.spule) ergebnisse("Stromstärke IL", strom, clFuchsia, z.IL);
-    ergebnisse("Stromstärke I", strom, clBlack, z.I);
+    if (s.kondensator) ergebnisse(text(Text::widerstandXC), "V/A", clBlack, z.XC);
+    if (s.spule) ergebnisse(text(Text::widerstandXL), "V/A", clBlack, z.XL);
+    if (s.widerstand) ergebnisse(text(Text::stromstaerkeIR), strom, clRed, z.IR);
+    if (s.kondensator) ergebnisse(text(Text::stromstaerkeIC), strom, clGreen, z.IC);
+    if (s.spule) ergebnisse(text(Text::stromstaerkeIL), strom, clFuchsia, z.IL);
+    ergebnisse(text(Text::stromstaerkeI), strom, clBlack, z.I);
     if (z.kurzschluss) {  // a branch of 0 Ω: the words say so, no phasor
-        ergebnisse("Scheinwiderst.", "V/A", clBlack, 0);
-        ergebnisse(kurzschlussText, "", clBlack, NAN);
+        ergebnisse(text(Text::scheinwiderstand), "V/A", clBlack, 0);
+        ergebnisse(text(Text::kurzschlussZeile), "", clBlack, NAN);
         return b;
     }
-    ergebnisse("Phasenwinkel", "°", clGray, z.winkelGrad);
+    ergebnisse(text(Text::phasenwinkel), "°", clGray, z.winkelGrad);
     // Without a bound only where no current flows at all; near resonance in kV/A or MV/A,
     // so that the number keeps the width of the others.
     const double Z = z.stromlos ? INFINITY : z.Z;
     if (std::isfinite(Z) && Z >= 1e7)
-        ergebnisse("Scheinwiderst.", "MV/A", clBlack, Z / 1e6);
+        ergebnisse(text(Text::scheinwiderstand), "MV/A", clBlack, Z / 1e6);
     else if (std::isfinite(Z) && Z >= 1e4)
-        ergebnisse("Scheinwiderst.", "kV/A", clBlack, Z / 1e3);
+        ergebnisse(text(Text::scheinwiderstand), "kV/A", clBlack, Z / 1e3);
     else
-        ergebnisse("Scheinwiderst.", "V/A", clBlack, Z);
+        ergebnisse(text(Text::scheinwiderstand), "V/A", clBlack, Z);
     b.vergroessern = true;
-    b.massstabName = "I im Maßstab ";
+    b.massstabName = text(Text::stromMassstab).data();
     const double iR = ampereSkala * z.IR, iC = ampereSkala * z.IC, iL = ampereSkala * z.IL;
     if (s.widerstand) b.zeigerDazu(iR, 0, iR, b.kurveDazu(Messgroesse::iR, clRed, z.IR, 0));
     if (s.kondensator) b.zeigerDazu(0, iC, iC, b.kurveDazu(Messgroesse::iC, clGreen, z.IC, pi / 2));

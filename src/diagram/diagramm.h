@@ -13,6 +13,7 @@
 #include "diagram/kreis.h"
 #include "diagram/leinwand.h"
 #include "diagram/messgroesse.h"
+#include "diagram/texte.h"
 
 // Reads the value table as it is printed, row by row: the label, the number text and
 // its unit.
@@ -156,7 +157,7 @@ class Diagramm {
         // The scale's steps of 1, 2, 5: smaller until everything fits, and, for a
         // current's own scale, larger until the longest reaches 40 % of the radius.
         bool vergroessern = false;
-        const char* massstabName = "Maßstab ";
+        const char* massstabName = text(Text::massstabZeile).data();
     };
 
   public:
@@ -347,7 +348,7 @@ Cursorbereich cursorbereich(const Zeichenauftrag& auftrag);
 // What the table's voltages and currents are, as the key (when effective) and the
 // table's texts say it.
 inline const char* wertart(bool effektiv) {
-    return effektiv ? "Effektivwerte: Ueff = Û/√2" : "Scheitelwerte";
+    return (effektiv ? text(Text::effektivwerteUeff) : text(Text::scheitelwerte)).data();
 }
 
 // The numbers behind the view, as CSV (a header row, a row per column of the drawing):

@@ -41,12 +41,12 @@ void Diagramm::energieSchluessel(bool berechnet, bool zumKreisGezeigt, bool zurQ
     c.Font.Color = clBlack;
     if (zumKreisGezeigt || zurQuelleGezeigt) {
         c.Brush.setColor(zumKreis);
-        if (zumKreisGezeigt) c.TextOut(g(x), g(legendeU), "Energie zum Kreis");
+        if (zumKreisGezeigt) c.TextOut(g(x), g(legendeU), text(Text::energieZumKreis));
         c.Brush.setColor(zurQuelle);
-        if (zurQuelleGezeigt) c.TextOut(g(x), g(legendeI), "Energie zurück zur Quelle");
+        if (zurQuelleGezeigt) c.TextOut(g(x), g(legendeI), text(Text::energieZurQuelle));
     } else if (berechnet) {
-        c.TextOut(g(x), g(legendeU), "i, p ≈ 0: kaum Energie");
-        c.TextOut(g(x), g(legendeI), "zwischen Quelle und Kreis");
+        c.TextOut(g(x), g(legendeU), text(Text::kaumEnergie));
+        c.TextOut(g(x), g(legendeI), text(Text::kaumEnergieWo));
     }
     c.Brush.Style = Pinselstil::klar;
 }
@@ -93,13 +93,14 @@ int Diagramm::leistungsansicht(const Leistung& l, const Zeigerbild& bild) {
     if (l.berechnet) {
         const int x = a + legendeX;
         const double f = einheit.faktor;
-        ansichtszeile(x, zeilenAbstand, y, "Wirkleistung P", einheit.P, leistungsfarbe, l.P / f);
-        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Blindleistung Q", einheit.Q, clBlack,
-                      l.Q / f);
-        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Scheinleistung S", einheit.S, clBlack,
-                      l.S / f);
-        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, "Leistungsfaktor cos φ", "", clBlack,
-                      l.cosPhi);
+        ansichtszeile(x, zeilenAbstand, y, text(Text::wirkleistung), einheit.P, leistungsfarbe,
+                      l.P / f);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, text(Text::blindleistung), einheit.Q,
+                      clBlack, l.Q / f);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, text(Text::scheinleistung), einheit.S,
+                      clBlack, l.S / f);
+        ansichtszeile(x, zeilenAbstand, y += zeilenabstand, text(Text::leistungsfaktor), "",
+                      clBlack, l.cosPhi);
         y += zeilenabstand;
         if (ansichten.effektiv) {  // the same P from the effective values the table shows
             c.Font.Color = clBlack;

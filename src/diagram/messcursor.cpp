@@ -121,7 +121,7 @@ void Diagramm::messcursor(const Schaltung& s, const Zeigerbild& bild) {
         c.TextOut(
             links + rand, oben + g(2 + i * zeilenabstand),
             z.name + " = " + z.zahl + (z.einheit.empty() ? "" : " " + std::string(z.einheit)));
-        if (leser) leser->zeile("Cursor " + z.name, z.zahl, z.einheit);
+        if (leser) leser->zeile(satz(Text::cursorZeile, {z.name}), z.zahl, z.einheit);
     }
 }
 

@@ -47,9 +47,11 @@ std::string Diagramm::resonanzCsv(const Schaltung& s) const {
         {s.kondensator, stroeme ? "IC" : "UC", stroeme ? "A" : "V", &Resonanzwerte::UC},
         {s.spule, stroeme ? "IL" : "UL", stroeme ? "A" : "V", &Resonanzwerte::UL}};
     const bool leer = !s.widerstand && !s.kondensator && !s.spule;
-    std::string csv = "f in Hz";
+    std::string csv = satz(Text::csvSpalte, {"f", "Hz"});
     for (const Spalte& sp : spalten)
-        if (sp.da && !leer) csv = csv + ',' + sp.name + (eff ? "eff" : "") + " in " + sp.einheit;
+        if (sp.da && !leer)
+            csv = csv + ',' +
+                  satz(Text::csvSpalte, {sp.name + std::string(eff ? "eff" : ""), sp.einheit});
     csv += '\n';
     auto zeileBei = [&](double f) {
         std::string zeile;
@@ -80,12 +82,12 @@ std::string Diagramm::resonanzCsv(const Schaltung& s) const {
 std::string Diagramm::csvGegenT(
     const Schaltung& s, const Festliste<const Zeigerbild::Kurve*, Zeigerbild::platz>& spalten,
     bool mitP, int ende) const {
-    std::string csv = "t in ms";
+    std::string csv = satz(Text::csvSpalte, {"t", "ms"});
     for (const Zeigerbild::Kurve* k : spalten) {
         const Groessenangabe g = angabe(k->groesse);
-        csv = csv + ',' + g.name + " in " + g.einheit;
+        csv = csv + ',' + satz(Text::csvSpalte, {g.name, g.einheit});
     }
-    if (mitP) csv += ",p in W";
+    if (mitP) csv += ',' + satz(Text::csvSpalte, {"p", "W"});
     csv += '\n';
     const int n = ende - a;
     for (int j = 0; j <= n; ++j) {

@@ -311,10 +311,12 @@ void Diagramm::guete(const Resonanzguete& q, bool f1da, bool f2da, int von, int 
     }
     const int x = a + legendeX + 100, abstand = 90;
     int y = legendeU;
-    ansichtszeile(x, abstand, y, "Güte Q", "", clBlack, q.Q);
-    ansichtszeile(x, abstand, y += zeilenabstand, "Bandbreite", "Hz", clBlack, q.b);
-    ansichtszeile(x, abstand, y += zeilenabstand, f1da ? "f1" : "f1 außerhalb", "Hz", clBlue, q.f1);
-    ansichtszeile(x, abstand, y += zeilenabstand, f2da ? "f2" : "f2 außerhalb", "Hz", clBlue, q.f2);
+    ansichtszeile(x, abstand, y, text(Text::gueteQ), "", clBlack, q.Q);
+    ansichtszeile(x, abstand, y += zeilenabstand, text(Text::bandbreite), "Hz", clBlack, q.b);
+    ansichtszeile(x, abstand, y += zeilenabstand, f1da ? "f1" : text(Text::f1Ausserhalb), "Hz",
+                  clBlue, q.f1);
+    ansichtszeile(x, abstand, y += zeilenabstand, f2da ? "f2" : text(Text::f2Ausserhalb), "Hz",
+                  clBlue, q.f2);
 }
 
 // Under the frame: evenly, steps of 1, 2, 5 Hz times a power of ten, ten parts of the range

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "diagram/texte.h"
 #include "diagram/zahlzeichen.h"
 
 namespace {
@@ -175,5 +176,7 @@ std::string SvgLeinwand::dokument() {
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
            std::to_string(breite) + "\" height=\"" + std::to_string(hoehe) + "\" viewBox=\"0 0 " +
            std::to_string(zeichnung.breite) + ' ' + std::to_string(zeichnung.hoehe) +
-           "\">\n<title>Phasenlauf: Zeigerdiagramm</title>\n" + inhalt + "</svg>\n";
+           "\">\n<title>" +
+           maskiert(satz(Text::svgTitel, {text(Text::programm), text(Text::zeigerdiagramm)})) +
+           "</title>\n" + inhalt + "</svg>\n";
 }
