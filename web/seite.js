@@ -101,45 +101,51 @@ Phasenlauf().then(async (m) => {
   }
 
   // The controls follow the model, as the desktop's do.
+  // A property written only where it differs: a rewritten text or flag makes the browser lay
+  // out and paint the panel again, at every step of a sweep.
+  const setze = (e, feld, wert) => e[feld] !== wert && (e[feld] = wert);
+  const attribut = (e, name, wert) => e.getAttribute(name) !== wert && e.setAttribute(name, wert);
   function spiegeln() {
-    const kopf = $("#kopf");
-    kopf.textContent = kopf.title = text(m._pl_ueberschrift()) || satz("programm");
+    const kopf = $("#kopf"), ueberschrift = text(m._pl_ueberschrift()) || satz("programm");
+    setze(kopf, "textContent", ueberschrift);
+    setze(kopf, "title", ueberschrift);
     regler.forEach((f, p) => {
       const input = f.querySelector("input");
-      input.min = m._pl_min(p);
-      input.max = m._pl_max(p);
-      input.value = m._pl_position(p);
-      f.querySelector(".text").textContent = text(m._pl_beschriftung(p));
-      const name = text(m._pl_beschriftung(p)).replace(/\s*=\s*$/, "");
+      setze(input, "min", String(m._pl_min(p)));
+      setze(input, "max", String(m._pl_max(p)));
+      setze(input, "value", String(m._pl_position(p)));
+      const beschriftung = text(m._pl_beschriftung(p));
+      setze(f.querySelector(".text"), "textContent", beschriftung);
+      const name = beschriftung.replace(/\s*=\s*$/, "");
       if (input.getAttribute("aria-label") !== name) {
         input.setAttribute("aria-label", name);
         f.querySelectorAll(".spin button").forEach((b) => b.setAttribute("aria-label", satz(b.dataset.schritt > 0 ? "hoeher" : "niedriger", name)));
       }
-      f.querySelector("output").textContent = m._pl_wert(p);
+      setze(f.querySelector("output"), "textContent", String(m._pl_wert(p)));
     });
-    $$("[data-g]").forEach((g) => (g.hidden = !m._pl_sichtbar(+g.dataset.g)));
+    $$("[data-g]").forEach((g) => setze(g, "hidden", !m._pl_sichtbar(+g.dataset.g)));
     // What a group too low for it cuts off, as the window's panel does.
-    elemente.forEach((e, i) => (e.hidden = !m._pl_gezeigt(i)));
-    frequenzzeilen.forEach((z, i) => (z.textContent = text(m._pl_frequenztext(i))));
+    elemente.forEach((e, i) => setze(e, "hidden", !m._pl_gezeigt(i)));
+    frequenzzeilen.forEach((z, i) => setze(z, "textContent", text(m._pl_frequenztext(i))));
     $$("#bauteile input").forEach((c) => {
-      c.checked = !!m._pl_kasten(+c.dataset.k);
-      c.parentElement.querySelector(".text").textContent = text(m._pl_kastentext(+c.dataset.k));
+      setze(c, "checked", !!m._pl_kasten(+c.dataset.k));
+      setze(c.parentElement.querySelector(".text"), "textContent", text(m._pl_kastentext(+c.dataset.k)));
     });
     $$("#auswahl input").forEach((r) => {
-      r.checked = +r.value === m._pl_auswahl();
-      r.parentElement.querySelector(".text").textContent = text(m._pl_knopftext(+r.value));
+      setze(r, "checked", +r.value === m._pl_auswahl());
+      setze(r.parentElement.querySelector(".text"), "textContent", text(m._pl_knopftext(+r.value)));
     });
-    $(`#schaltart input[value=${m._pl_parallel() ? "parallel" : "reihe"}]`).checked = true;
-    $("#intervall").value = m._pl_intervall();
-    $("#schritt").value = m._pl_schritt();
-    $("#simulation").textContent = satz(m._pl_simlauf() ? "stopp" : "simulation");
-    schalterKnoepfe.forEach(([b, a]) => b.setAttribute("aria-pressed", String(!!m._pl_aktionAn(a.i))));
-    $("#beschreibung p").textContent = text(m._pl_beschreibung());
+    setze($(`#schaltart input[value=${m._pl_parallel() ? "parallel" : "reihe"}]`), "checked", true);
+    setze($("#intervall"), "value", String(m._pl_intervall()));
+    setze($("#schritt"), "value", String(m._pl_schritt()));
+    setze($("#simulation"), "textContent", satz(m._pl_simlauf() ? "stopp" : "simulation"));
+    schalterKnoepfe.forEach(([b, a]) => attribut(b, "aria-pressed", String(!!m._pl_aktionAn(a.i))));
+    setze($("#beschreibung p"), "textContent", text(m._pl_beschreibung()));
     const aufgaben = m._pl_aufgaben(), auswahl = $("#aufgabe");
-    $("#aufgabeFeld").hidden = aufgaben < 2;
+    setze($("#aufgabeFeld"), "hidden", aufgaben < 2);
     if (auswahl.options.length !== aufgaben)
       auswahl.replaceChildren(...Array.from({ length: aufgaben }, (_, i) => new Option(text(m._pl_aufgabentitel(i)), i)));
-    auswahl.value = m._pl_aufgabe();
+    setze(auswahl, "value", String(m._pl_aufgabe()));
     nachlaufen();
   }
 
